@@ -1,0 +1,29 @@
+#include "base/math.h"
+
+#include <charconv>
+
+#include "base/json.h"
+
+namespace sb {
+
+void ReadJson(const JsonCursor& json, Vec2& value) {
+  std::array<float, 2> pair{};
+  ReadJson(json, pair);
+  value = {pair[0], pair[1]};
+}
+
+void WriteJson(Json& json, Vec2 value) { json = Json::array({value.x, value.y}); }
+
+void ReadJson(const JsonCursor& json, Color& value) {
+  const std::string& text = json.Text();
+  const char* end = text.data() + text.size();
+  const bool hasAlpha = text.size() == 9;
+  std::uint32_t bits = 0;
+  if ((text.size() != 7 && !hasAlpha) || text[0] != '#' ||
+      std::from_chars(text.data() + 1, end, bits, 16).ptr != end) {
+    json.Fail("a colour such as \"#c8a04a\"");
+  }
+  value = hasAlpha ? Color::Hex(bits >> 8, (bits & 0xff) / 255.0f) : Color::Hex(bits);
+}
+
+}  // namespace sb
