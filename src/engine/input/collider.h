@@ -1,0 +1,28 @@
+// A box, in its node's own space, that takes the pointer. Only the topmost one under a point is
+// hit, by its node's draw order; the pointer hooks of every component on that node are called.
+#pragma once
+
+#include "base/math.h"
+#include "engine/scene/component.h"
+
+namespace sb {
+
+class Collider : public Component {
+ public:
+  explicit Collider(Vec2 size = {}, Vec2 offset = {}) : size(size), offset(offset) {}
+
+  Vec2 size;
+  Vec2 offset;
+  bool enabled = true;
+  // Set by text fields, drop-downs and the like, which navigation buttons give way to.
+  bool isInterfaceElement = false;
+
+  bool Contains(Vec2 worldPoint) const;
+  static Collider* TopmostAt(Vec2 worldPoint);
+
+ private:
+  void OnEnabled() override;
+  void OnDisabled() override;
+};
+
+}  // namespace sb

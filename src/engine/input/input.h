@@ -1,0 +1,28 @@
+// The pointer (mouse or finger) and the keys as they are in this frame.
+#pragma once
+
+#include "base/enums.h"
+#include "base/math.h"
+
+namespace sb {
+
+// clang-format off
+BOOST_DEFINE_ENUM_CLASS(Key, Back, Enter, Tab, Space, Backspace, Delete, Left, Right, Up, Down,
+    Home, End, Paste, Digit1, Digit2, Digit3, Digit4, Digit5)
+// clang-format on
+
+class Input {
+ public:
+  // In the world.
+  static Vec2 PointerPosition();
+  static bool PointerHeld();
+  // A press and its release never fall into one frame.
+  static bool PointerPressed();
+  static bool PointerReleased();
+  static bool PointerOverInterface();
+
+  static bool KeyPressed(Key key);
+  static bool BackPressed() { return KeyPressed(Key::Back); }
+};
+
+}  // namespace sb
