@@ -53,6 +53,17 @@ std::optional<E> EnumFromNumber(long long number) {
   return std::nullopt;
 }
 
+// From a text that holds either the value's name or its number.
+template <NamedEnum E>
+std::optional<E> ParseEnum(std::string_view text) {
+  for (const auto& entry : kEnumerators<E>) {
+    if (text == entry.name || text == std::to_string(static_cast<long long>(entry.value))) {
+      return entry.value;
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace sb
 
 template <sb::NamedEnum E>

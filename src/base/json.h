@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "base/by_name.h"
 #include "base/enums.h"
 #include "base/fields.h"
 #include "base/json_fwd.h"
@@ -87,6 +88,13 @@ void ReadJson(const JsonCursor& json, T& value) {
       static_cast<T>(json.Integer(std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
 }
 
+template <NamedEnum E>
+[[noreturn]] void FailAsUnknownEnumerator(const JsonCursor& json) {
+  std::string expected = "one of";
+  for (const auto& entry : kEnumerators<E>) expected.append(" ").append(entry.name);
+  json.Fail(expected);
+}
+
 // By name or by number.
 template <NamedEnum E>
 void ReadJson(const JsonCursor& json, E& value) {
@@ -95,12 +103,18 @@ void ReadJson(const JsonCursor& json, E& value) {
   if (const auto known = json.IsText() ? EnumFromName<E>(json.Text()) : EnumFromNumber<E>(number)) {
     value = *known;
   } else if (json.IsContent()) {
-    std::string expected = "one of";
-    for (const auto& entry : kEnumerators<E>) expected.append(" ").append(entry.name);
-    json.Fail(expected);
+    FailAsUnknownEnumerator<E>(json);
   } else if (!json.IsText()) {
     value = static_cast<E>(number);
   }
+}
+
+template <NamedEnum E>
+void ReadJson(const JsonCursor& json, ByName<E>& field) {
+  std::optional<E> value = EnumFromName<E>(json.Text());
+  if (!value && !json.IsContent()) value = field.whenUnknown;
+  if (!value) FailAsUnknownEnumerator<E>(json);
+  field.value = *value;
 }
 
 template <class T>
@@ -165,6 +179,11 @@ Json ToJson(const T& value);
 template <NamedEnum E>
 void WriteJson(Json& json, E value) {
   WriteJson(json, static_cast<int>(value));
+}
+
+template <NamedEnum E>
+void WriteJson(Json& json, const ByName<E>& field) {
+  WriteJson(json, EnumName(field.value));
 }
 
 template <class T>

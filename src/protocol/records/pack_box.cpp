@@ -1,0 +1,49 @@
+#include "protocol/records/pack_box.h"
+
+#include <algorithm>
+
+#include "base/log.h"
+#include "base/random.h"
+
+namespace sb {
+
+PackBoxData::PackBoxData() { Reset(); }
+
+PackBoxData::PackBoxData(ShopItemCategory category, int packsUnopened, CardArmy army)
+    : itemID(PackBoxId(category, army)),
+      packsUnopened(packsUnopened),
+      armyColor(army),
+      category(category) {
+  Reset();
+}
+
+PackBoxData::PackBoxData(const ItemData& item)
+    : PackBoxData(item.itemCategory, item.itemQuantity, item.itemArmy) {}
+
+void PackBoxData::Init() {
+  emptySlots.resize(kSlots, false);
+  slotSpriteIndexes.resize(kSlots, 0);
+  for (int& picture : slotSpriteIndexes) picture = std::clamp(picture, 0, kPackPictures - 1);
+
+  const std::string_view id = itemID;
+  const std::size_t colon = id.find(':');
+  const auto idCategory = ParseEnum<ShopItemCategory>(id.substr(0, colon));
+  const auto idArmy = colon == id.npos ? std::nullopt : ParseEnum<CardArmy>(id.substr(colon + 1));
+  if (!idCategory || !idArmy) return Log::Error("'{}' is not the id of a pack box", itemID);
+  category = *idCategory;
+  armyColor = *idArmy;
+}
+
+void PackBoxData::Reset() {
+  slotSpriteIndexes = RandomPackPictures();
+  emptySlots.assign(kSlots, false);
+  legendaryFound = false;
+}
+
+std::vector<int> PackBoxData::RandomPackPictures() {
+  std::vector<int> pictures(kSlots);
+  for (int& picture : pictures) picture = Random::Range(0, kPackPictures);
+  return pictures;
+}
+
+}  // namespace sb
