@@ -1,0 +1,110 @@
+// What the back end keeps for a player, as its built-in operations report it.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/clock.h"
+#include "base/fields.h"
+#include "base/json_fwd.h"
+
+namespace sb {
+
+using TextMap = std::map<std::string, std::string>;
+
+inline constexpr char kGemsCurrency[] = "C1";
+inline constexpr char kGoldCurrency[] = "C2";
+
+inline constexpr char kCardItemClass[] = "Card";
+inline constexpr char kBoosterItemClass[] = "Booster";
+inline constexpr char kMineItemClass[] = "Mine";
+inline constexpr char kXpBoostItemClass[] = "XpBoost";
+
+// Milliseconds since 1970.
+void ReadJson(const JsonCursor& json, DateTime& time);
+void WriteJson(Json& json, DateTime time);
+
+// Of another player's account only the id and the display name are given.
+struct AccountInfo {
+  std::string playerId;
+  std::string displayName;
+  std::string username;
+  std::string customId;
+  SB_FIELDS(playerId, displayName, username, customId)
+};
+
+struct InventoryItem {
+  std::string ItemClass;
+  std::string ItemId;
+  std::string ItemInstanceId;
+  std::optional<int> RemainingUses;      // Every copy in the stack.
+  std::optional<int> UsesIncrementedBy;  // In a grant: the copies that it added.
+  std::optional<DateTime> Expiration;    // UTC.
+  TextMap CustomData;
+  SB_FIELDS(ItemClass, ItemId, ItemInstanceId, RemainingUses, UsesIncrementedBy, Expiration,
+            CustomData)
+};
+
+struct PlayerInventory {
+  std::vector<InventoryItem> items;
+  std::map<std::string, int> currencies;  // Always holds both gems and gold.
+  SB_FIELDS(items, currencies)
+};
+
+struct CharacterInfo {
+  std::string characterId;
+  std::string name;
+  SB_FIELDS(characterId, name)
+};
+
+struct StoreItem {
+  std::string itemId;
+  std::map<std::string, int> prices;  // By currency.
+  SB_FIELDS(itemId, prices)
+};
+
+struct FriendInfo {
+  std::string playerId;
+  std::string displayName;
+  SB_FIELDS(playerId, displayName)
+};
+
+struct LeaderboardEntry {
+  std::string playerId;
+  std::string displayName;
+  int position = 0;  // From 0.
+  int value = 0;
+  SB_FIELDS(playerId, displayName, position, value)
+};
+
+// Which parts of a CombinedInfo are wanted. By default, none.
+struct CombinedInfoParams {
+  bool accountInfo = false;
+  bool inventory = false;  // With the currencies.
+  bool userData = false;
+  bool readOnlyData = false;
+  bool characterList = false;
+  bool statistics = false;
+  bool titleData = false;
+  std::vector<std::string> titleDataKeys;  // Empty for all.
+  SB_FIELDS(accountInfo, inventory, userData, readOnlyData, characterList, statistics, titleData,
+            titleDataKeys)
+};
+
+// A part that was not asked for is empty.
+struct CombinedInfo {
+  std::string playerId;
+  AccountInfo accountInfo;
+  PlayerInventory inventory;
+  TextMap userData;
+  TextMap readOnlyData;
+  std::optional<std::vector<CharacterInfo>> characterList;
+  std::map<std::string, int> statistics;
+  TextMap titleData;
+  SB_FIELDS(playerId, accountInfo, inventory, userData, readOnlyData, characterList, statistics,
+            titleData)
+};
+
+}  // namespace sb
