@@ -5,6 +5,9 @@
 
 namespace sb {
 
+// Six frames of a sixtieth are a tenth of a second, whatever the rounding says.
+inline constexpr double kTimeTolerance = 1e-5;
+
 class Time {
  public:
   // Scaled seconds since the stage was made, and since the last frame.
