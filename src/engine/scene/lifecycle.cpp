@@ -16,8 +16,9 @@ Lifecycle& Lifecycle::Current() { return *Stage::Current().lifecycle; }
 void Lifecycle::CloseBuild() {
   if (--buildDepth > 0) return;
   std::vector<Component*> built = std::exchange(beingBuilt, {});
-  std::ranges::stable_sort(
-      built, [](const Component* a, const Component* b) { return a->node->PrecedesInTree(b->node); });
+  std::ranges::stable_sort(built, [](const Component* a, const Component* b) {
+    return a->node->PrecedesInTree(b->node);
+  });
   RunHooks(built);
 }
 

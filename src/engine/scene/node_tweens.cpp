@@ -98,7 +98,8 @@ std::vector<Vec2> SpaceEvenly(const std::vector<Vec2>& line) {
 }  // namespace
 
 Tween Node::MoveTo(Vec2 worldPosition, float seconds) {
-  return Drive(this, &Node::WorldPosition, &Node::SetWorldPosition, seconds, Towards(worldPosition));
+  return Drive(this, &Node::WorldPosition, &Node::SetWorldPosition, seconds,
+               Towards(worldPosition));
 }
 
 Tween Node::MoveXTo(float worldX, float seconds) {
@@ -110,7 +111,8 @@ Tween Node::MoveYTo(float worldY, float seconds) {
 }
 
 Tween Node::MoveLocalTo(Vec2 localPosition, float seconds) {
-  return Drive(this, &Node::LocalPosition, &Node::SetLocalPosition, seconds, Towards(localPosition));
+  return Drive(this, &Node::LocalPosition, &Node::SetLocalPosition, seconds,
+               Towards(localPosition));
 }
 
 Tween Node::MoveLocalXTo(float x, float seconds) {
@@ -171,7 +173,8 @@ Tween Node::ShakePosition(Vec2 strength, float seconds, int jolts) {
     const float angle = Random::Range(0.0f, 2 * std::numbers::pi_v<float>);
     return Vec2(std::cos(angle), std::sin(angle)) * strength;
   };
-  return Drive(this, &Node::LocalPosition, &Node::SetLocalPosition, seconds, Shake<Vec2>(jolts, jolt))
+  return Drive(this, &Node::LocalPosition, &Node::SetLocalPosition, seconds,
+               Shake<Vec2>(jolts, jolt))
       .Ease(Ease::Linear);
 }
 

@@ -35,12 +35,13 @@ const std::pair<const char*, Work> kWork[] = {
     {"routine", [](Worker* w, Node*) { w->Start(w->Whole()); }},
     {"routine started by another", [](Worker* w, Node* other) { other->Start(w->Whole()); }},
     {"timer", [](Worker* w, Node*) { w->Every("tick", 0, 0.02f, [w] { w->Touch(); }); }},
-    {"tween step",
-     [](Worker* w, Node*) { Tween::Number(w, 0, 1, 9, [w](float) { w->Touch(); }); }},
+    {"tween step", [](Worker* w, Node*) { Tween::Number(w, 0, 1, 9, [w](float) { w->Touch(); }); }},
     {"own tween's callback",
      [](Worker* w, Node*) { w->node->FadeTo(0, 0.02f).Loops(kForever).OnLoop(w, &Worker::Touch); }},
     {"other tween's callback",
-     [](Worker* w, Node* other) { other->FadeTo(0, 0.02f).Loops(kForever).OnLoop(w, &Worker::Touch); }},
+     [](Worker* w, Node* other) {
+       other->FadeTo(0, 0.02f).Loops(kForever).OnLoop(w, &Worker::Touch);
+     }},
     {"guarded callback",
      [](Worker* w, Node* other) { other->Every("answer", 0, 0, Guarded(w, &Worker::Touch)); }},
 };

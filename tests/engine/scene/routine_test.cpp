@@ -71,9 +71,10 @@ TEST_F(Tweens, ReadTheirStartAfterTheDelayAndTheNewestWins) {
 TEST_F(Tweens, CompletionIsNeverImmediateAndAKillSkipsIt) {
   Node* node = NewNode();
   node->ScaleTo(3, 0).OnComplete(node, [&] { trace.push_back("instant"); });
-  const Tween fade = node->FadeTo(0, 1)
-                         .OnComplete(node, [&] { trace.push_back("faded"); })
-                         .OnKill(node, [&] { trace.push_back("killed"); });
+  const Tween fade =
+      node->FadeTo(0, 1).OnComplete(node, [&] { trace.push_back("faded"); }).OnKill(node, [&] {
+        trace.push_back("killed");
+      });
   node->Start(WaitFor(&trace, fade));
   EXPECT_TRUE(trace.empty());
   Step(30);
