@@ -10,6 +10,7 @@ namespace sb {
 class Collider : public Component {
  public:
   explicit Collider(Vec2 size = {}, Vec2 offset = {}) : size(size), offset(offset) {}
+  ~Collider() override;
 
   Vec2 size;
   Vec2 offset;
@@ -23,6 +24,9 @@ class Collider : public Component {
  private:
   void OnEnabled() override;
   void OnDisabled() override;
+  void Unlist();
+
+  int listIndex = -1;  // Among the colliders that are switched on.
 };
 
 }  // namespace sb

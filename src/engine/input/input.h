@@ -8,7 +8,7 @@ namespace sb {
 
 // clang-format off
 BOOST_DEFINE_ENUM_CLASS(Key, Back, Enter, Tab, Space, Backspace, Delete, Left, Right, Up, Down,
-    Home, End, Paste, Digit1, Digit2, Digit3, Digit4, Digit5)
+    Home, End, Digit1, Digit2, Digit3, Digit4, Digit5, D, S, T)
 // clang-format on
 
 class Input {
@@ -21,6 +21,7 @@ class Input {
   static bool PointerReleased();
   static bool PointerOverInterface();
 
+  // A text field that is being edited keeps all keys to itself.
   static bool KeyPressed(Key key);
   static bool BackPressed() { return KeyPressed(Key::Back); }
 };

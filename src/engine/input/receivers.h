@@ -1,0 +1,38 @@
+// Components that take more of the input than their own collider's pointer hooks bring them.
+#pragma once
+
+#include <string_view>
+
+#include "engine/input/input.h"
+#include "engine/scene/component.h"
+
+namespace sb {
+
+// Takes the wheel, and may take over a drag, from every collider on or below its node. The pressed
+// collider then gets a leave and in the end its release, but no more drags and no click.
+class DragReceiver : public Component {
+ public:
+  virtual bool WantsDrag(Vec2 pressPoint, Vec2 point) const = 0;
+  virtual void OnDragBegin(Vec2 point) = 0;
+  // Once a frame.
+  virtual void OnDragMove(Vec2 point) = 0;
+  virtual void OnDragEnd() = 0;
+  // Positive is away from the player.
+  virtual void OnWheel(float notches) = 0;
+};
+
+// Has the keyboard to itself from TakeKeyboard until it gives it up, another takes it, or the
+// pointer is pressed somewhere else.
+class KeyboardReceiver : public Component {
+ public:
+  void TakeKeyboard();
+  void ReleaseKeyboard();
+  bool HasKeyboard() const;
+
+  virtual void OnKey(Key key) = 0;
+  // Typed or pasted.
+  virtual void OnText(std::string_view text) = 0;
+  virtual void OnKeyboardLost() = 0;
+};
+
+}  // namespace sb
