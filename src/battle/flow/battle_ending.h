@@ -1,0 +1,55 @@
+// The end of a battle: the winner, the report to the back end, the last deaths and the result
+// screen.
+#pragma once
+
+#include <memory>
+
+#include "base/clock.h"
+#include "battle/battle_concern.h"
+#include "battle/battle_states.h"
+
+namespace sb {
+
+class PopupMenu;
+struct OnlineRankedMatchResult;
+
+class BattleEnding : public BattleConcern {
+ public:
+  using BattleConcern::BattleConcern;
+
+  PopupMenu* reconnectPopup = nullptr;  // Offers to send an unrecorded result again.
+  Node* shareButton = nullptr;
+
+  DateTime matchStartTime = Clock::LocalNow();
+  BattleWinner battleWinner = BattleWinner::Player;
+  BattleResult battleResult = BattleResult::Undefined;
+
+  Handlers GetHandlers() override;
+
+  void DeadHero(bool isPlayerY, BattleResult result);
+  void ClickExitBattle();
+  // Once a frame on the result screen.
+  void StepPostBattle();
+
+ private:
+  void ReportResult(bool resending);
+  void OnResultRecorded(const OnlineRankedMatchResult* result);
+  void ResendMatchResult();
+  void ShareScreenResult();
+  void LeaveResultScreen();
+
+  Routine BattleFinished(int startingPlayerXP);
+  void DestroyHiddenCards();
+  Routine DestroyArmy(bool isPlayer);
+  Routine ShowResult(int startingPlayerXP);
+  Routine ShowRating();
+  void PlanAdvert();
+  bool HasLost(bool isPlayer) const;
+
+  float matchDurationMin = 0;
+  bool finishedSavingMatchResultFlag = false;
+  bool awaitingAnswer = false;
+  std::shared_ptr<const OnlineRankedMatchResult> rankedMatchResult;
+};
+
+}  // namespace sb

@@ -1,0 +1,43 @@
+// The warlords speak: the quick chat, its bubbles and cooldown, and the answers of the computer.
+#pragma once
+
+#include <string>
+
+#include "battle/battle_concern.h"
+
+namespace sb {
+
+class CardScript;
+class Text;
+
+class BattleChat : public BattleConcern {
+ public:
+  // Beside the quick-chat lines, which count from 0.
+  static constexpr int kForfeitLine = -1;
+  static constexpr int kIntroLine = -2;
+
+  struct Bubble {
+    Node* group = nullptr;
+    Text* text = nullptr;
+  };
+
+  using BattleConcern::BattleConcern;
+
+  Bubble playerBubble;
+  Bubble enemyBubble;
+  bool chatAvailable = true;
+  bool chatMuted = false;
+
+  void DisplayChatMessage(int chatMsgIndex, bool isPlayer, bool ignoreUiState);
+  // Above the warlord when there is no talking unit.
+  void DisplayCustomChat(const std::string& chatMsgText, bool isPlayer,
+                         const CardScript* talkingUnit);
+
+ private:
+  void PlayChatSound(bool isPlayer, int chatMsgIndex);
+  void FollowPlayerLine(int chatMsgIndex);
+  Routine ResetChatTimer();
+  Routine ChatAIResponse(int playerMsgIndex);
+};
+
+}  // namespace sb

@@ -1,0 +1,34 @@
+// Where the pieces of the battle screen lie, in world units with the side bars in place. The view
+// is 17.7 wide, and from 10 high at 16:9 to 13.3 at 4:3.
+#pragma once
+
+#include <array>
+
+#include "base/math.h"
+
+namespace sb::geometry {
+
+// The battlefield, whose middle line is y = 0 at 16:9.
+inline constexpr Vec2 kFieldSize{13.6f, 5.7f};
+// From the warlord outwards; the left half has them negated.
+inline constexpr std::array kSlotX{2.05f, 3.8f, 5.55f};
+inline constexpr float kPlayerRowY = -1.35f;
+inline constexpr float kEnemyRowY = 1.4f;
+
+// At 16:9. On a taller screen each moves outwards by kHandShift times aspectAdjustNorm.
+inline constexpr Vec2 kPlayerHand{0, -4.7f};
+inline constexpr Vec2 kEnemyHand{0, 5.15f};
+inline constexpr float kHandShift = 0.95f;
+
+// The right bar.
+inline constexpr Vec2 kClock{7.95f, 0};
+inline constexpr Vec2 kPlayerMana{7.95f, -1.9f};
+inline constexpr Vec2 kEnemyMana{7.95f, 1.9f};
+inline constexpr Vec2 kPlayerName{7.95f, -2.9f};
+inline constexpr Vec2 kEnemyName{7.95f, 2.9f};
+
+// The left bar: the middle of the log's column, which has this much room between the decks.
+inline constexpr Vec2 kLog{-8.1f, 0};
+inline constexpr float kLogHeight = 4.6f;
+
+}  // namespace sb::geometry

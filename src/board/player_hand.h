@@ -1,0 +1,62 @@
+// The cards that one side holds, its opening offer, and the effects that lie on the whole hand.
+#pragma once
+
+#include <vector>
+
+#include "board/card_list.h"
+#include "cards/model/hand_effect.h"
+#include "engine/scene/component.h"
+#include "engine/scene/routine.h"
+
+namespace sb {
+
+class BattleManager;
+
+class PlayerHand : public Component {
+ public:
+  BattleManager* manager = nullptr;
+  bool isPlayer = false;
+
+  CardList currentHand;  // From the left; a move names a card by its index here.
+  CardList currentMulligan;
+  std::vector<HandEffectPtr> activeEffects;
+  bool stopMulliganFlag = false;
+
+  // A card that arrives in a full hand goes to the graveyard.
+  Routine AddDrawnCardToHand(CardScript* card);
+  Routine AddCardNotDrawnToHand(CardScript* card);
+  Routine AddCardNotDrawnToHandAtIndex(CardScript* card, int indexInHand);
+  void RemoveCardFromHand(CardScript* card);
+
+  int NumCardsInHand() const { return static_cast<int>(currentHand.size()); }
+  // -1 for a card that is not held.
+  int GetIndexOfCard(const CardScript* card) const;
+  CardScript* GetCardInPos(int indexInHand) const;
+
+  bool IsDoingAnim() const;
+  void HandCardReleased();
+  void StartMovingHandCard(CardScript* card);
+  void LightPlayableHand();
+  void StopLightPlayableHand();
+  void ShowEnemyHandSize();
+  void StopShowingHandSize();
+  bool IsShowingHandSize() const;
+  void HideHand();
+
+  Routine AddCardsToMulligan(int numCards);
+  std::vector<bool> GetMulliganCardsToDiscard() const;
+  void SetMulliganCardsToDiscard(const std::vector<bool>& cardsToDiscard);
+  Routine FinishMulligan();
+  Routine CompleteMulliganPhase();
+
+  void AddHandEffect(HandEffectPtr handEffect);
+  void CardPlayedWithEffects(const std::vector<CardEffectPtr>& effects);
+  void UpdateCardEffects(bool endOfTurn);
+  void RemoveFromGameCard(const CardScript* removedCard);
+  void RemoveEffectsFromCard(const CardScript* cardRemoved);
+  bool CanDrawTurnStartCard(bool removeEffectAfter);
+};
+
+PlayerHand* BuildPlayerHand(Node* parent, BattleManager* manager, bool isPlayer);
+
+}  // namespace sb
