@@ -1,0 +1,123 @@
+// Where the parts of a card lie. The numbers match the pictures in content/art/card/.
+#include "cards/faces/card_face.h"
+#include "cards/model/raw_card_script.h"
+#include "engine/draw/sprite.h"
+#include "engine/draw/text.h"
+
+namespace sb {
+namespace {
+
+// A figure fills the whole arch, and the card shows its upper part. A scene is centred in the
+// card's window instead; that of a building grows to the arch on the board.
+constexpr Rect kFigureArt{kUnitArchCentre, {2.16f, 2.72f}};
+constexpr Rect kBuildingArt{{0, 0.44f}, kFigureArt.size};
+constexpr Rect kWindowArt{{0, 0.72f}, {2.16f, 1.96f}};
+
+constexpr Vec2 kManaPlace{-1.08f, 1.64f};
+constexpr Vec2 kPlaquePlace{0, -1.68f};
+constexpr Vec2 kRulesCentre{0, -1.02f};
+constexpr Vec2 kRulesBox{1.94f, 0.92f};
+
+// Of the health badge; the attack badge mirrors it. On the board a unit is drawn small, so its
+// figures grow.
+constexpr Vec2 kBadgeOnCard{1.08f, -1.66f};
+constexpr Vec2 kBadgeOnArch{0.84f, -0.78f};
+constexpr float kFigureSize = 0.48f;
+constexpr float kFigureWidth = 0.52f;
+constexpr float kBadgeScaleOnArch = 1.2f;
+
+Sprite* AddPart(Node* card, std::string name, int order, std::string_view picture = {},
+                Vec2 place = {}) {
+  auto* part = card->AddChild<Sprite>(std::move(name), Picture(picture));
+  part->SetOrder(order);
+  part->SetLocalPosition(place);
+  return part;
+}
+
+Text* AddText(Node* card, std::string name, int order, std::string_view style, float size,
+              Vec2 place = {}) {
+  auto* text = card->AddChild<Text>(std::move(name), TextStyle(style), size);
+  text->SetOrder(order);
+  text->SetLocalPosition(place);
+  return text;
+}
+
+void AddPictures(CardFace& face, Node* card) {
+  face.cardImage = AddPart(card, "Art", 11);
+  face.minionFrame = AddPart(card, "MinionFrame", 12, "card/unit/in_hand");
+  face.cardFrame = AddPart(card, "Frame", 13);
+  face.cardFrameOver = AddPart(card, "FrameOver", 14);
+  face.manaIcon = AddPart(card, "ManaIcon", 14, "card/mana", kManaPlace);
+  face.cardLight = AddPart(card, "Light", 15);
+  face.attackFrame = AddPart(card, "AttackFrame", 15, "card/attack");
+  face.healthFrame = AddPart(card, "HealthFrame", 15, "card/health");
+  face.racePlaque = AddPart(card, "RacePlaque", 15, "card/race_plaque", kPlaquePlace);
+  face.eraIcon = AddPart(card, "EraIcon", 16, {}, kRulesCentre);
+  face.rarityIcon = AddPart(card, "RarityIcon", 17, "card/rarity", {0, -0.43f});
+  face.cardBack = AddPart(card, "Back", 20, "card/back");
+  face.cardBackIcon = AddPart(card, "BackIcon", 21, "army/neutral");
+  face.cardBackIcon->SetSize({1.3f, 1.3f});
+}
+
+void AddTexts(CardFace& face, Node* card) {
+  face.placeholderArt = AddText(card, "PlaceholderArt", 15, "card_name", 0.34f, kUnitArchCentre);
+  face.placeholderArt->SetBox({1.9f, 1.4f});
+  face.raceText = AddText(card, "Race", 17, "card_name", 0.19f, kPlaquePlace);
+  face.raceText->SetMaxWidth(1.12f);
+  face.nameText = AddText(card, "Name", 18, "card_name", 0.26f, {0, -0.16f});
+  face.nameText->SetMaxWidth(2.26f);
+  face.descText = AddText(card, "Description", 18, "card_rules", 0.235f, kRulesCentre);
+  face.descText->SetBox(kRulesBox);
+  face.costText = AddText(card, "Cost", 18, "card_figure", 0.54f, kManaPlace);
+  face.attackText = AddText(card, "Attack", 18, "card_figure", kFigureSize);
+  face.healthText = AddText(card, "Health", 18, "card_figure", kFigureSize);
+  face.costText->SetMaxWidth(0.56f);
+}
+
+void PlaceBadge(Sprite* badge, Text* figure, Vec2 place, float scale) {
+  badge->SetLocalPosition(place);
+  badge->SetScale(scale);
+  figure->SetLocalPosition(place);
+  // The figure's own scale is left free for the bump that marks a change.
+  figure->SetFontSize(kFigureSize * scale);
+  figure->SetMaxWidth(kFigureWidth * scale);
+}
+
+Rect ArtArea(const RawCardScript* card, CardForm form) {
+  if (!card) return kFigureArt;
+  if (card->cardType == CardTypeOptions::building) {
+    return form == CardForm::Unit ? kBuildingArt : kWindowArt;
+  }
+  return card->IsUnit() ? kFigureArt : kWindowArt;
+}
+
+}  // namespace
+
+void CardFace::BuildFace(Node* card) {
+  AddPictures(*this, card);
+  AddTexts(*this, card);
+  for (Node* part : std::initializer_list<Node*>{minionFrame, cardLight, placeholderArt, cardBack,
+                                                 cardBackIcon}) {
+    part->SetActive(false);
+  }
+  SetForm(CardForm::Card);
+}
+
+void CardFace::PlaceArt() {
+  const Rect area = ArtArea(shown, form);
+  cardImage->SetLocalPosition(area.centre);
+  cardImage->SetSize(area.size, Fit::Cover);
+  cardImage->SetMask(!shown || shown->IsUnit() ? Picture("card/unit/mask") : Picture());
+  minionFrame->SetLocalPosition(area.centre);
+  minionFrame->SetScale(area.size / kFigureArt.size);
+}
+
+void CardFace::PlaceBadges(float share) {
+  unitShare = share;
+  const Vec2 place = Lerp(kBadgeOnCard, kBadgeOnArch, share);
+  const float scale = Lerp(1, kBadgeScaleOnArch, share);
+  PlaceBadge(attackFrame, attackText, {-place.x, place.y}, scale);
+  PlaceBadge(healthFrame, healthText, place, scale);
+}
+
+}  // namespace sb
