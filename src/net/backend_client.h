@@ -27,7 +27,7 @@ class BackendClient {
   template <class Request>
   void Send(const Request& request, AnswerHandler<Request> onAnswer = {},
             ErrorHandler onError = {}) {
-    auto deliver = [this, onAnswer = std::move(onAnswer)](const Json& data) {
+    auto deliver = [&, onAnswer = std::move(onAnswer)](const Json& data) {
       const auto answer = TryFromJson<typename Request::Answer>(data);
       if (!answer) return false;
       if constexpr (std::same_as<typename Request::Answer, LoginResult>) SignIn(*answer);

@@ -1,0 +1,67 @@
+#include "base/log.h"
+#include "cards/decks/cards_collection.h"
+#include "cards/model/raw_card_script.h"
+#include "cards/settings/game_static_data.h"
+#include "engine/localization.h"
+#include "net/connection.h"
+#include "player/player_data_manager.h"
+
+namespace sb {
+
+const std::string& PlayerDataManager::playerName() {
+  if (storedPlayerName.empty()) storedPlayerName = Translate("MenuLogin/Guest");
+  return storedPlayerName;
+}
+
+bool PlayerDataManager::hasOnlineAccount() const { return !GameStaticData::loginName.empty(); }
+
+bool PlayerDataManager::IsLoggedIn() const {
+  return Connection::Exists() && Connection::Backend().IsLoggedIn();
+}
+
+void PlayerDataManager::SetLoginData(std::string loginName, std::string loginPassword) {
+  GameStaticData::loginName = std::move(loginName);
+  GameStaticData::loginPassword = std::move(loginPassword);
+}
+
+void PlayerDataManager::LogoutBackend() {
+  if (IsLoggedIn()) Connection::Backend().ForgetCredentials();
+}
+
+void PlayerDataManager::SetCurrentHero(std::shared_ptr<OwnedHero> hero) {
+  heroInUse = std::move(hero);
+  timedEventsSynced = false;
+}
+
+void PlayerDataManager::SetCurrentPlayerDeck(std::shared_ptr<CardDeck> deck) {
+  deckInUse = std::move(deck);
+  if (!deckInUse || !deckInUse->deckHero || !heroInUse) return;
+
+  if (heroInUse->cardScript != deckInUse->deckHero) {
+    std::shared_ptr<OwnedHero> owned = FindOwnedHero(deckInUse->deckHero);
+    if (!owned) return Log::Error("The warlord of deck {} is not owned", deckInUse->deckName);
+    SetCurrentHero(std::move(owned));
+  }
+  heroInUse->currentDeckId = deckInUse->deckId;
+
+  if (!IsLoggedIn()) return;
+  UpdateOnlineUserData(
+      {{"currentDeck", deckInUse->deckId}, {"currentHero", heroInUse->cardScript->uniqueId}});
+  UpdateCurrentCharacterDeck();
+}
+
+const RawCardScript* PlayerDataManager::GetHeroCard(std::string_view uniqueId) const {
+  return heroCollection->GetCard(uniqueId);
+}
+
+std::shared_ptr<OwnedHero> PlayerDataManager::FindOwnedHero(const RawCardScript* heroCard) const {
+  const auto found = std::ranges::find(ownedHeroCollection, heroCard, &OwnedHero::cardScript);
+  return found == ownedHeroCollection.end() ? nullptr : *found;
+}
+
+const BasicQuestScript* PlayerDataManager::FindQuest(std::string_view uniqueId) const {
+  const BasicQuestScript* oneOff = oneOffQuestCollection->Find(uniqueId);
+  return oneOff ? oneOff : questCollection->Find(uniqueId);
+}
+
+}  // namespace sb
