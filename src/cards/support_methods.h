@@ -1,7 +1,6 @@
 // Small operations that many screens share.
 #pragma once
 
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>

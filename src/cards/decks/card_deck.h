@@ -1,7 +1,6 @@
 // One of the player's decks: a warlord, a name and up to thirty cards.
 #pragma once
 
-#include <span>
 #include <string>
 #include <vector>
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "base/fields.h"
 #include "base/json_fwd.h"
 #include "cards/model/card_enums.h"
 
@@ -58,6 +59,11 @@ struct CardEffect {
   bool SameTimingAsEffect(const CardEffect& other) const;
   // Whether an arriving effect's changes are added to this one instead of being listed apart.
   bool CanAbsorb(const CardEffect& arriving) const;
+
+  SB_FIELDS(triggerEnchantAnim, effectName, effectText, extrinsic, untilEndOfTurn,
+            untilPlayerTurnStart, untilFollowingPlayerTurnStart, buffType, trait, newRace,
+            attackChange, attackValueOptions, healthChange, healthValueOptions, costChange,
+            magicResistance, permanentBuff, doNotStack)
 };
 
 void ReadJson(const JsonCursor& json, CardEffect& effect);

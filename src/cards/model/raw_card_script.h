@@ -4,7 +4,6 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -123,6 +122,9 @@ class RawCardScript : public CardProgram {
   bool showBacklash() const { return _showBacklash || actsOnBacklash; }
   // It has a trigger other than rally, backlash and growth, which have icons of their own.
   bool showCustomAbilityIcon() const;
+  // Whether it has the keyword, and whether it is flagged to explain it.
+  bool HasKeyword(DefinedTrait trait) const;
+  bool HasShowFlag(DefinedTrait trait) const;
   int CountTraits() const;
   int CountShowTraits() const;
 

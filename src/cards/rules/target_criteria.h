@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "base/fields.h"
 #include "base/json_fwd.h"
 #include "cards/model/card_enums.h"
 
@@ -104,6 +105,12 @@ struct TargetCriteria {
   SpellType spellType = SpellType::normal;
   std::vector<const RawCardScript*> filterSpecificCards;
   std::vector<const RawCardScript*> excludeSpecificCards;
+
+  SB_FIELDS(targetsAffected, friendlyUnits, enemyUnits, includeHero, includeMinions,
+            includeBuildings, includeSpells, includeSelf, excludeSimilarCards, excludeTargetted,
+            raceFilter, excludeRace, traitsFilter, excludeTrait, maxTargets, targetSelectMethod,
+            attackFilter, attackFilterOption, currentHealthFilter, currentHealthFilterOption,
+            spellType, filterSpecificCards, excludeSpecificCards)
 };
 
 void ReadJson(const JsonCursor& json, TargetCriteria& criteria);
