@@ -1,0 +1,45 @@
+#include "menu/widgets/click_widget.h"
+
+#include "base/log.h"
+#include "cards/settings/game_static_data.h"
+#include "engine/audio/audio.h"
+#include "engine/draw/sprite.h"
+
+namespace sb {
+
+void PlayInterfaceSound(ButtonSounds sound, AudioSource* source) {
+  if (!source) return;
+  if (const SoundAsset asset = GameStaticData::GetStaticSound(sound)) {
+    source->PlayOnce(asset.clip, asset.volume);
+  }
+}
+
+void ClickWidget::OnStarted() { CheckBinding(); }
+
+void ClickWidget::OnDisabled() { ShowLight(false); }
+
+void ClickWidget::RequireHandler(std::string_view handler) const {
+  if (target && !target->HasHandler(handler)) {
+    Log::Fault("The control {} is bound to {}, which {} lacks", node->name, handler, target->name);
+  }
+}
+
+void ClickWidget::Call(std::string_view handler) {
+  if (!target) return;
+  Log::Info("The control {} calls {}", node->name, handler);
+  target->Send(handler, Argument());
+}
+
+void ClickWidget::ShowLight(bool shown) { Show(pressedSpriteLight, shown); }
+
+bool ClickWidget::SlidOff() const { return pressedSpriteLight && !pressedSpriteLight->IsActive(); }
+
+void ClickWidget::Show(Node* part, bool shown) {
+  if (part) part->SetActive(shown);
+}
+
+void ClickWidget::Fade(Node* part, float alpha, float seconds) {
+  if (part) part->FadeTo(alpha, seconds);
+}
+
+}  // namespace sb
