@@ -11,6 +11,6 @@ find_package(OpenSSL REQUIRED)
 find_package(spdlog CONFIG REQUIRED)
 find_package(SQLiteCpp CONFIG REQUIRED)
 
-pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer freetype2 harfbuzz)
 pkg_check_modules(Secret REQUIRED IMPORTED_TARGET libsecret-1)
 pkg_check_modules(Sodium REQUIRED IMPORTED_TARGET libsodium)

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/draw/bitmap.h"
+
 struct SDL_Window;
 
 namespace sb {
@@ -27,8 +29,11 @@ class Renderer {
   // The half of a frame that needs no graphics card: the sorted and batched triangles.
   void BuildDrawList(const Stage& stage);
   void Present();
+  // Calls to the graphics card in the last draw list.
+  int BatchCount() const;
 
-  // Draws a frame into a PNG file in place of the window.
+  // A frame of the window's size with every picture in place, drawn into memory or a PNG file.
+  Bitmap Snapshot(const Stage& stage);
   bool Capture(const Stage& stage, const std::filesystem::path& file);
 
  private:

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "base/math.h"
+#include "engine/scene/transform.h"
 
 namespace sb {
 
@@ -29,6 +30,11 @@ class Screen {
   // From the main loop: the window's true size, and that a scene is about to be built.
   static void SetWindowSize(int width, int height);
   static void BeginScene();
+
+  // For the renderer: the window's size now, and where the view lies on a surface of some size.
+  static Vec2 WindowSize();
+  static Rect Viewport(Vec2 surfaceSize);
+  static Transform WorldToPixels(Vec2 surfaceSize);
 };
 
 }  // namespace sb

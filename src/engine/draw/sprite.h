@@ -40,6 +40,8 @@ class Sprite : public Visual {
   void Draw(Canvas& canvas) override;
 
  private:
+  Vec2 DrawnSize() const;
+
   Picture picture;
   Picture mask;
   std::optional<Vec2> size;

@@ -53,6 +53,9 @@ class Text : public Visual {
   void Draw(Canvas& canvas) override;
 
  private:
+  void Show(std::string value, std::string newTerm, bool withoutMarkup);
+  const TextLayout& Layout() const;
+
   std::string text;
   std::string term;
   TextStyle style;
@@ -63,6 +66,7 @@ class Text : public Visual {
   bool wraps = false;
   bool plain = false;
   float revealed = 1;
+  Tween revealing;
   mutable int layoutRevision = 0;
   mutable std::shared_ptr<const TextLayout> layout;
 };

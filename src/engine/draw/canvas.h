@@ -1,0 +1,77 @@
+// What a node draws on. It walks the tree, keeps the pose, alpha, order and clip of the node in
+// hand, and turns what that node draws into the frame's draw list.
+#pragma once
+
+#include "engine/draw/draw_list.h"
+#include "engine/draw/pictures/picture_cache.h"
+#include "engine/draw/sprite.h"
+#include "engine/draw/type/glyph_atlas.h"
+
+namespace sb {
+
+// A rectangle of a node's space, from its top left to its bottom right, and of a texture.
+struct Patch {
+  Vec2 from, to;
+  Vec2 uvFrom{0, 0}, uvTo{1, 1};
+};
+
+// How a node has changed since the last frame, which decides how exactly it is worth rasterising.
+enum class Motion { Still, Moving, Scaling };
+
+class Canvas {
+ public:
+  // A snapshot takes everything as still and accepts no stand-in for a picture.
+  enum class Purpose { Frame, Snapshot };
+
+  void Record(Node& world, PixelSize targetSize, Purpose purpose);
+  const DrawList& List() const { return list; }
+
+  // For the node in hand.
+
+  const Transform& ToPixels() const { return context.toPixels; }
+  const Transform& WorldToPixels() const { return worldToPixels; }
+  bool Shows(const Transform& toPixels, Rect area) const;
+  // `extent` is how large the node is in its own units.
+  Motion Track(LastPose& last, Vec2 extent) const;
+
+  // The colour as a vertex takes it, faded with the node.
+  SDL_Color Ink(Color color, Blend blend = Blend::Normal) const;
+  void Draw(const Transform& toPixels, const Patch& patch, Texture* texture, SDL_Color ink,
+            bool hidesGround = false);
+  // A plain rectangle whose edges fade over one pixel.
+  void FillSmooth(const Transform& toPixels, Rect area, SDL_Color ink);
+
+  PictureCache pictures;
+  GlyphAtlas glyphs;
+
+ private:
+  struct Context {
+    Transform toPixels;
+    float alpha = 1;
+    DrawOrder order;
+    PixelArea clip;
+  };
+
+  void Visit(Node& node, const Context& parent);
+
+  DrawList list;
+  Context context;
+  Transform worldToPixels;
+  Purpose purpose = Purpose::Frame;
+  std::int64_t frame = 0;
+};
+
+inline Color operator*(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+// Pixels to a unit along each of the node's axes.
+inline Vec2 PixelsPerUnit(const Transform& toPixels) {
+  return {glm::length(toPixels.xAxis), glm::length(toPixels.yAxis)};
+}
+
+inline bool IsUpright(const Transform& toPixels) {
+  constexpr float kTolerance = 1e-4f;
+  return std::abs(toPixels.xAxis.y) <= kTolerance * std::abs(toPixels.xAxis.x) &&
+         std::abs(toPixels.yAxis.x) <= kTolerance * std::abs(toPixels.yAxis.y);
+}
+
+}  // namespace sb
