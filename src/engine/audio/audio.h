@@ -2,12 +2,15 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "engine/asset_id.h"
 #include "engine/scene/component.h"
 #include "engine/scene/tween.h"
 
 namespace sb {
+
+struct Voice;
 
 class Audio {
  public:
@@ -33,16 +36,18 @@ class AudioSource : public Component {
   void FadeOut(float seconds);
   void StopPlaying();
   bool IsPlaying() const;
-  Sound Playing() const { return playing; }
+  Sound Playing() const;
 
   float Volume() const { return volume; }
   void SetVolume(float value);
 
  private:
   void OnDisabled() override;
+  void OnDestroyed() override;
+  Tween FadeTo(float target, float seconds);
 
   Kind kind;
-  Sound playing;
+  std::shared_ptr<Voice> voice;
   float volume = 1;
   Tween fade;
 };

@@ -2,7 +2,11 @@
 // first frame; if it cannot be opened the game stays silent.
 #pragma once
 
+#include <memory>
+
 namespace sb {
+
+class Mixer;
 
 class AudioDevice {
  public:
@@ -13,6 +17,9 @@ class AudioDevice {
 
   // Holds every sound where it is, while the window is minimised.
   void SetPaused(bool paused);
+
+ private:
+  std::unique_ptr<Mixer> mixer;
 };
 
 }  // namespace sb

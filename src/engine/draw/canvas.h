@@ -61,8 +61,6 @@ class Canvas {
   std::int64_t frame = 0;
 };
 
-inline Color operator*(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
-
 // Pixels to a unit along each of the node's axes.
 inline Vec2 PixelsPerUnit(const Transform& toPixels) {
   return {glm::length(toPixels.xAxis), glm::length(toPixels.yAxis)};

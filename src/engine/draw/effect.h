@@ -17,12 +17,26 @@ class Particles : public Visual {
   void Play();
   // Emits no more; what is in the air lives out its time.
   void StopEmitting();
+  // Stops emitting, and destroys the node when the last particle is gone.
+  void Dissolve();
   bool IsPlaying() const;
 
   void Draw(Canvas& canvas) override;
 
  private:
+  // Where the node has been lately, for particles that stay behind in the world.
+  struct Footprint {
+    double time;
+    Vec2 position;
+  };
+
+  void OnSwitchedOn() override { Play(); }
+  Routine LeaveFootprints();
+  Vec2 WorldPositionAt(double time) const;
+
   Effect effect;
+  std::uint32_t seed = 0;
+  std::vector<Footprint> footprints;
   double startTime = 0;
   std::optional<double> stopTime;
 };

@@ -51,7 +51,8 @@ Transform SnappedToPixels(const Transform& toPixels, Vec2 box) {
   const Vec2 scale{toPixels.xAxis.x, toPixels.yAxis.y};
   const Vec2 pixels = glm::max(glm::round(glm::abs(scale) * box), 1.0f);
   const Vec2 snapped = glm::sign(scale) * pixels / box;
-  return {{snapped.x, 0}, {0, snapped.y}, glm::round(toPixels.origin - pixels / 2.0f) + pixels / 2.0f};
+  return {
+      {snapped.x, 0}, {0, snapped.y}, glm::round(toPixels.origin - pixels / 2.0f) + pixels / 2.0f};
 }
 
 Vec2 TexelsPerUnit(const Transform& toPixels, Motion motion) {

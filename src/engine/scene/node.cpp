@@ -114,6 +114,7 @@ void Node::RefreshActivity() {
 void Node::SpreadActivity(std::vector<Component*>& affected) {
   const bool on = active && (!parent || parent->activeInTree);
   if (std::exchange(activeInTree, on) == on) return;
+  if (on) OnSwitchedOn();
   for (const auto& component : components) affected.push_back(component.get());
   for (const auto& child : children) child->SpreadActivity(affected);
 }

@@ -191,6 +191,9 @@ class Node : public Object {
   friend class Lifecycle;
   friend class Stage;
 
+  // Each time it comes back on. It must not change the tree.
+  virtual void OnSwitchedOn() {}
+
   Node* Adopt(std::unique_ptr<Node> child);
   Component* Attach(std::unique_ptr<Component> component);
   std::unique_ptr<Node> Release(Node* child);

@@ -111,7 +111,8 @@ Bitmap PictureRecipe::Paint(PixelSize pixels, Vec2 box, bool covers) const {
   if (behind) lay(behind->Paint(pixels, box, true));
   if (artwork) {
     const Rect place = covers ? CoveringPlace(*this, box) : Rect{Vec2(0.5f), Vec2(1)};
-    Bitmap layer = artwork->Render(pixels, {place.centre * Vec2(pixels), place.size * Vec2(pixels)});
+    Bitmap layer =
+        artwork->Render(pixels, {place.centre * Vec2(pixels), place.size * Vec2(pixels)});
     if (tint != kWhite) layer.Tint(tint);
     lay(std::move(layer));
   }

@@ -77,7 +77,9 @@ void PaintText(Canvas& canvas, const TextLayout& layout, Motion motion, Color ti
   using Glyph = TextLayout::Glyph;
   const TextLook& look = *layout.look;
   const auto backing = [&](Color color) {
-    return [=](const Glyph& glyph) { return (color * tint).WithAlpha(color.a * tint.a * glyph.color.a); };
+    return [=](const Glyph& glyph) {
+      return (color * tint).WithAlpha(color.a * tint.a * glyph.color.a);
+    };
   };
   TextPainter painter(canvas, layout, motion, std::clamp(share, 0.0f, 1.0f));
   if (look.shadow != Vec2(0)) painter.Pass(look.outline, look.shadow, backing(look.shadowColor));
