@@ -1,0 +1,108 @@
+#include "support/pilot/pilot.h"
+
+#include <fmt/core.h>
+
+#include <charconv>
+#include <iomanip>
+#include <sstream>
+
+namespace sb {
+namespace {
+
+using Tokens = std::deque<PilotArguments::Token>;
+
+std::optional<double> ParseNumber(std::string_view text) {
+  double number = 0;
+  const char* end = text.data() + text.size();
+  const auto result = std::from_chars(text.data(), end, number);
+  return result.ec == std::errc() && result.ptr == end ? std::optional(number) : std::nullopt;
+}
+
+// A semicolon outside quotes ends a command, and a # the line.
+std::vector<Tokens> SplitIntoCommands(const std::string& line) {
+  std::vector<Tokens> commands(1);
+  std::istringstream rest(line);
+  while (rest >> std::ws && !rest.eof() && rest.peek() != '#') {
+    if (rest.peek() == ';') {
+      rest.get();
+      commands.emplace_back();
+      continue;
+    }
+    PilotArguments::Token token{.quoted = rest.peek() == '"'};
+    if (token.quoted) {
+      rest >> std::quoted(token.text);
+    } else {
+      while (rest.peek() != EOF && rest.peek() != ';' && !std::isspace(rest.peek())) {
+        token.text += static_cast<char>(rest.get());
+      }
+    }
+    commands.back().push_back(std::move(token));
+  }
+  return commands;
+}
+
+}  // namespace
+
+std::string PilotArguments::Word() {
+  if (tokens.empty()) throw RigError("An argument is missing");
+  std::string word = std::move(tokens.front().text);
+  tokens.pop_front();
+  return word;
+}
+
+double PilotArguments::Number() {
+  const std::string word = Word();
+  if (const std::optional<double> number = ParseNumber(word)) return *number;
+  throw RigError(word + " is not a number");
+}
+
+Target PilotArguments::NextTarget() {
+  if (!IsEmpty() && tokens.front().quoted) return Label(Word());
+  const std::string word = Word();
+  if (const std::size_t comma = word.find(','); comma != word.npos) {
+    const auto x = ParseNumber(word.substr(0, comma));
+    const auto y = ParseNumber(word.substr(comma + 1));
+    if (x && y) return Vec2(*x, *y);
+  }
+  return word;
+}
+
+GameRig& Pilot::Game() { return rig ? *rig : rig.emplace(firstOptions); }
+
+void Pilot::Play(std::istream& script) {
+  int lineNumber = 0;
+  for (std::string line; std::getline(script, line);) {
+    ++lineNumber;
+    for (Tokens& tokens : SplitIntoCommands(line)) {
+      if (tokens.empty()) continue;
+      const std::string name = tokens.front().text;
+      try {
+        PilotArguments words(std::move(tokens));
+        RunCommand(words);
+      } catch (const std::exception& error) {
+        throw RigError(fmt::format("line {}, {}: {}", lineNumber, name, error.what()));
+      }
+    }
+  }
+  if (rig) rig->Quit();
+}
+
+void Pilot::RunCommand(PilotArguments& words) {
+  const auto command = PilotCommand::Table().find(words.Word());
+  if (command == PilotCommand::Table().end()) throw RigError("No such command (see --help)");
+  command->second->action(*this, words);
+  if (!words.IsEmpty()) throw RigError("One word too many: " + words.Word());
+  std::fflush(stdout);
+}
+
+PilotCommand::PilotCommand(const char* name, const char* usage, const char* summary, Action action)
+    : usage(usage), summary(summary), action(action) {
+  Table().emplace(name, this);
+}
+
+std::map<std::string, const PilotCommand*>& PilotCommand::Table() {
+  static std::map<std::string, const PilotCommand*> table;
+  return table;
+}
+
+}  // namespace sb
