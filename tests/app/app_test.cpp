@@ -16,10 +16,14 @@ Options Parse(std::vector<const char*> arguments) {
 }
 
 TEST(OptionsTest, RefusesWhatItCannotUnderstand) {
-  const std::vector<const char*> commandLines[] = {
-      {"--sise"},           {"stray"},           {"--size"},
-      {"--size", "1280"},   {"--size", "0x0"},   {"--size", "800x600x2"},
-      {"--size", "99999999999x720"}, {"--ca-file", "ca.pem"}};
+  const std::vector<const char*> commandLines[] = {{"--sise"},
+                                                   {"stray"},
+                                                   {"--size"},
+                                                   {"--size", "1280"},
+                                                   {"--size", "0x0"},
+                                                   {"--size", "800x600x2"},
+                                                   {"--size", "99999999999x720"},
+                                                   {"--ca-file", "ca.pem"}};
   for (const auto& arguments : commandLines) {
     EXPECT_THROW(Parse(arguments), std::runtime_error) << arguments.back();
   }

@@ -69,7 +69,10 @@ TEST_F(ControlsTest, AFieldEditsWholeCharactersUpToItsLimit) {
   for (Key key : {Key::Left, Key::Backspace, Key::Home, Key::Delete}) rig.PressKey(key);
   EXPECT_EQ(field->GetText(), "ño");
 
-  rig.Type("\x80" "a\n\xff\xed\xa0\x80\xe2\x82" "bcdef");
+  rig.Type(
+      "\x80"
+      "a\n\xff\xed\xa0\x80\xe2\x82"
+      "bcdef");
   EXPECT_EQ(field->GetText(), "abcdño");
   field->hidden = true;
   rig.PressKey(Key::End);
