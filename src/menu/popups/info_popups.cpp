@@ -4,8 +4,17 @@
 #include "cards/model/raw_card_script.h"
 #include "engine/draw/sprite.h"
 #include "engine/draw/text.h"
+#include "player/player_data_manager.h"
 
 namespace sb {
+
+void OfflinePopup::OnEnabled() {
+  const bool registered = PlayerDataManager::singletonManager->hasOnlineAccount();
+  buttonLocalizeComponent->SetTerm(registered ? "MainMenu/General/TryNow"
+                                              : "MainMenu/General/RegisterNow");
+  contentLabelLocalizeComponent->SetTerm(registered ? "MainMenu/General/NotOnlineMsg"
+                                                    : "MainMenu/General/NotRegisteredMsg");
+}
 
 void CharacterInfo::SetupHero(const RawCardScript* hero, Picture parchmentSprite) {
   charName->SetText(hero->cardName);
