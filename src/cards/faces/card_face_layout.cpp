@@ -11,19 +11,19 @@ namespace {
 // card's window instead; that of a building grows to the arch on the board.
 constexpr Rect kFigureArt{kUnitArchCentre, {2.16f, 2.72f}};
 constexpr Rect kBuildingArt{{0, 0.44f}, kFigureArt.size};
-constexpr Rect kWindowArt{{0, 0.72f}, {2.16f, 1.96f}};
+constexpr Rect kWindowArt{{0, 0.78f}, {2.16f, 1.86f}};
 
 constexpr Vec2 kManaPlace{-1.08f, 1.64f};
-constexpr Vec2 kPlaquePlace{0, -1.68f};
-constexpr Vec2 kRulesCentre{0, -1.02f};
-constexpr Vec2 kRulesBox{1.94f, 0.92f};
+constexpr Vec2 kPlaquePlace{0, -1.69f};
+constexpr Vec2 kRulesCentre{0, -1.0f};
+constexpr Vec2 kRulesBox{1.96f, 0.86f};
 
 // Of the health badge; the attack badge mirrors it. On the board a unit is drawn small, so its
 // figures grow.
-constexpr Vec2 kBadgeOnCard{1.08f, -1.66f};
+constexpr Vec2 kBadgeOnCard{1.1f, -1.72f};
 constexpr Vec2 kBadgeOnArch{0.84f, -0.78f};
 constexpr float kFigureSize = 0.48f;
-constexpr float kFigureWidth = 0.52f;
+constexpr float kFigureWidth = 0.47f;
 constexpr float kBadgeScaleOnArch = 1.2f;
 
 Sprite* AddPart(Node* card, std::string name, int order, std::string_view picture = {},
@@ -71,7 +71,7 @@ void AddTexts(CardFace& face, Node* card) {
   face.costText = AddText(card, "Cost", 18, "card_figure", 0.54f, kManaPlace);
   face.attackText = AddText(card, "Attack", 18, "card_figure", kFigureSize);
   face.healthText = AddText(card, "Health", 18, "card_figure", kFigureSize);
-  face.costText->SetMaxWidth(0.56f);
+  face.costText->SetMaxWidth(0.52f);
 }
 
 void PlaceBadge(Sprite* badge, Text* figure, Vec2 place, float scale) {
