@@ -74,6 +74,6 @@ ErrorPopup* AddErrorPopup(Node* parent, std::string name);
 OfflinePopup* AddOfflinePopup(Node* parent, std::string name, const Action& onTry,
                               const Action& onClose);
 SkillPopup* AddSkillPopup(Node* parent, std::string name, const Action& onClose);
-CharacterInfo* AddCharacterInfo(Node* parent, std::string name, const Action& onClose);
+CharacterInfoPopup* AddCharacterInfo(Node* parent, std::string name, const Action& onClose);
 
 }  // namespace sb::kit

@@ -16,7 +16,7 @@ void OfflinePopup::OnEnabled() {
                                                     : "MainMenu/General/NotRegisteredMsg");
 }
 
-void CharacterInfo::SetupHero(const RawCardScript* hero, Picture parchmentSprite) {
+void CharacterInfoPopup::SetupHero(const RawCardScript* hero, Picture parchmentSprite) {
   charName->SetText(hero->cardName);
   charDesc->SetText(hero->flavorText);
   parchmentImage->SetPicture(parchmentSprite);

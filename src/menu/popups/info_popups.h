@@ -20,7 +20,7 @@ class OfflinePopup : public PopupMenu {
   void OnEnabled() override;
 };
 
-class CharacterInfo : public PopupMenu {
+class CharacterInfoPopup : public PopupMenu {
  public:
   Text* charName = nullptr;
   Text* charDesc = nullptr;

@@ -126,10 +126,10 @@ SkillPopup* AddSkillPopup(Node* parent, std::string name, const Action& onClose)
   return popup;
 }
 
-CharacterInfo* AddCharacterInfo(Node* parent, std::string name, const Action& onClose) {
-  auto* popup =
-      AddPopup<CharacterInfo>(parent, std::move(name),
-                              {.size = {8, 5.6f}, .sound = PopupSound::subtle, .onClose = onClose});
+CharacterInfoPopup* AddCharacterInfo(Node* parent, std::string name, const Action& onClose) {
+  auto* popup = AddPopup<CharacterInfoPopup>(
+      parent, std::move(name),
+      {.size = {8, 5.6f}, .sound = PopupSound::subtle, .onClose = onClose});
   Node* root = popup->node;
   popup->parchmentImage =
       AddPanel(root, "Sheet", {.size = {7.1f, 4.7f}, .kind = PanelKind::Parchment});
