@@ -1,6 +1,7 @@
 // The actions that wait to be carried out: three queues, of which the most urgent goes first.
 #pragma once
 
+#include <algorithm>
 #include <deque>
 
 #include "battle/action_priority.h"
@@ -26,6 +27,12 @@ class ActionQueues {
     return interruptQueue.empty() && instantQueue.empty() && actionQueue.empty();
   }
   bool HasNormalActions() const { return !actionQueue.empty() || !heldMoves.empty(); }
+
+  // Whether any effect of a card that is waiting passes the test.
+  bool Any(const auto& test) const {
+    return std::ranges::any_of(interruptQueue, test) || std::ranges::any_of(instantQueue, test) ||
+           std::ranges::any_of(actionQueue, test);
+  }
 
  private:
   std::deque<BattleAction> interruptQueue;

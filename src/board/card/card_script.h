@@ -60,6 +60,8 @@ class CardScript : public EntityScript {
   bool CanUseAbilityNow() const;
   int GetCurrentDamage() const { return currentMaxHealth - currentHealth; }
   bool ContainsExtrinsicEffectFrom(const CardScript* enchantingCard) const;
+  // Whether AddEffect would put the effect on this card. An aura asks before it is queued.
+  bool AcceptsEffect(const CardEffect& effect) const;
   // Null when the definition lists none.
   const ActiveAbility* GetActiveAbility() const;
   std::string GetDescText() const;

@@ -162,10 +162,8 @@ void GameContent::LoadTables() {
   ReadContentFile(folder / "tuning/global.json", globalVars);
   ReadContentFile(folder / "tuning/devices.json", devices);
   ReadContentFile(folder / "tuning/scenarios.json", scenarios);
-  if (exists(folder / "art/card_sprites.json"))
-    ReadContentFile(folder / "art/card_sprites.json", cardSprites);
-  if (exists(folder / "art/sound_table.json"))
-    ReadContentFile(folder / "art/sound_table.json", soundCollection);
+  ReadContentFile(folder / "art/card_sprites.json", cardSprites);
+  ReadContentFile(folder / "art/sound_table.json", soundCollection);
 }
 
 }  // namespace sb

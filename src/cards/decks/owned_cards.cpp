@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/log.h"
+#include "cards/model/expansions.h"
 #include "cards/model/raw_card_script.h"
 
 namespace sb {
@@ -19,6 +20,8 @@ OwnedCard::OwnedCard(const RawCardScript* cardScript, int numberOfCopies, bool n
     : cardScript(cardScript), numberOfCopies(numberOfCopies) {
   if (newCard && numberOfCopies == 1) MarkAsNew(*this);
 }
+
+bool OwnedCard::active() const { return IsExpansionActive(cardScript->expansionPack); }
 
 void FullOwnedCardCollection::AddCard(const RawCardScript* card, bool newCard) {
   if (!card) return Log::Error("A card that does not exist cannot be added to the collection");

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "board/card_list.h"
 #include "cards/model/hand_effect.h"
 #include "cards/model/mana_buff.h"
 #include "cards/rules/ability_data.h"
@@ -48,8 +49,6 @@ BOOST_DESCRIBE_ENUM(StandardAbility, drawCard, enemyDrawCard, doDamage, doHeal, 
 // Whether a step runs while its card is out of the hand, or in it.
 enum class AbilityContext { Normal, inHand };
 BOOST_DESCRIBE_ENUM(AbilityContext, Normal, inHand)
-
-using CardList = std::vector<CardScript*>;
 
 struct StandardAbilityLogic {
   StandardAbility chosenAbility = StandardAbility::drawCard;
