@@ -12,7 +12,7 @@ namespace sb {
 namespace {
 
 void TakeDecks(PlayerContent& content, const GameContent& game) {
-  content.prebuiltDeckCollection = &game.Decks("starter");
+  content.prebuiltDeckCollection = &game.Decks("prebuilt");
   content.practiceDecks = &game.Decks("practice");
   content.customCreationDecks = &game.Decks("custom");
   content.woodDivisionDecks = &game.Decks("ranked_wood");
