@@ -2,6 +2,10 @@
 
 #include <stdexcept>
 
+#include "base/log.h"
+#include "net/local_server.h"
+#include "net/network_transport.h"
+
 namespace sb {
 namespace {
 
@@ -13,6 +17,23 @@ Connection& Current() {
 }
 
 }  // namespace
+
+std::unique_ptr<Connection> Connection::InProcess(const std::filesystem::path& dataFolder) {
+  std::shared_ptr<LocalServer> server;
+  try {
+    server = std::make_shared<LocalServer>(ServerSettings{.dataFolder = dataFolder});
+  } catch (const std::runtime_error& error) {
+    Log::Error("The back end's store in {} cannot be opened: {}", dataFolder.string(),
+               error.what());
+  }
+  return std::make_unique<Connection>(LocalServer::Connect(std::move(server)));
+}
+
+std::unique_ptr<Connection> Connection::Remote(const std::string& url,
+                                               const std::filesystem::path& caFile) {
+  return std::make_unique<Connection>(
+      std::make_unique<NetworkTransport>(Endpoint::Parse(url, caFile)));
+}
 
 Connection::Connection(std::unique_ptr<Transport> carrier)
     : transport(std::move(carrier)), backend(*transport), relay(*transport, backend) {

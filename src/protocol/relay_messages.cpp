@@ -5,9 +5,6 @@
 namespace sb::relay {
 namespace {
 
-// The relay's frames are larger than a client's: they add a sender, or a room to each friend.
-constexpr std::size_t kMaxServerFrameBytes = 8 * kMaxFrameBytes;
-
 template <class Variant>
 std::string EncodeAny(const Variant& message) {
   return std::visit(

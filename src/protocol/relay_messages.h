@@ -9,6 +9,8 @@
 namespace sb::relay {
 
 inline constexpr std::size_t kMaxFrameBytes = 16 << 10;
+// The relay's frames are larger than a client's: they add a sender, or a room to each friend.
+inline constexpr std::size_t kMaxServerFrameBytes = 8 * kMaxFrameBytes;
 inline constexpr std::size_t kMaxFriendsInLookup = 200;
 
 // From the client.

@@ -11,6 +11,7 @@ namespace sb {
 
 inline constexpr std::string_view kApiPath = "/api/";  // Followed by the operation.
 inline constexpr std::string_view kRelayPath = "/relay";
+inline constexpr std::string_view kResetPath = "/reset";  // The page behind a recovery link.
 inline constexpr std::size_t kMaxRequestBytes = 128 << 10;
 
 struct WireRequest {

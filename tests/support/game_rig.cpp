@@ -6,6 +6,7 @@
 #include "base/random.h"
 #include "net/connection.h"
 #include "support/run_state.h"
+#include "support/test_server.h"
 
 namespace sb {
 
@@ -44,7 +45,7 @@ void GameRig::Start() {
   const DeviceOptions device{
       .dataFolder = DataFolder(), .touch = options.touch, .developer = options.developer};
   game = std::make_unique<Game>(
-      device, options.connect ? options.connect(DataFolder()) : Connection::InProcess(DataFolder()),
+      device, options.connect ? options.connect(DataFolder()) : TestServer({.dataFolder = DataFolder()}).Connect(),
       std::move(scenes), options.scene.value_or(OpeningScene()));
   Step();
 }

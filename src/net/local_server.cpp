@@ -1,0 +1,92 @@
+#include "net/local_server.h"
+
+#include "protocol/wire.h"
+#include "server/network/listener.h"
+
+namespace sb {
+
+using enum TransportEvent::Kind;
+
+class LocalServer::LocalTransport : public Transport {
+ public:
+  explicit LocalTransport(std::shared_ptr<LocalServer> server) : server(std::move(server)) {}
+  ~LocalTransport() override { LocalTransport::CloseLink(); }
+
+  void Post(int requestId, const WireRequest& request) override {
+    if (!server) return events->Put({Unreachable, requestId, kDown});
+    server->backend.Submit(request, "", [events = events, requestId](const WireAnswer& answer) {
+      events->Put({Answer, requestId, EncodeAnswer(answer)});
+    });
+  }
+
+  void OpenLink(int linkId) override {
+    if (!server) return events->Put({LinkClosed, linkId, kDown});
+    CloseLink();
+    peer = server->hub.Open();
+    server->links[peer] = {linkId, events};
+  }
+
+  void SendFrame(const std::string& frame) override {
+    if (server) server->hub.Receive(peer, frame);
+  }
+
+  void CloseLink() override {
+    if (!server) return;
+    server->hub.Closed(peer);
+    server->links.erase(peer);
+  }
+
+  std::vector<TransportEvent> TakeEvents() override {
+    if (server) server->Pump();
+    return events->TakeAll();
+  }
+
+ private:
+  static constexpr char kDown[] = "The server is not running.";
+
+  std::shared_ptr<LocalServer> server;
+  std::shared_ptr<Mailbox<TransportEvent>> events = std::make_shared<Mailbox<TransportEvent>>();
+  PeerId peer = 0;
+};
+
+LocalServer::LocalServer(ServerSettings settings) : backend(WithResetPage(std::move(settings))) {}
+
+LocalServer::~LocalServer() { backend.Stop(); }
+
+std::unique_ptr<Transport> LocalServer::Connect(std::shared_ptr<LocalServer> server) {
+  return std::make_unique<LocalTransport>(std::move(server));
+}
+
+// No port is opened until a recovery mail needs a page to link to.
+ServerSettings LocalServer::WithResetPage(ServerSettings settings) {
+  settings.publicUrl = [this] {
+    if (!resetPage) {
+      resetPage = std::make_unique<Listener>(backend, ListenSettings{.resetPageOnly = true});
+    }
+    return resetPage->Url();
+  };
+  return settings;
+}
+
+void LocalServer::Pump() {
+  for (const auto& [peer, playerId] : identified.TakeAll()) hub.Identified(peer, playerId);
+  hub.Tick();
+}
+
+void LocalServer::Send(PeerId peer, const std::string& frame) {
+  const Link& link = links.at(peer);
+  link.events->Put({Frame, link.id, frame});
+}
+
+void LocalServer::Close(PeerId peer) {
+  const Link link = links.extract(peer).mapped();
+  link.events->Put({LinkClosed, link.id, "The relay has closed it."});
+}
+
+void LocalServer::Identify(PeerId peer, const std::string& ticket) {
+  backend.Identify(ticket, [this, peer](std::string playerId) {
+    identified.Put({peer, std::move(playerId)});
+  });
+}
+
+}  // namespace sb

@@ -1,0 +1,66 @@
+#include "server/backend.h"
+
+#include "base/log.h"
+#include "server/accounts/tickets.h"
+
+namespace sb {
+namespace {
+
+using enum BackendErrorCode;
+
+WireAnswer ServerFailure() { return {{InternalServerError, "The server has failed."}}; }
+
+}  // namespace
+
+Backend::Backend(ServerSettings chosen)
+    : settings(std::move(chosen)), store(settings.StoreFile(), settings.durable) {}
+
+void Backend::Serve(std::span<Exchange> batch) {
+  try {
+    store.Transaction([&] {
+      for (Exchange& exchange : batch) exchange.answer = Attempt(exchange);
+    });
+  } catch (const std::exception& error) {
+    Log::Error("The store has failed: {}", error.what());
+    for (Exchange& exchange : batch) exchange.answer = ServerFailure();
+  }
+}
+
+std::optional<WireAnswer> Backend::Attempt(Exchange& exchange) {
+  try {
+    WireAnswer answer;
+    store.Atomically([&] { answer.data = Run(exchange); });
+    return answer;
+  } catch (const PasswordWork::Needed&) {
+    return std::nullopt;
+  } catch (const Refusal& refusal) {
+    return WireAnswer{{refusal.code, refusal.what()}};
+  } catch (const JsonError&) {
+    // Its text would quote the request, and with it perhaps a password.
+    return WireAnswer{{InvalidParams, "The request is malformed."}};
+  } catch (const std::exception& error) {
+    if (!store.InTransaction()) throw;  // It has taken the whole batch with it.
+    Log::Fault("{} has failed: {}", exchange.request.operation, error.what());
+    return ServerFailure();
+  }
+}
+
+Json Backend::Run(Exchange& exchange) {
+  const WireRequest& request = exchange.request;
+  const OperationTable::Operation* operation = operations.Find(request.operation);
+  Require(operation, "There is no such operation.", NotFound);
+  Require(request.body.size() <= kMaxRequestBytes, "The request is too large.", LimitReached);
+
+  std::string callerId;
+  if (!operation->isPublic) {
+    callerId = PlayerOfTicket(store, request.ticket);
+    Require(!callerId.empty(), "Sign in again.", NotAuthenticated);
+  }
+  OperationContext call{{store, settings, Player(store, callerId), Clock::UtcNow()},
+                        exchange.address,
+                        exchange.passwords,
+                        limits};
+  return operation->run(call, ParseJson(request.body));
+}
+
+}  // namespace sb

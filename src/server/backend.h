@@ -1,0 +1,43 @@
+// The back end without threads or sockets: requests in, committed answers out.
+#pragma once
+
+#include <functional>
+#include <span>
+
+#include "protocol/wire.h"
+#include "server/operations/operation_table.h"
+#include "server/settings.h"
+#include "server/store/store.h"
+
+namespace sb {
+
+// One request on its way through the server.
+struct Exchange {
+  WireRequest request;
+  std::string address;
+  std::function<void(const WireAnswer&)> reply;
+  PasswordWork passwords;
+  std::optional<WireAnswer> answer;
+};
+
+class Backend {
+ public:
+  explicit Backend(ServerSettings settings);
+
+  // Each request succeeds or fails on its own, but all share one commit: the wait for the disk is
+  // what a request costs. One that is left without an answer needs its password work performed,
+  // and is then served again.
+  void Serve(std::span<Exchange> batch);
+
+  const ServerSettings settings;
+
+ private:
+  std::optional<WireAnswer> Attempt(Exchange& exchange);
+  Json Run(Exchange& exchange);
+
+  Store store;
+  OperationTable operations;
+  AccountLimits limits;
+};
+
+}  // namespace sb

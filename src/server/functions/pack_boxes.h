@@ -1,0 +1,21 @@
+// A player's booster packs. The inventory counts them; a box records how they stand on the screen.
+#pragma once
+
+#include "protocol/records/pack_box.h"
+
+namespace sb {
+
+class Player;
+
+// The inventory item of such packs, such as "Pack_0_3".
+std::string PackItemId(ShopItemCategory category, CardArmy army);
+
+// Every box of the player, with its count from the inventory. The neutral normal box is always
+// there, and first. Whoever hands them to a client saves them too, so that their pictures stay.
+std::vector<PackBoxData> LoadPackBoxes(const Player& player);
+void SavePackBoxes(const Player& player, const std::vector<PackBoxData>& boxes);
+
+OnlineBoosterData GrantPacks(const Player& player, ShopItemCategory category, CardArmy army,
+                             int packs);
+
+}  // namespace sb

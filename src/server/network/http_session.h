@@ -1,0 +1,26 @@
+// One accepted connection, for as long as it speaks HTTP: requests to the back end, the password
+// reset page, and the upgrade to the relay.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace sb {
+
+class BackendService;
+class SocketStream;
+
+struct HttpServices {
+  BackendService& backend;
+  std::string address;  // The client's. Empty when addresses are not limited.
+  std::function<bool()> mayAsk;
+  // Takes the stream over, with the upgrade request that was read from it. Empty when only the
+  // reset page is served.
+  std::function<void(SocketStream stream, const std::string& head)> openRelay;
+};
+
+// The session keeps itself, and the services, until the connection ends or is handed over.
+void ServeHttp(SocketStream stream, HttpServices services);
+
+}  // namespace sb

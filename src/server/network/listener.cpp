@@ -1,0 +1,174 @@
+#include "server/network/listener.h"
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <thread>
+
+#include "base/log.h"
+#include "server/backend_service.h"
+#include "server/network/frame_socket.h"
+#include "server/network/http_session.h"
+#include "server/network/socket_stream.h"
+#include "server/relay/relay_hub.h"
+
+namespace sb {
+namespace {
+
+using asio::ip::tcp;
+
+constexpr int kMaxConnections = 8192;
+constexpr int kMaxConnectionsFromAddress = 64;
+constexpr Rate kRequestsFromAddress{.burst = 400, .perSecond = 50};
+constexpr auto kTickPeriod = std::chrono::milliseconds(250);
+
+// Counts the open connections, in all and from each address.
+class Doorkeeper {
+ public:
+  // Held for as long as the connection is open.
+  struct Pass {
+    Doorkeeper& keeper;
+    std::string address;
+
+    Pass(Doorkeeper& keeper, const std::string& address) : keeper(keeper), address(address) {
+      ++keeper.total;
+      ++keeper.fromAddress[address];
+    }
+    ~Pass() {
+      --keeper.total;
+      if (--keeper.fromAddress[address] == 0) keeper.fromAddress.erase(address);
+    }
+  };
+
+  std::shared_ptr<Pass> Admit(const std::string& address) {
+    auto pass = std::make_shared<Pass>(*this, address);
+    const bool crowded = !address.empty() && fromAddress[address] > kMaxConnectionsFromAddress;
+    return total > kMaxConnections || crowded || !MayAsk(address) ? nullptr : pass;
+  }
+
+  bool MayAsk(const std::string& address) { return address.empty() || requests.TryTake(address); }
+
+ private:
+  int total = 0;
+  std::unordered_map<std::string, int> fromAddress;
+  RateLimiter requests{kRequestsFromAddress};
+};
+
+std::shared_ptr<TlsContext> TlsFor(const ListenSettings& settings) {
+  if (!settings.tlsCertificate.empty()) return ServerTls(settings.tlsCertificate, settings.tlsKey);
+  if (IsLoopback(settings.address)) return nullptr;
+  throw std::runtime_error("Any address but loopback needs a TLS certificate and its key");
+}
+
+tcp::endpoint EndpointOf(const ListenSettings& settings) {
+  const std::string address = settings.address == "localhost" ? "127.0.0.1" : settings.address;
+  return {asio::ip::make_address(address), static_cast<asio::ip::port_type>(settings.port)};
+}
+
+}  // namespace
+
+class Listener::Server : RelayHost {
+ public:
+  Server(BackendService& backend, const ListenSettings& settings)
+      : backend(backend),
+        settings(settings),
+        tls(TlsFor(settings)),
+        acceptor(context, EndpointOf(settings)),
+        bound(acceptor.local_endpoint()) {
+    Tick();
+    thread = std::thread([this] {
+      while (!context.stopped()) RunProtected("the network thread", [this] { context.run(); });
+    });
+  }
+
+  ~Server() override {
+    backend.Stop();
+    asio::post(context, [this] { context.stop(); });  // Behind the last answers.
+    thread.join();
+  }
+
+  std::string Url() const {
+    const std::string host = bound.address().to_string();
+    return fmt::format("{}://{}:{}", tls ? "https" : "http",
+                       bound.address().is_v6() ? "[" + host + "]" : host, bound.port());
+  }
+
+ private:
+  // Accepting pauses after an error, such as running out of files, until the next tick.
+  void Tick() {
+    if (!accepting) AcceptNext();
+    hub.Tick();
+    ticker.expires_after(kTickPeriod);
+    ticker.async_wait([this](SocketError) { Tick(); });
+  }
+
+  void AcceptNext() {
+    accepting = true;
+    acceptor.async_accept([this](SocketError error, tcp::socket socket) {
+      accepting = false;
+      if (error) return Log::Warning("A connection cannot be accepted: {}", error.message());
+      AcceptNext();
+      Serve(std::move(socket));
+    });
+  }
+
+  void Serve(tcp::socket socket) {
+    SocketError gone;
+    const tcp::endpoint remote = socket.remote_endpoint(gone);
+    const std::string address = settings.limitAddresses ? remote.address().to_string() : "";
+    const std::shared_ptr<Doorkeeper::Pass> pass = gone ? nullptr : doorkeeper.Admit(address);
+    if (!pass) return;
+
+    HttpServices services{backend, address,
+                          [this, pass] { return doorkeeper.MayAsk(pass->address); }};
+    if (!settings.resetPageOnly) {
+      services.openRelay = [this, pass](SocketStream stream, const std::string& head) {
+        OpenRelay(std::move(stream), head, pass);
+      };
+    }
+    ServeHttp(SocketStream(std::move(socket), tls), std::move(services));
+  }
+
+  void OpenRelay(SocketStream stream, const std::string& head,
+                 const std::shared_ptr<Doorkeeper::Pass>& pass) {
+    const PeerId peer = hub.Open();
+    const auto onFrame = [this, peer](const std::string& frame) { hub.Receive(peer, frame); };
+    const auto onClosed = [this, peer, pass](const std::string&) {
+      sockets.erase(peer);
+      hub.Closed(peer);
+    };
+    sockets[peer] = FrameSocket::Accept(std::move(stream), head, {onFrame, onClosed});
+  }
+
+  void Send(PeerId peer, const std::string& frame) override { sockets.at(peer)->Send(frame); }
+
+  void Close(PeerId peer) override { sockets.at(peer)->Close(); }
+
+  void Identify(PeerId peer, const std::string& ticket) override {
+    backend.Identify(ticket, [this, peer](const std::string& playerId) {
+      asio::post(context, [=, this] { hub.Identified(peer, playerId); });
+    });
+  }
+
+  BackendService& backend;
+  const ListenSettings settings;
+  const std::shared_ptr<TlsContext> tls;
+  Doorkeeper doorkeeper;  // Before the context, whose last connections hand their passes back.
+  asio::io_context context{1};
+  tcp::acceptor acceptor;
+  const tcp::endpoint bound;
+  asio::steady_timer ticker{context};
+  bool accepting = false;
+  RelayHub hub{*this};
+  std::unordered_map<PeerId, std::shared_ptr<FrameSocket>> sockets;
+  std::thread thread;
+};
+
+Listener::Listener(BackendService& backend, const ListenSettings& settings)
+    : server(std::make_unique<Server>(backend, settings)) {}
+
+Listener::~Listener() = default;
+
+std::string Listener::Url() const { return server->Url(); }
+
+}  // namespace sb

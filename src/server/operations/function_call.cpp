@@ -1,0 +1,46 @@
+// Running a server-side function. Its refusal is not an error of the request, but a part of the
+// answer.
+#include "protocol/server_function_request.h"
+#include "server/functions/function_table.h"
+#include "server/operations/operation_table.h"
+#include "server/settings.h"
+#include "server/store/store.h"
+
+namespace sb {
+namespace {
+
+struct Envelope {
+  std::string Version;
+  Json Data;
+  SB_FIELDS(Version, Data)
+};
+
+ServerFunctionResult ExecuteFunction(OperationContext& call, const ServerFunctionRequest& request) {
+  const FunctionTable& table =
+      call.settings.functions ? *call.settings.functions : FunctionTable::Shipped();
+  const FunctionTable::Function* function = table.Find(request.functionName);
+  Require(function, "There is no such function.", BackendErrorCode::NotFound);
+  const auto envelope = FromJson<std::optional<Envelope>>(request.functionParameter);
+  if (envelope) call.clientVersion = envelope->Version;
+
+  ServerFunctionResult result{request.functionName};
+  try {
+    call.store.Atomically(
+        [&] { result.functionResult = (*function)(call, envelope ? envelope->Data : Json()); });
+  } catch (const Refusal& refusal) {
+    result.error = {refusal.what()};
+  } catch (const JsonError& error) {
+    result.error = {error.what()};
+  }
+  result.logs = std::move(call.logs);
+  if (request.recordPlayerEvent) {
+    call.caller.RecordEvent(request.functionName, {{"succeeded", !result.error}});
+  }
+  return result;
+}
+
+}  // namespace
+
+void AddFunctionCall(OperationTable& table) { table.Add(ExecuteFunction); }
+
+}  // namespace sb

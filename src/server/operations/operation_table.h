@@ -1,0 +1,62 @@
+// The built-in operations by name: the server's side of protocol/requests.h.
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "protocol/requests.h"
+#include "server/call_context.h"
+#include "server/rate_limiter.h"
+
+namespace sb {
+
+class PasswordWork;
+
+// What is slowed down, so that nobody can guess passwords or fill the store with accounts.
+struct AccountLimits {
+  RateLimiter wrongPasswordsForAccount{{.burst = 5, .perSecond = 1 / 30.0}};
+  RateLimiter wrongPasswordsFromAddress{{.burst = 30, .perSecond = 1 / 10.0}};
+  RateLimiter newAccountsFromAddress{{.burst = 20, .perSecond = 1 / 60.0}};
+};
+
+struct OperationContext : CallContext {
+  const std::string& address;  // The caller's. Empty when addresses are not limited.
+  PasswordWork& passwords;
+  AccountLimits& limits;
+};
+
+class OperationTable {
+ public:
+  struct Operation {
+    bool isPublic;
+    std::function<Json(OperationContext& call, const Json& body)> run;
+  };
+
+  OperationTable();
+
+  template <class Request>
+  void Add(typename Request::Answer (*handler)(OperationContext&, const Request&)) {
+    operations[Request::kName] = {PublicRequest<Request>,
+                                  [handler](OperationContext& call, const Json& body) {
+                                    return ToJson(handler(call, FromJson<Request>(body)));
+                                  }};
+  }
+
+  // Null when there is none.
+  const Operation* Find(std::string_view name) const;
+
+ private:
+  std::map<std::string_view, Operation> operations;
+};
+
+void AddSignInOperations(OperationTable& table);
+void AddRecoveryOperations(OperationTable& table);
+void AddAccountOperations(OperationTable& table);
+void AddPlayerDataOperations(OperationTable& table);
+void AddShopOperations(OperationTable& table);
+void AddSocialOperations(OperationTable& table);
+void AddFunctionCall(OperationTable& table);
+
+CombinedInfo CombinedInfoOf(const CallContext& call, const CombinedInfoParams& wanted);
+
+}  // namespace sb

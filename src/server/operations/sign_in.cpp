@@ -1,0 +1,102 @@
+// Signing in by device, by user name or by mail address, and forgetting a device.
+#include "server/accounts/secrets.h"
+#include "server/accounts/tickets.h"
+#include "server/operations/operation_table.h"
+#include "server/store/store.h"
+
+namespace sb {
+namespace {
+
+using enum BackendErrorCode;
+
+constexpr std::size_t kMaxDeviceIdBytes = 200;
+
+std::string DeviceDigest(DevicePlatform platform, std::string_view deviceId) {
+  return Digest(fmt::format("{}:{}", static_cast<int>(platform), deviceId));
+}
+
+LoginResult SignIn(OperationContext& call, const std::string& playerId,
+                   const CombinedInfoParams& wanted, bool newlyCreated = false) {
+  call.caller = Player(call.store, playerId);
+  return {playerId, IssueTicket(call.store, playerId), newlyCreated, CombinedInfoOf(call, wanted)};
+}
+
+std::string CreateAccount(OperationContext& call) {
+  Require(call.address.empty() || call.limits.newAccountsFromAddress.TryTake(call.address),
+          "Too many accounts have been created from this address.", TooManyRequests);
+  std::string playerId;
+  do {
+    playerId = NewId();
+  } while (Player(call.store, playerId).Exists());
+  call.store.Run("INSERT INTO players (id, created) VALUES (?, ?)", {playerId, call.now.UnixMs()});
+  return playerId;
+}
+
+LoginResult LoginWithDeviceId(OperationContext& call, const request::LoginWithDeviceId& login) {
+  Require(!login.deviceId.empty() && login.deviceId.size() <= kMaxDeviceIdBytes,
+          "That is not a device id.");
+  const std::string digest = DeviceDigest(login.platform, login.deviceId);
+  std::string playerId = call.store.TextOf("SELECT player FROM devices WHERE digest = ?", {digest});
+  const bool isNew = playerId.empty();
+  if (isNew) {
+    Require(login.createAccount, "This device has no account.", AccountNotFound);
+    playerId = CreateAccount(call);
+  }
+  call.store.Run("REPLACE INTO devices VALUES (?, ?, ?)", {digest, playerId, call.now.UnixMs()});
+  return SignIn(call, playerId, login.info, isNew);
+}
+
+// An account is slowed for one address at a time, so that a stranger cannot lock its owner out.
+LoginResult SignInWithPassword(OperationContext& call, const std::optional<Row>& account,
+                               const std::string& password, const CombinedInfoParams& wanted) {
+  Require(account.has_value(), "There is no such account.", AccountNotFound);
+  const std::string playerId = account->Text(0);
+  const std::string attempt = playerId + call.address;
+  AccountLimits& limits = call.limits;
+  Require(!limits.wrongPasswordsForAccount.IsExhausted(attempt) &&
+              !limits.wrongPasswordsFromAddress.IsExhausted(call.address),
+          "Too many wrong passwords. Wait a little.", TooManyRequests);
+
+  if (!call.passwords.Verify(account->Text(1), password)) {
+    limits.wrongPasswordsForAccount.TryTake(attempt);
+    if (!call.address.empty()) limits.wrongPasswordsFromAddress.TryTake(call.address);
+    Refuse("The password is wrong.", WrongPassword);
+  }
+  return SignIn(call, playerId, wanted);
+}
+
+LoginResult LoginWithEmail(OperationContext& call, const request::LoginWithEmail& login) {
+  const auto account =
+      call.store.First("SELECT id, password_hash FROM players WHERE email = ?", {login.email});
+  return SignInWithPassword(call, account, login.password, login.info);
+}
+
+LoginResult LoginWithUsername(OperationContext& call, const request::LoginWithUsername& login) {
+  const auto account = call.store.First("SELECT id, password_hash FROM players WHERE username = ?",
+                                        {login.username});
+  return SignInWithPassword(call, account, login.password, login.info);
+}
+
+NoResult UnlinkDeviceId(OperationContext& call, const request::UnlinkDeviceId& unlink) {
+  const std::string& playerId = call.caller.Id();
+  const std::string digest =
+      unlink.deviceId.empty()
+          ? call.store.TextOf("SELECT digest FROM devices WHERE player = ? ORDER BY last_used DESC",
+                              {playerId})
+          : DeviceDigest(DevicePlatform::Android, unlink.deviceId);
+  const int unlinked =
+      call.store.Run("DELETE FROM devices WHERE digest = ? AND player = ?", {digest, playerId});
+  Require(unlinked > 0, "That device is not linked to this account.", NotFound);
+  return {};
+}
+
+}  // namespace
+
+void AddSignInOperations(OperationTable& table) {
+  table.Add(LoginWithDeviceId);
+  table.Add(LoginWithEmail);
+  table.Add(LoginWithUsername);
+  table.Add(UnlinkDeviceId);
+}
+
+}  // namespace sb

@@ -1,0 +1,178 @@
+#include "server/relay/relay_hub.h"
+
+#include <algorithm>
+
+#include "base/clock.h"
+
+namespace sb {
+namespace {
+
+// A frame costs one token and one more for each kBytesPerToken, so that nobody can bury an opponent
+// in large messages.
+constexpr Rate kFrameRate{.burst = 400, .perSecond = 100};
+constexpr double kBytesPerToken = 256;
+
+constexpr double kSecondsToSayHello = 10;
+constexpr int kMinSilenceSeconds = 5;
+constexpr int kMaxSilenceSeconds = 60;
+// A longer gap between ticks is a stall of the server, which is no silence of the peers.
+constexpr double kMaxTickSeconds = 1;
+constexpr std::size_t kMaxVersionBytes = 32;
+
+const RelayPlayer& SeatOf(const Room& room, const std::string& playerId) {
+  return *std::ranges::find(room.players, playerId, &RelayPlayer::name);
+}
+
+}  // namespace
+
+RelayHub::RelayHub(RelayHost& host) : host(host), lastTick(Clock::RealSeconds()) {}
+
+PeerId RelayHub::Open() {
+  const PeerId id = ++lastPeerId;
+  peers.emplace(id, Peer{id, TokenBucket(kFrameRate), kSecondsToSayHello});
+  return id;
+}
+
+void RelayHub::Receive(PeerId id, std::string_view frame) {
+  const auto found = peers.find(id);
+  if (found == peers.end()) return;
+  Peer& peer = found->second;
+  if (!peer.allowance.TryTake(1 + frame.size() / kBytesPerToken)) return Drop(id);
+
+  const std::optional<relay::ClientMessage> message = relay::DecodeClientMessage(frame);
+  const bool inTurn =
+      message && (!peer.playerId.empty() || std::holds_alternative<relay::Hello>(*message));
+  peer.silence = 0;
+  if (!inTurn || !std::visit([&](const auto& each) { return Handle(peer, each); }, *message)) {
+    Drop(id);
+  }
+}
+
+void RelayHub::Identified(PeerId id, const std::string& playerId) {
+  const auto found = peers.find(id);
+  if (found == peers.end()) return;
+  if (playerId.empty()) return Drop(id);
+
+  if (const auto stale = peersByPlayer.find(playerId); stale != peersByPlayer.end()) {
+    Send(*stale->second, relay::Replaced{});
+    Drop(stale->second->id);
+  }
+  Peer& peer = found->second;
+  peer.playerId = playerId;
+  peer.silence = 0;
+  peersByPlayer[playerId] = &peer;
+  Send(peer, relay::Welcome{playerId});
+}
+
+void RelayHub::Closed(PeerId id) {
+  const auto found = peers.find(id);
+  if (found == peers.end()) return;
+  LeaveRoom(found->second);
+  peersByPlayer.erase(found->second.playerId);
+  peers.erase(found);
+}
+
+void RelayHub::Tick() {
+  const double now = Clock::RealSeconds();
+  const double elapsed = std::min(now - std::exchange(lastTick, now), kMaxTickSeconds);
+  for (auto next = peers.begin(); next != peers.end();) {
+    Peer& peer = (next++)->second;
+    peer.silence += elapsed;
+    if (peer.silence > peer.silenceLimit) Drop(peer.id);
+  }
+  rooms.RemoveExpired();
+}
+
+bool RelayHub::Handle(Peer& peer, const relay::Hello& hello) {
+  if (peer.saidHello || hello.gameVersion.size() > kMaxVersionBytes) return false;
+  peer.saidHello = true;
+  peer.gameVersion = hello.gameVersion;
+  peer.silenceLimit = std::clamp(hello.silenceSeconds, kMinSilenceSeconds, kMaxSilenceSeconds);
+  host.Identify(peer.id, hello.ticket);
+  return true;
+}
+
+bool RelayHub::Handle(Peer& peer, const relay::Ping&) {
+  Send(peer, relay::Pong{});
+  return true;
+}
+
+bool RelayHub::Handle(Peer& peer, const relay::EnterRoom& wish) {
+  if (peer.room) return false;
+  Announce(peer, rooms.Enter(peer.gameVersion, peer.playerId, wish));
+  return true;
+}
+
+bool RelayHub::Handle(Peer& peer, const relay::JoinRandomRoom& wish) {
+  if (peer.room) return false;
+  Announce(peer, rooms.EnterAny(peer.gameVersion, peer.playerId, wish.search));
+  return true;
+}
+
+bool RelayHub::Handle(Peer& peer, const relay::LeaveRoom&) {
+  LeaveRoom(peer);
+  Send(peer, relay::RoomLeft{});
+  return true;
+}
+
+bool RelayHub::Handle(Peer& peer, const relay::SetRoomVisible& change) {
+  if (!peer.room) return false;
+  peer.room->options.isVisible = change.visible;
+  SendToOthers(peer, relay::RoomVisibility{change.visible});
+  return true;
+}
+
+bool RelayHub::Handle(Peer& peer, const relay::FindFriends& lookup) {
+  if (lookup.playerIds.size() > relay::kMaxFriendsInLookup) return false;
+  relay::FriendsFound found;
+  for (const std::string& playerId : lookup.playerIds) {
+    const auto online = peersByPlayer.find(playerId);
+    const bool isOnline = online != peersByPlayer.end();
+    const Room* room = isOnline ? online->second->room : nullptr;
+    found.friends.push_back({playerId, isOnline, room != nullptr, room ? room->name : ""});
+  }
+  Send(peer, found);
+  return true;
+}
+
+bool RelayHub::Handle(Peer& peer, const relay::Call& call) {
+  if (!peer.room) return false;
+  const RelayPlayer& sender = SeatOf(*peer.room, peer.playerId);
+  SendToOthers(peer, relay::Called{sender, call.view, call.method, call.arguments}, call.target);
+  return true;
+}
+
+void RelayHub::Announce(Peer& peer, const RoomDirectory::Outcome& outcome) {
+  if (const auto* refusal = std::get_if<RoomRefusal>(&outcome)) {
+    return Send(peer, relay::RoomRefused{*refusal});
+  }
+  const auto [room, created] = std::get<RoomDirectory::Seat>(outcome);
+  peer.room = room;
+  Send(peer, relay::RoomEntered{*room, created, rooms.MatchableRoomsBeside(*room)});
+  SendToOthers(peer, relay::PlayerJoined{room->players.back()});
+}
+
+void RelayHub::LeaveRoom(Peer& peer) {
+  if (!peer.room) return;
+  SendToOthers(peer, relay::PlayerLeft{SeatOf(*peer.room, peer.playerId)});
+  rooms.Leave(*std::exchange(peer.room, nullptr), peer.playerId);
+}
+
+void RelayHub::Drop(PeerId id) {
+  Closed(id);
+  host.Close(id);
+}
+
+void RelayHub::Send(const Peer& peer, const relay::ServerMessage& message) {
+  host.Send(peer.id, relay::Encode(message));
+}
+
+void RelayHub::SendToOthers(const Peer& peer, const relay::ServerMessage& message, int actor) {
+  const std::string frame = relay::Encode(message);
+  for (const RelayPlayer& player : peer.room->players) {
+    if (player.name == peer.playerId || (actor != 0 && actor != player.actorNumber)) continue;
+    host.Send(peersByPlayer.at(player.name)->id, frame);
+  }
+}
+
+}  // namespace sb

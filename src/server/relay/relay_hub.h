@@ -1,0 +1,81 @@
+// The relay as a state machine: frames in, frames out, and no sockets. A peer is known by the
+// player of its sign-in ticket and by nothing that it says about itself. A peer that breaks the
+// protocol, floods or falls silent is closed.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <unordered_map>
+
+#include "server/rate_limiter.h"
+#include "server/relay/room_directory.h"
+
+namespace sb {
+
+using PeerId = std::int64_t;
+
+// The hub's way out. None of these may call the hub before it returns.
+class RelayHost {
+ public:
+  virtual ~RelayHost() = default;
+
+  virtual void Send(PeerId peer, const std::string& frame) = 0;
+  // After the frames sent so far. The hub has forgotten the peer.
+  virtual void Close(PeerId peer) = 0;
+  // Asks for a later call of RelayHub::Identified.
+  virtual void Identify(PeerId peer, const std::string& ticket) = 0;
+};
+
+class RelayHub {
+ public:
+  explicit RelayHub(RelayHost& host);
+
+  PeerId Open();
+  // These three ignore a peer that has gone.
+  void Receive(PeerId id, std::string_view frame);
+  // With the empty text for a bad ticket.
+  void Identified(PeerId id, const std::string& playerId);
+  void Closed(PeerId id);
+
+  // A few times a second.
+  void Tick();
+
+ private:
+  struct Peer {
+    PeerId id;
+    TokenBucket allowance;
+    double silenceLimit;
+    double silence = 0;
+    bool saidHello = false;
+    std::string gameVersion;
+    std::string playerId;  // Empty until identified.
+    Room* room = nullptr;
+  };
+
+  // False for a message that the peer had no business sending.
+  bool Handle(Peer& peer, const relay::Hello& hello);
+  bool Handle(Peer& peer, const relay::Ping&);
+  bool Handle(Peer& peer, const relay::EnterRoom& wish);
+  bool Handle(Peer& peer, const relay::JoinRandomRoom& wish);
+  bool Handle(Peer& peer, const relay::LeaveRoom&);
+  bool Handle(Peer& peer, const relay::SetRoomVisible& change);
+  bool Handle(Peer& peer, const relay::FindFriends& lookup);
+  bool Handle(Peer& peer, const relay::Call& call);
+
+  void Announce(Peer& peer, const RoomDirectory::Outcome& outcome);
+  void LeaveRoom(Peer& peer);
+  void Drop(PeerId id);
+  void Send(const Peer& peer, const relay::ServerMessage& message);
+  // To one actor of the peer's room, or with 0 to all but the peer.
+  void SendToOthers(const Peer& peer, const relay::ServerMessage& message, int actor = 0);
+
+  RelayHost& host;
+  RoomDirectory rooms;
+  std::map<PeerId, Peer> peers;
+  std::unordered_map<std::string, Peer*> peersByPlayer;
+  PeerId lastPeerId = 0;
+  double lastTick;
+};
+
+}  // namespace sb

@@ -1,0 +1,154 @@
+#include "server/relay/room_directory.h"
+
+#include <algorithm>
+
+#include "base/clock.h"
+#include "server/relay/lobby_filter.h"
+#include "server/store/player.h"
+
+namespace sb {
+namespace {
+
+constexpr std::size_t kMaxNameBytes = 128;
+constexpr std::size_t kMaxProperties = 8;
+constexpr int kMaxPlayers = 8;
+constexpr int kMaxTtlMs = 5000;
+
+bool IsShort(const std::string& name) { return name.size() <= kMaxNameBytes; }
+
+bool IsValid(const relay::EnterRoom& wish) {
+  const RoomOptions& options = wish.options;
+  return !wish.name.empty() && IsShort(wish.name) && IsShort(wish.lobby) &&
+         options.maxPlayers >= 1 && options.maxPlayers <= kMaxPlayers &&
+         options.emptyRoomTtlMs >= 0 && options.emptyRoomTtlMs <= kMaxTtlMs &&
+         options.properties.size() <= kMaxProperties &&
+         options.lobbyProperties.size() <= kMaxProperties &&
+         Count(wish.expectedPlayers) < kMaxPlayers &&
+         std::ranges::all_of(options.properties, [](auto& each) { return IsShort(each.first); }) &&
+         std::ranges::all_of(options.lobbyProperties, IsShort) &&
+         std::ranges::all_of(wish.expectedPlayers, IsShort);
+}
+
+bool HasExpired(const Room& room) {
+  return room.players.empty() &&
+         (Clock::RealSeconds() - room.emptySince) * 1000 >= room.options.emptyRoomTtlMs;
+}
+
+bool HasSeats(const Room& room, const std::string& playerId,
+              const std::vector<std::string>& companions = {}) {
+  std::set<std::string> seated = room.expectedPlayers;
+  seated.insert(playerId);
+  seated.insert(companions.begin(), companions.end());
+  for (const RelayPlayer& player : room.players) seated.insert(player.name);
+  return Count(seated) <= room.options.maxPlayers;
+}
+
+bool IsMatchable(const Room* room) {
+  return room->options.isVisible && room->options.isOpen && !room->players.empty() &&
+         Count(room->players) < room->options.maxPlayers;
+}
+
+bool Fits(const Room& room, const RoomSearch& search) {
+  return (search.maxPlayers == 0 || search.maxPlayers == room.options.maxPlayers) &&
+         std::ranges::includes(room.options.properties, search.expectedProperties);
+}
+
+void TakeSeat(Room& room, const std::string& playerId) {
+  room.players.push_back({playerId, ++room.lastActorNumber});
+}
+
+}  // namespace
+
+bool Room::IsPersonal() const { return LooksLikeId(name); }
+
+bool Room::Holds(std::string_view playerId) const {
+  return std::ranges::count(players, playerId, &RelayPlayer::name) > 0;
+}
+
+RoomDirectory::Outcome RoomDirectory::Enter(const std::string& gameVersion,
+                                            const std::string& playerId,
+                                            const relay::EnterRoom& wish) {
+  if (!IsValid(wish)) return RoomRefusal::Invalid;
+  const Key key{gameVersion, wish.name};
+  auto found = rooms.find(key);
+  // An empty room lingers for a player who rejoins. It does not keep its name from a new one.
+  if (found != rooms.end() && found->second.players.empty() &&
+      (!wish.mayJoin || HasExpired(found->second))) {
+    Remove(found->second);
+    found = rooms.end();
+  }
+  if (found == rooms.end()) return Create(key, playerId, wish);
+
+  Room& room = found->second;
+  const bool isGuest = room.IsPersonal() && room.name != playerId;
+  if (!wish.mayJoin) return RoomRefusal::NameTaken;
+  // Guests come only while the owner is in, and keep no seats: the owner can always come back.
+  if (isGuest && !room.Holds(room.name)) return RoomRefusal::NotFound;
+  if (isGuest && !wish.expectedPlayers.empty()) return RoomRefusal::Invalid;
+  if (!room.options.isOpen) return RoomRefusal::Closed;
+  if (!HasSeats(room, playerId, wish.expectedPlayers)) return RoomRefusal::Full;
+
+  room.expectedPlayers.insert(wish.expectedPlayers.begin(), wish.expectedPlayers.end());
+  emptyRooms.erase(&room);
+  TakeSeat(room, playerId);
+  return Seat{&room, false};
+}
+
+RoomDirectory::Outcome RoomDirectory::Create(const Key& key, const std::string& playerId,
+                                             const relay::EnterRoom& wish) {
+  if (!wish.mayCreate) return RoomRefusal::NotFound;
+  if (LooksLikeId(wish.name) && wish.name != playerId) return RoomRefusal::NameTaken;
+  Room& room = rooms[key] = {{wish.name, wish.lobby, wish.options}, key.first};
+  if (!room.IsPersonal()) lobbies[{room.gameVersion, room.lobby}].push_back(&room);
+  TakeSeat(room, playerId);
+  return Seat{&room, true};
+}
+
+RoomDirectory::Outcome RoomDirectory::EnterAny(const std::string& gameVersion,
+                                               const std::string& playerId,
+                                               const RoomSearch& search) {
+  const std::optional<LobbyFilter> filter = LobbyFilter::Parse(search.filter);
+  if (!filter) return RoomRefusal::Invalid;
+  const auto lobby = lobbies.find({gameVersion, search.lobby});
+  if (lobby == lobbies.end()) return RoomRefusal::NoMatch;
+  for (Room* room : lobby->second) {
+    if (IsMatchable(room) && Fits(*room, search) && filter->Matches(room->options) &&
+        HasSeats(*room, playerId)) {
+      TakeSeat(*room, playerId);
+      return Seat{room, false};
+    }
+  }
+  return RoomRefusal::NoMatch;
+}
+
+void RoomDirectory::Leave(Room& room, const std::string& playerId) {
+  std::erase_if(room.players, [&](const RelayPlayer& player) { return player.name == playerId; });
+  if (!room.players.empty()) return;
+  room.emptySince = Clock::RealSeconds();
+  emptyRooms.insert(&room);
+  if (HasExpired(room)) Remove(room);
+}
+
+int RoomDirectory::MatchableRoomsBeside(const Room& room) const {
+  const auto lobby = lobbies.find({room.gameVersion, room.lobby});
+  if (lobby == lobbies.end()) return 0;
+  return static_cast<int>(std::ranges::count_if(lobby->second, IsMatchable));
+}
+
+void RoomDirectory::RemoveExpired() {
+  for (auto next = emptyRooms.begin(); next != emptyRooms.end();) {
+    Room& room = **next++;
+    if (HasExpired(room)) Remove(room);
+  }
+}
+
+void RoomDirectory::Remove(Room& room) {
+  emptyRooms.erase(&room);
+  if (const auto lobby = lobbies.find({room.gameVersion, room.lobby}); lobby != lobbies.end()) {
+    std::erase(lobby->second, &room);
+    if (lobby->second.empty()) lobbies.erase(lobby);
+  }
+  rooms.erase({room.gameVersion, room.name});
+}
+
+}  // namespace sb

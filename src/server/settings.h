@@ -1,0 +1,35 @@
+// How one back end is set up.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "base/version.h"
+#include "server/accounts/secrets.h"
+
+namespace sb {
+
+class FunctionTable;
+class ServerContent;
+
+struct ServerSettings {
+  std::filesystem::path dataFolder;
+  // A game that is older than this asks its player to update.
+  std::string publishedVersion{ProgramVersion()};
+  // Where a browser reaches this server, for the link in a recovery mail.
+  std::function<std::string()> publicUrl;
+
+  PasswordCost passwordCost;
+  bool durable = true;   // Every commit waits for the disk.
+  bool threaded = true;  // Otherwise a request is served within the call that submits it.
+
+  // Null for those that ship with the program. Others must outlive the server.
+  const ServerContent* content = nullptr;
+  const FunctionTable* functions = nullptr;
+
+  std::filesystem::path StoreFile() const { return dataFolder / "backend.sqlite"; }
+  std::filesystem::path OutboxFolder() const { return dataFolder / "outbox"; }
+};
+
+}  // namespace sb

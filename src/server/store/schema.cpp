@@ -1,0 +1,107 @@
+#include "server/store/schema.h"
+
+#include <array>
+
+namespace sb {
+namespace {
+
+// Times are milliseconds since 1970. A "digest" stands in for a secret.
+constexpr std::array kSteps{R"(
+CREATE TABLE players (
+  id TEXT PRIMARY KEY,
+  display_name TEXT UNIQUE COLLATE NOCASE,
+  username TEXT UNIQUE COLLATE NOCASE,
+  email TEXT UNIQUE COLLATE NOCASE,
+  password_hash TEXT,
+  custom_id TEXT UNIQUE,
+  created INTEGER NOT NULL
+) STRICT, WITHOUT ROWID;
+
+CREATE TABLE devices (
+  digest TEXT PRIMARY KEY,
+  player TEXT NOT NULL REFERENCES players,
+  last_used INTEGER NOT NULL
+) STRICT, WITHOUT ROWID;
+CREATE INDEX devices_by_player ON devices (player);
+
+CREATE TABLE tickets (
+  digest TEXT NOT NULL UNIQUE,
+  player TEXT NOT NULL REFERENCES players,
+  expires INTEGER NOT NULL
+) STRICT;
+CREATE INDEX tickets_by_player ON tickets (player);
+
+CREATE TABLE password_resets (
+  player TEXT PRIMARY KEY REFERENCES players,
+  digest TEXT NOT NULL UNIQUE,
+  created INTEGER NOT NULL
+) STRICT, WITHOUT ROWID;
+
+-- The owner is a player, a character, or empty for what belongs to the whole game.
+CREATE TABLE data (
+  owner TEXT NOT NULL,
+  scope TEXT NOT NULL,
+  key TEXT NOT NULL,
+  value TEXT NOT NULL,
+  PRIMARY KEY (owner, scope, key)
+) STRICT, WITHOUT ROWID;
+
+CREATE TABLE characters (
+  serial INTEGER PRIMARY KEY,
+  id TEXT NOT NULL UNIQUE,
+  player TEXT NOT NULL REFERENCES players,
+  name TEXT NOT NULL
+) STRICT;
+CREATE INDEX characters_by_player ON characters (player);
+
+CREATE TABLE items (
+  serial INTEGER PRIMARY KEY AUTOINCREMENT,
+  player TEXT NOT NULL REFERENCES players,
+  item TEXT NOT NULL,
+  class TEXT NOT NULL,
+  uses INTEGER NOT NULL CHECK (uses > 0),
+  expires INTEGER,
+  custom_data TEXT NOT NULL
+) STRICT;
+CREATE INDEX items_by_player ON items (player, item);
+CREATE VIEW inventory AS
+  SELECT class, item, CAST(serial AS TEXT) AS instance, uses, expires, custom_data, player, serial
+  FROM items;
+
+CREATE TABLE balances (
+  player TEXT NOT NULL REFERENCES players,
+  currency TEXT NOT NULL,
+  amount INTEGER NOT NULL CHECK (amount >= 0),
+  PRIMARY KEY (player, currency)
+) STRICT, WITHOUT ROWID;
+
+CREATE TABLE friends (
+  player TEXT NOT NULL REFERENCES players,
+  friend TEXT NOT NULL REFERENCES players,
+  UNIQUE (player, friend)
+) STRICT;
+
+-- Among equal values the lower serial, which got there first, ranks higher.
+CREATE TABLE statistics (
+  serial INTEGER PRIMARY KEY AUTOINCREMENT,
+  player TEXT NOT NULL REFERENCES players,
+  name TEXT NOT NULL,
+  value INTEGER NOT NULL,
+  UNIQUE (player, name)
+) STRICT;
+CREATE INDEX statistics_by_rank ON statistics (name, value DESC, serial);
+
+CREATE TABLE events (
+  serial INTEGER PRIMARY KEY,
+  player TEXT NOT NULL,
+  name TEXT NOT NULL,
+  body TEXT NOT NULL,
+  time INTEGER NOT NULL
+) STRICT;
+)"};
+
+}  // namespace
+
+std::span<const char* const> SchemaSteps() { return kSteps; }
+
+}  // namespace sb

@@ -1,0 +1,30 @@
+#include "support/test_server.h"
+
+#include "net/local_server.h"
+#include "server/store/store.h"
+
+namespace sb {
+
+ServerSettings QuickServerSettings(ServerSettings settings) {
+  settings.passwordCost = PasswordCost::Cheapest();
+  settings.durable = false;
+  settings.threaded = false;
+  return settings;
+}
+
+TestServer::TestServer(ServerSettings chosen) : settings(QuickServerSettings(std::move(chosen))) {
+  if (settings.dataFolder.empty()) settings.dataFolder = folder.Path();
+  server = std::make_shared<LocalServer>(settings);
+  records = std::make_unique<Store>(settings.StoreFile(), settings.durable);
+}
+
+TestServer::~TestServer() = default;
+
+std::unique_ptr<Connection> TestServer::Connect(std::shared_ptr<NetworkFaults> faults) const {
+  std::unique_ptr<Transport> transport = LocalServer::Connect(server);
+  if (faults)
+    transport = std::make_unique<FaultyTransport>(std::move(transport), std::move(faults));
+  return std::make_unique<Connection>(std::move(transport));
+}
+
+}  // namespace sb
