@@ -15,7 +15,7 @@ using testing::ThrowsMessage;
 TEST(CardContent, TheShippedContentLoadsWithTheValuesThatABattleNeeds) {
   const GameContent& content = GameContent::Get();
   ASSERT_FALSE(content.heroCollection.cardLibrary.empty());
-  ASSERT_FALSE(content.Decks("starter").deckCollection.empty());
+  ASSERT_FALSE(content.Decks("prebuilt").deckCollection.empty());
   EXPECT_GT(content.globalVars.GetHeroLevel(100'000), 1);
 
   const RawCardScript* inert = content.globalVars.unavailablePower;
