@@ -1,10 +1,15 @@
 #include "engine/work_queue.h"
 
+#include <SDL_thread.h>
+
 namespace sb {
 
 WorkQueue::WorkQueue(unsigned threadCount) {
   for (unsigned i = 0; i < threadCount; ++i) {
-    threads.emplace_back([this](std::stop_token stop) { Work(stop); });
+    threads.emplace_back([this](std::stop_token stop) {
+      Work(stop);
+      SDL_TLSCleanup();  // SDL keeps an error text for every thread that has called it.
+    });
   }
 }
 

@@ -28,6 +28,16 @@ void MarkEnded(int channel) {
   if (Voice* voice = sounding[channel].exchange(nullptr)) voice->ended = true;
 }
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// Left alone, ALSA fills the terminal with complaints on a machine without a sound card.
+void QuietenAlsa() {
+  using Handler = decltype(&IgnoreAlsaError);
+  static void* const alsa = SDL_LoadObject("libasound.so.2");
+  void* const setHandler = alsa ? SDL_LoadFunction(alsa, "snd_lib_error_set_handler") : nullptr;
+  if (setHandler) reinterpret_cast<int (*)(Handler)>(setHandler)(IgnoreAlsaError);
+}
+
 int LevelOf(const Voice& voice) {
   return RoundToInt(std::clamp(voice.volume.load(), 0.0f, 1.0f) * MIX_MAX_VOLUME);
 }
@@ -48,6 +58,7 @@ class Mixer::Card {
   }
 
   void Open() {
+    QuietenAlsa();
     isOpen = Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
     if (!isOpen) return Log::Info("The game is silent: {}", Mix_GetError());
     Mix_AllocateChannels(kChannels);

@@ -17,6 +17,8 @@ namespace {
 constexpr std::chrono::milliseconds kFramePatience(20);
 constexpr std::chrono::minutes kSnapshotPatience(1);
 
+constexpr char kOffscreenDriver[] = "offscreen";
+
 Renderer* current = nullptr;
 
 [[noreturn]] void ThrowSdlError(std::string_view what) {
@@ -24,7 +26,7 @@ Renderer* current = nullptr;
 }
 
 SDL_Window* OpenUnseenWindow() {
-  if (!SDL_GetCurrentVideoDriver() && SDL_VideoInit("offscreen") != 0) {
+  if (!SDL_GetCurrentVideoDriver() && SDL_VideoInit(kOffscreenDriver) != 0) {
     ThrowSdlError("Cannot draw without a display");
   }
   const PixelSize size = Screen::WindowSize();
@@ -41,6 +43,13 @@ struct Renderer::State {
     SDL_SetRenderDrawColor(device.get(), 0, 0, 0, 255);
     SDL_RenderClear(device.get());
     canvas.List().Submit(device.get(), deadline);
+  }
+
+  // With no display to show them, the driver would pile frames up unfinished.
+  void AwaitPixels() {
+    const SDL_Rect corner{0, 0, 1, 1};
+    Pixel pixel;
+    SDL_RenderReadPixels(device.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
   }
 
   CHandle<SDL_Renderer, SDL_DestroyRenderer> device;
@@ -81,6 +90,7 @@ void Renderer::BuildDrawList(const Stage& stage) {
 
 void Renderer::Present() {
   state->Paint(Deadline::clock::now() + kFramePatience);
+  if (std::string_view(SDL_GetCurrentVideoDriver()) == kOffscreenDriver) state->AwaitPixels();
   SDL_RenderPresent(state->device.get());
 }
 

@@ -1,0 +1,154 @@
+#include "base/files.h"
+#include "engine/art.h"
+#include "engine/draw/drawn_stage.h"
+#include "engine/draw/pictures/picture_cache.h"
+#include "engine/draw/pictures/picture_library.h"
+#include "support/log_capture.h"
+#include "support/temp_folder.h"
+
+namespace sb {
+namespace {
+
+using Drawing = DrawnStage;
+
+TEST_F(Drawing, GoesByObjectLayerThenSortingLayerThenOrderThenTree) {
+  AddBox(kRed, {-3, 0}, {1, 1})->SetObjectLayer(kAboveShadeLayer);
+  AddBox(kBlue, {-3, 0}, {1, 1})->SetSortingLayer(SortingLayer::Overlay);
+  AddBox(kRed, {-1, 0}, {1, 1})->SetSortingLayer(SortingLayer::Hand);
+  AddBox(kBlue, {-1, 0}, {1, 1})->SetOrder(100);
+  Node* card = NewNode();
+  card->SetOrder(5);
+  AddBox(kRed, {1, 0}, {1, 1}, card);
+  AddBox(kBlue, {1, 0}, {1, 1})->SetOrder(4);
+  AddBox(kBlue, {3, 0}, {1, 1});
+  AddBox(kRed, {3, 0}, {1, 1});
+  AddBox(kGreen, {3, 0}, {1, 1})->SetActive(false);
+  Shoot();
+  for (const float x : {-3, -1, 1, 3}) EXPECT_EQ(At({x, 0}), kRed) << x;
+  EXPECT_EQ(Renderer::Current().BatchCount(), 1);
+}
+
+TEST_F(Drawing, ClipsNestAndHoldForChildrenOnOtherLayers) {
+  Node* outer = NewNode();
+  outer->SetScale(2);
+  outer->SetClip(Rect{{0, 0}, {2, 2}});
+  Node* inner = outer->AddChild("inner");
+  inner->SetClip(Rect{{1, 1}, {2, 2}});
+  AddBox(kRed, {0, 0}, {9, 9}, inner)->SetSortingLayer(SortingLayer::Popup);
+  AddBox(kBlue, {-4, 0}, {1, 1})->SetSortingLayer(SortingLayer::Overlay);
+  Shoot();
+  EXPECT_EQ(At({1, 1}), kRed);
+  EXPECT_EQ(At({-4, 0}), kBlue);
+  EXPECT_EQ(CountLitPixels(), 80 * 80 + 40 * 40);
+}
+
+TEST_F(Drawing, AlphaPassesDownButTintDoesNot) {
+  Sprite* parent = AddBox(kRed, {0, 0}, {1, 1});
+  parent->SetAlpha(0.5f);
+  AddBox(kWhite, {2, 0}, {1, 1}, parent);
+  AddBox(kGreen, {-2, 0}, {1, 1});
+  AddBox(kBlue, {-2, 0}, {1, 1})->SetBlend(Blend::Add);
+  Shoot();
+  EXPECT_THAT(At({0, 0}), LooksLike(Color{0.5f, 0, 0}));
+  EXPECT_THAT(At({2, 0}), LooksLike(Color{0.5f, 0.5f, 0.5f}));
+  EXPECT_THAT(At({-2, 0}), LooksLike(Color{0, 1, 1}));
+}
+
+TEST_F(Drawing, FillMaskAndNineSliceShapeASprite) {
+  AddBox(kRed, {0, 4}, {8, 1})->SetFill(0.25f);
+  AddBox(kGreen, {0, 2}, {2, 2})->SetMask(Picture("fx/dot"));
+  Sprite* sliced = AddBox(kBlue, {0, -2}, {8, 4});
+  sliced->SetPicture(Picture("fx/dot"));
+  sliced->SetBorder({0.45f, 0.45f});
+  sliced->SetFill(0.75f);
+  Shoot();
+  EXPECT_EQ(At({-2.1f, 4}), kRed);
+  EXPECT_EQ(At({-1.9f, 4}), kBlack);
+  EXPECT_EQ(At({0, 2}), kGreen);
+  EXPECT_EQ(At({0.9f, 2.9f}), kBlack);
+  EXPECT_EQ(At({-3.5f, -0.5f}), kBlue);
+  EXPECT_EQ(At({1.9f, -2}), kBlue);
+  EXPECT_EQ(At({2.1f, -2}), kBlack);
+}
+
+TEST_F(Drawing, ASlantedEdgeIsSmoothAndHasNoDarkFringe) {
+  Sprite* sprite = AddBox(kWhite, {0, 0}, {4, 4});
+  sprite->SetRotation(10);
+  for (const Picture mask : {Picture(), Sprite::Solid()}) {
+    sprite->SetMask(mask);
+    Shoot();
+    EXPECT_GT(CountPixels([](Pixel pixel) { return pixel.r > 40 && pixel.r < 215; }), 200);
+  }
+  AddBox(kWhite, {0, 0}, {10, 10})->SetOrder(-1);
+  Shoot();
+  EXPECT_EQ(CountPixels([](Pixel pixel) { return pixel.r < 253; }), 0);
+}
+
+TEST_F(Drawing, AResizedWindowScalesTheViewAndThePointerFollows) {
+  AddBox(kRed, {0, 0}, {30, 30});
+  AddBox(kGreen, {3, 4}, {1, 1});
+  Stage::MainCamera()->SetLocalPosition({1, 0});
+  Screen::SetWindowSize(400, 200);
+  Shoot();
+  EXPECT_EQ(CountLitPixels(), 200 * 200);
+  EXPECT_EQ(shot.At(240, 20), (Pixel{0, 255, 0, 255}));
+  EXPECT_LT(glm::distance(Screen::WindowToWorld({240, 20}), Vec2(3, 4)), 1e-4f);
+}
+
+TEST_F(Drawing, AMissingPictureIsAPlaceholderAndOneLogLine) {
+  const LogCapture log(LogLevel::Warning);
+  AddBox(kWhite, {0, 0}, {2, 2})->SetPicture(Picture("no/such"));
+  Shoot();
+  Shoot();
+  EXPECT_EQ(CountLitPixels(), 80 * 80);
+  EXPECT_FALSE(Exists(Picture("no/such")));
+  EXPECT_THAT(log.Lines(), testing::ElementsAre(testing::HasSubstr("no/such")));
+}
+
+TEST_F(Drawing, CaptureWritesAPngOrSaysThatItCannot) {
+  const TempFolder folder;
+  AddBox(kRed, {0, 4}, {1, 1});
+  ASSERT_TRUE(Screen::Capture(folder.Path() / "shot.png"));
+  const Bitmap halved =
+      Artwork::Open(folder.Path() / "shot.png")->Render({200, 200}, {{100, 100}, {200, 200}});
+  EXPECT_EQ(halved.At(100, 20), (Pixel{255, 0, 0, 255}));
+  EXPECT_FALSE(Screen::Capture(folder.Path() / "no/shot.png"));
+
+  ASSERT_FALSE(WriteFileAtomically(folder.Path() / "broken.png", "no picture"));
+  EXPECT_EQ(Artwork::Open(folder.Path() / "broken.png")->Size(), Artwork::Placeholder()->Size());
+}
+
+TEST(PictureRecipe, BringsItsFocusToTheCentreButLeavesNoGap) {
+  const TempFolder folder;
+  ASSERT_FALSE(WriteFileAtomically(folder.Path() / "halves.svg", R"(<svg viewBox="10 0 200 100">
+      <path d="M10 0h100v100H10z" fill="#f00"/><path d="M110 0h100v100H110z" fill="#00f"/></svg>)"));
+  constexpr Pixel red{255, 0, 0, 255}, blue{0, 0, 255, 255}, green{0, 255, 0, 255};
+  PictureRecipe recipe{.artwork = Artwork::Open(folder.Path() / "halves.svg"), .focus = {1, 0.5f}};
+  const auto row = [&](bool covers) {
+    const Bitmap bitmap = recipe.Paint({40, 40}, {1, 1}, covers);
+    return std::array{bitmap.At(2, 20), bitmap.At(18, 20), bitmap.At(37, 20)};
+  };
+  EXPECT_THAT(row(false), testing::ElementsAre(red, red, blue));
+  EXPECT_THAT(row(true), testing::ElementsAre(blue, blue, blue));
+
+  const PictureRecipe layer{.artwork = Artwork::Solid(), .tint = kGreen};
+  recipe.behind = &layer;
+  EXPECT_THAT(row(true), testing::ElementsAre(blue, blue, green));
+  recipe.over = &layer;
+  EXPECT_THAT(row(true), testing::ElementsAre(blue, green, green));
+}
+
+TEST(PictureCache, AGrowingSpriteIsSeldomPaintedAnew) {
+  PictureCache cache;
+  const PictureLook look{Picture("fx/dot"), {}, {1, 1}};
+  std::set<Texture*> textures;
+  for (float pixels = 50; pixels <= 200; ++pixels) {
+    cache.BeginFrame(false);
+    textures.insert(&cache.Get(look, Vec2(pixels), false));
+  }
+  EXPECT_LE(textures.size(), 4u);
+  EXPECT_EQ(cache.Get(look, Vec2(200), true).Size(), PixelSize(202));
+}
+
+}  // namespace
+}  // namespace sb
