@@ -122,7 +122,7 @@ ButtonBuilder::ButtonBuilder(Node* parent, std::string name, const ButtonOptions
       face(AddLayer(look, "Face", options.face.picture)) {
   face->SetActive(true);
   // Under the face, so that it fades with it and a lasting look covers it.
-  Sprite* hover = AddSheen(face, "Hover", 0.16f);
+  Sprite* hover = AddSheen(face, "Hover", 0.12f);
   hover->SetLocalPosition({0, 0});
   // A row's and a checkbox's contents would not move with their face.
   const bool dips = options.kind != ButtonKind::Row && options.kind != ButtonKind::Checkbox;
@@ -225,7 +225,7 @@ Sprite* ButtonBuilder::AddOutline(Node* parent, std::string name, Color tint) {
 Sprite* ButtonBuilder::AddSheen(Node* parent, std::string name, float strength) {
   const Shape shape = LookOf(options.kind).shape;
   if (shape == Shape::None)
-    return AddOutline(parent, std::move(name), theme::kGold.WithAlpha(3 * strength));
+    return AddOutline(parent, std::move(name), theme::kGold.WithAlpha(4 * strength));
   Sprite* sheen = AddLayer(parent, std::move(name),
                            Picture(shape == Shape::Round ? "ui/disc" : "ui/button_sheen"));
   sheen->SetTint(theme::kGold.WithAlpha(strength));
