@@ -26,6 +26,7 @@ int PrintUsage() {
     fmt::print(stderr, "  {:<12}{} (COUNT {})\n", name, benchmark->summary,
                benchmark->defaultCount);
   }
+  fmt::print(stderr, "  {:<12}Random input for every parser (COUNT 1000000)\n", "fuzz");
   return EXIT_FAILURE;
 }
 
