@@ -109,8 +109,9 @@ TEST_F(Drawing, CaptureWritesAPngOrSaysThatItCannot) {
   const TempFolder folder;
   AddBox(kRed, {0, 4}, {1, 1});
   ASSERT_TRUE(Screen::Capture(folder.Path() / "shot.png"));
-  const Bitmap halved =
-      Artwork::Open(folder.Path() / "shot.png")->Render({200, 200}, {{100, 100}, {200, 200}});
+  const auto written = Artwork::Open(folder.Path() / "shot.png");
+  EXPECT_EQ(written->Size(), Vec2(400));
+  const Bitmap halved = written->Render({200, 200}, {{100, 100}, {200, 200}});
   EXPECT_EQ(halved.At(100, 20), (Pixel{255, 0, 0, 255}));
   EXPECT_FALSE(Screen::Capture(folder.Path() / "no/shot.png"));
 

@@ -3,6 +3,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <fstream>
 #include <list>
 #include <mutex>
 #include <sstream>
@@ -111,33 +114,49 @@ class DecodedFiles {
 
 DecodedFiles decodedFiles;
 
+// From the header, which spares decoding a picture that is only being measured.
+std::optional<Vec2> SizeOfPng(const std::filesystem::path& file) {
+  constexpr std::size_t kWidthAt = 16, kHeightAt = 20;
+  std::array<char, 24> header{};
+  std::ifstream stream(file, std::ios::binary);
+  if (!stream.read(header.data(), header.size())) return std::nullopt;
+  const auto number = [&](std::size_t at) {
+    std::uint32_t bigEndian = 0;
+    std::memcpy(&bigEndian, &header[at], sizeof bigEndian);
+    return SDL_SwapBE32(bigEndian);
+  };
+  const Vec2 size(number(kWidthAt), number(kHeightAt));
+  const bool isPng = std::string_view(header.data(), header.size()).starts_with("\x89PNG");
+  return isPng && size.x > 0 && size.y > 0 ? std::optional(size) : std::nullopt;
+}
+
 class PixelArtwork : public Artwork {
  public:
   explicit PixelArtwork(std::filesystem::path file) : file(std::move(file)) {}
 
   Vec2 Size() const override {
-    std::call_once(measured, [this] {
-      try {
-        size = decodedFiles.Get(file)->size;
-      } catch (const std::runtime_error& error) {
-        Log::Error("Cannot read the picture {}: {}", file.native(), error.what());
-        broken = true;
-      }
-    });
-    return broken ? Placeholder()->Size() : size;
+    std::call_once(measured, [this] { size = Measure(); });
+    return size;
   }
 
   Bitmap Render(PixelSize canvasSize, Rect place) const override {
-    Size();
-    return broken ? Placeholder()->Render(canvasSize, place)
-                  : decodedFiles.Get(file)->Resampled(canvasSize, place);
+    return decodedFiles.Get(file)->Resampled(canvasSize, place);
   }
 
  private:
+  Vec2 Measure() const {
+    if (const std::optional<Vec2> stated = SizeOfPng(file)) return *stated;
+    try {
+      return decodedFiles.Get(file)->size;
+    } catch (const std::runtime_error& error) {
+      Log::Error("Cannot read the picture {}: {}", file.native(), error.what());
+      return Placeholder()->Size();
+    }
+  }
+
   std::filesystem::path file;
   mutable std::once_flag measured;
   mutable Vec2 size{0, 0};
-  mutable bool broken = false;
 };
 
 }  // namespace

@@ -21,7 +21,8 @@ class Artwork {
 
   // In its own pixels.
   virtual Vec2 Size() const = 0;
-  // Stretched over `place`, on a clear bitmap that may show only a part of it.
+  // Stretched over `place`, on a clear bitmap that may show only a part of it. Throws
+  // std::runtime_error when the file is broken.
   virtual Bitmap Render(PixelSize canvasSize, Rect place) const = 0;
 };
 

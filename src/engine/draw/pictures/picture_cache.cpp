@@ -1,7 +1,6 @@
 #include "engine/draw/pictures/picture_cache.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "base/log.h"
 #include "engine/draw/pictures/picture_library.h"
@@ -90,12 +89,11 @@ Texture& PictureCache::Get(const PictureLook& look, Vec2 size, bool exact) {
     return best;
   };
 
+  const PixelSize ideal = exact ? pixels : Bounded(Vec2(pixels) * kRoomToGrow);
   Rendition* wanted = nearest([&](const Texture& texture) {
-    return exact ? texture.Size() - 2 == pixels : WillDo(texture, pixels);
+    return texture.Size() - 2 == ideal || (!exact && WillDo(texture, pixels));
   });
-  if (!wanted) {
-    wanted = &Order(renditions, look, exact ? pixels : Bounded(Vec2(pixels) * kRoomToGrow));
-  }
+  if (!wanted) wanted = &Order(renditions, look, ideal);
   if (!standIns || wanted->texture.IsReady()) return wanted->texture;
   Rendition* standIn = nearest([](const Texture& texture) { return texture.IsReady(); });
   return (standIn ? standIn : wanted)->texture;
