@@ -20,8 +20,10 @@ TestServer::TestServer(ServerSettings chosen) : settings(QuickServerSettings(std
 
 TestServer::~TestServer() = default;
 
+std::unique_ptr<Transport> TestServer::NewTransport() const { return LocalServer::Connect(server); }
+
 std::unique_ptr<Connection> TestServer::Connect(std::shared_ptr<NetworkFaults> faults) const {
-  std::unique_ptr<Transport> transport = LocalServer::Connect(server);
+  std::unique_ptr<Transport> transport = NewTransport();
   if (faults)
     transport = std::make_unique<FaultyTransport>(std::move(transport), std::move(faults));
   return std::make_unique<Connection>(std::move(transport));

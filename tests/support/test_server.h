@@ -24,6 +24,7 @@ class TestServer {
   ~TestServer();
 
   std::unique_ptr<Connection> Connect(std::shared_ptr<NetworkFaults> faults = nullptr) const;
+  std::unique_ptr<Transport> NewTransport() const;
 
   // Straight at the records, to set a scene up or to look at it.
   Store& Records() const { return *records; }

@@ -1,0 +1,230 @@
+#include "net/relay_view.h"
+#include "protocol/relay_messages.h"
+#include "server/relay/lobby_filter.h"
+#include "support/function_test.h"
+#include "support/log_capture.h"
+
+namespace sb {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// A player on the relay who notes what they hear.
+struct Guest : RelayListener {
+  Guest(const TestServer& server, const std::string& device, const std::string& version)
+      : client(server.Connect(faults)) {
+    id = client.SignIn(device);
+    relay.listener = this;
+    relay.Connect(version);
+    view->On("Move", this, &Guest::Move);
+  }
+
+  void Move(int number, const std::vector<bool>& flags, Vec2 place, const RelayPlayer& sender) {
+    heard.push_back(fmt::format("{} {} {} from {}", number, flags.size(), place.x, sender.name));
+  }
+  void OnDisconnected(DisconnectCause cause) override {
+    heard.push_back(cause == DisconnectCause::Replaced ? "replaced" : "disconnected");
+  }
+  void OnFailedToConnect() override { heard.push_back("failed"); }
+  void OnJoinRoomFailed(RoomRefusal reason) override { heard.push_back(EnumName(reason)); }
+  void OnRandomJoinFailed() override { heard.push_back("no match"); }
+  void OnPlayerJoined(const RelayPlayer& player) override { heard.push_back("+" + player.name); }
+  void OnPlayerLeft(const RelayPlayer& player) override { heard.push_back("-" + player.name); }
+
+  std::shared_ptr<NetworkFaults> faults = std::make_shared<NetworkFaults>();
+  TestClient client;
+  RelayClient& relay = client.Relay();
+  std::optional<RelayView> view{std::in_place, relay, "Battle"};
+  std::string id;
+  std::vector<std::string> heard;
+};
+
+class Relay : public testing::Test {
+ protected:
+  Guest& Arrive(const std::string& device, const std::string& version = "1.0") {
+    Guest& guest = guests.emplace_back(server, device, version);
+    Run();
+    return guest;
+  }
+
+  void Run(double seconds = 0.2) {
+    for (double passed = 0; passed < seconds; passed += 0.05) {
+      clock.Advance(0.05);
+      for (Guest& guest : guests) guest.client.connection->Poll();
+    }
+  }
+
+  void Meet(const RoomOptions& options = {}) {
+    ann.relay.CreateRoom("room", options);
+    bob.relay.JoinRoom("room");
+    Run();
+  }
+
+  // The name of the room found, after leaving it again.
+  std::string Search(Guest& guest, const RoomSearch& search) {
+    guest.relay.JoinRandomRoom(search);
+    Run();
+    const std::string name = guest.relay.InRoom() ? guest.relay.Room()->name : "";
+    guest.relay.LeaveRoom();
+    Run();
+    return name;
+  }
+
+  VirtualClock clock;
+  TestServer server;
+  std::deque<Guest> guests;
+  Guest& ann = Arrive("ann");
+  Guest& bob = Arrive("bob");
+};
+
+TEST(LobbyFilter, ComparesListedPropertiesAndNothingElse) {
+  const RoomOptions room{.properties = {{"C0", 5}, {"C1", 1}}, .lobbyProperties = {"C0"}};
+  const std::pair<const char*, bool> filters[] = {{"", true},
+                                                  {"C0 < 6 AND C0 > -7", true},
+                                                  {"C0 < 5 AND C0 > 0", false},
+                                                  {"C0<=5 AND C0>=5 AND C0!=4 AND C0=5", true},
+                                                  {"C1 = 1", false}};
+  for (const auto& [text, matches] : filters) {
+    EXPECT_EQ(LobbyFilter::Parse(text).value().Matches(room), matches) << text;
+  }
+  for (const char* text : {" ", "C0", "C0 <", "C0 <> 1", "C0 < 1 AND", "C0 < 1 OR C0 > 1",
+                           "C0 < 99999999999", "C0 < 1x", "C0 < 1; DROP TABLE players"}) {
+    EXPECT_FALSE(LobbyFilter::Parse(text)) << text;
+  }
+}
+
+TEST_F(Relay, CallsArriveInOrderWithTheirTrueSender) {
+  Meet();
+  EXPECT_THAT(std::exchange(ann.heard, {}), ElementsAre("+" + bob.id));
+  EXPECT_THAT(bob.heard, IsEmpty());
+
+  ann.view->CallAll("Move", 1, std::vector{true, false}, Vec2(0.5f, 0));
+  EXPECT_THAT(ann.heard, ElementsAre("1 2 0.5 from " + ann.id));
+  ann.view->CallPlayer(ann.relay.OtherPlayers().at(0), "Move", 2, std::vector<bool>{}, Vec2());
+  Run();
+  EXPECT_EQ(ann.heard.size(), 1u);
+  EXPECT_THAT(bob.heard, ElementsAre("1 2 0.5 from " + ann.id, "2 0 0 from " + ann.id));
+
+  const LogCapture log;
+  ann.view->CallAll("Move", "one", std::vector<bool>{}, Vec2());
+  ann.view->CallAll("Move", 1);
+  Run();
+  EXPECT_TRUE(log.Has("malformed"));
+  bob.view.reset();
+  ann.view->CallAll("Move", 3, std::vector<bool>{}, Vec2());
+  Run();
+  EXPECT_EQ(bob.heard.size(), 2u);
+}
+
+TEST_F(Relay, ARandomJoinSkipsHiddenFullAndPersonalRoomsAndOtherVersions) {
+  const RoomOptions practice{.properties = {{"PracticeRoom", 1}}};
+  Arrive("newer", "2.0").relay.CreateRoom("newer", practice);
+  Guest& owner = Arrive("owner");
+  owner.relay.CreateRoom(owner.id, practice);
+  Arrive("plain").relay.CreateRoom("plain", {});
+  Meet(practice);
+  Guest& seeker = Arrive("seeker");
+  const RoomSearch search{.expectedProperties = practice.properties, .maxPlayers = 2};
+  EXPECT_EQ(Search(seeker, search), "");
+
+  bob.relay.LeaveRoom();
+  EXPECT_EQ(Search(seeker, search), "room");
+  ann.relay.SetRoomVisible(false);
+  EXPECT_EQ(Search(seeker, search), "");
+  seeker.relay.JoinRoom("room");
+  Run();
+  EXPECT_TRUE(seeker.relay.InRoom());
+}
+
+TEST_F(Relay, APersonalRoomIsItsOwners) {
+  bob.relay.CreateRoom(ann.id, {});
+  ann.relay.JoinOrCreateRoom(ann.id, {});
+  Run();
+  EXPECT_THAT(bob.heard, ElementsAre("NameTaken"));
+
+  bob.relay.JoinRoom(ann.id);
+  ann.relay.LeaveRoom();
+  Guest& third = Arrive("third");
+  third.relay.JoinRoom(ann.id);
+  ann.relay.JoinOrCreateRoom(ann.id, {});
+  Run();
+  EXPECT_THAT(third.heard, ElementsAre("NotFound"));
+  EXPECT_EQ(ann.relay.OtherPlayers().at(0).name, bob.id);
+}
+
+TEST_F(Relay, AnEmptyRoomLingersAndKeepsTheSeatOfAnExpectedPlayer) {
+  Guest& third = Arrive("third");
+  Meet({.emptyRoomTtlMs = 500});
+  ann.relay.LeaveRoom();
+  bob.relay.LeaveRoom();
+  Run();
+  ann.relay.JoinRoom("room", {bob.id});
+  third.relay.JoinRoom("room");
+  Run();
+  EXPECT_TRUE(ann.relay.InRoom());
+
+  ann.relay.LeaveRoom();
+  Run(0.6);
+  third.relay.JoinRoom("room");
+  Run();
+  EXPECT_THAT(third.heard, ElementsAre("Full", "NotFound"));
+}
+
+TEST_F(Relay, ConnectingAgainEvictsTheStaleConnection) {
+  Meet();
+  Arrive("bob").relay.JoinRoom("room");
+  Run();
+  EXPECT_THAT(ann.heard, ElementsAre("+" + bob.id, "-" + bob.id, "+" + bob.id));
+  EXPECT_THAT(bob.heard, ElementsAre("replaced"));
+}
+
+TEST_F(Relay, BothSidesNoticeSilenceButNotALongFrame) {
+  Meet();
+  clock.Advance(3600);
+  Run(30);
+  EXPECT_EQ(ann.relay.OtherPlayers().size(), 1u);
+
+  bob.faults->serverSilent = true;
+  Run(12);
+  EXPECT_EQ(ann.heard.back(), "-" + bob.id);
+  bob.relay.Connect("1.0");
+  Run(12);
+  EXPECT_THAT(bob.heard, ElementsAre("disconnected", "failed"));
+}
+
+TEST_F(Relay, WhoeverBreaksTheProtocolIsClosedAndNobodyElse) {
+  Meet();
+  const std::string hello =
+      relay::Encode(relay::Hello{Arrive("mallory").client.Backend().Ticket(), "1.0"});
+  const std::string ping = relay::Encode(relay::Ping{});
+  const std::vector<std::string> scripts[] = {
+      {"nonsense"},
+      {ping},
+      {relay::Encode(relay::Hello{ann.id, "1.0"})},
+      {hello, hello},
+      {hello, R"(["EnterRoom", {"name": 7}])"},
+      {hello, relay::Encode(relay::Call{0, "Battle", "Move"})},
+      {hello, ping + std::string(relay::kMaxFrameBytes, ' ')},
+  };
+  const auto closes = [&](const std::vector<std::string>& frames) {
+    const std::unique_ptr<Transport> raw = server.NewTransport();
+    raw->OpenLink(1);
+    return std::ranges::any_of(frames, [&](const std::string& frame) {
+      raw->SendFrame(frame);
+      return std::ranges::count(raw->TakeEvents(), TransportEvent::Kind::LinkClosed,
+                                &TransportEvent::kind);
+    });
+  };
+  for (const auto& script : scripts) EXPECT_TRUE(closes(script)) << script.back().substr(0, 40);
+
+  std::vector<std::string> flood{hello, ping};
+  EXPECT_FALSE(closes(flood));
+  flood.resize(1000, ping);
+  EXPECT_TRUE(closes(flood));
+  Run();
+  EXPECT_THAT(ann.heard, ElementsAre("+" + bob.id));
+}
+
+}  // namespace
+}  // namespace sb
