@@ -174,8 +174,8 @@ TEST_F(NetworkManager, AFriendIsAlwaysAnsweredForWheneverTheConnectionBreaks) {
 
 TEST_F(NetworkManager, MatchesWithinExclusiveBoundsAndRejoinsItsOpponent) {
   FakeBattle* battle = BeginBattle();
-  other.Relay().CreateRoom("BattleRoom_x", {.properties = {{"C0", 1100}}, .lobbyProperties = {"C0"}},
-                           "BattleRoom");
+  other.Relay().CreateRoom("BattleRoom_x",
+                           {.properties = {{"C0", 1100}}, .lobbyProperties = {"C0"}}, "BattleRoom");
   manager->DoJoinRandomRankedRoom(1100, 900);
   Run();
   manager->DoJoinRandomClosedDeckRoom(2000, 0);

@@ -94,7 +94,8 @@ TEST_F(Accounts, NamesAddressesAndPasswordsFollowTheRules) {
 
 TEST_F(Accounts, WrongPasswordsAreSlowed) {
   client.Register("Ann");
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(client.CodeOf(LoginWithUsername{"Ann", "x"}), WrongPassword);
+  for (int i = 0; i < 5; ++i)
+    EXPECT_EQ(client.CodeOf(LoginWithUsername{"Ann", "x"}), WrongPassword);
   const LoginWithUsername right{"Ann", TestClient::kPassword};
   EXPECT_EQ(client.CodeOf(right), TooManyRequests);
   clock.Advance(31s);
