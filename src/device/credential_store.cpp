@@ -32,7 +32,10 @@ const std::string& CredentialStore::Password() {
 }
 
 bool CredentialStore::SetPassword(const std::string& password) {
-  if (password == Password()) return true;
+  return password == Password() || Replace(password);
+}
+
+bool CredentialStore::Replace(const std::string& password) {
   const std::optional<std::string> replaced = After(kInService, ReadFile(entryFile));
   if (!(password.empty() ? Remove() : Store(password))) {
     Log::Error("The stored password could not be changed");

@@ -17,8 +17,11 @@ class CredentialStore {
   // The empty password removes the entry. Storing what is already there costs nothing, and leaves
   // alone an entry that could not be read in this run.
   bool SetPassword(const std::string& password);
+  // Also removes an entry that could not be read.
+  bool Clear() { return Replace(""); }
 
  private:
+  bool Replace(const std::string& password);
   std::string Load();
   bool Store(const std::string& password);
   bool StoreSealed(const std::string& password);

@@ -41,7 +41,7 @@ TEST_F(DeviceTest, ThePasswordIsSealedInFilesOfItsOwnerOnly) {
   Restart();
   EXPECT_EQ(device->credentials.Password(), "correct horse");
 
-  ASSERT_TRUE(device->credentials.SetPassword(""));
+  ASSERT_TRUE(device->credentials.Clear());
   Restart();
   EXPECT_EQ(device->credentials.Password(), "");
 }

@@ -98,7 +98,7 @@ Routine PlayerDataManager::ClearLocalPlayerData(bool clearOnlineData) {
 
 void PlayerDataManager::ClearOnlineData() {
   GameStaticData::ClearLoginDetails(true);
-  Device::Current().credentials.SetPassword("");
+  Device::Current().credentials.Clear();
   LogoutBackend();
   fullUserInfo.reset();
   hasDownloadUserData = false;
