@@ -2,6 +2,7 @@
 
 #include "cards/settings/game_static_data.h"
 #include "engine/localization.h"
+#include "menu/match_context.h"
 
 namespace sb {
 namespace {
@@ -17,11 +18,28 @@ void ResetGameStaticData() {
   Data::customDeckCreationDeckIndex = -1;
 }
 
+void ResetMatchContext() {
+  MatchContext::playMode = PlayModes::Ranked;
+  MatchContext::AIBattle = false;
+  MatchContext::eventStageData = {};
+  MatchContext::challenger = {};
+  MatchContext::challengeRoomName = {};
+  MatchContext::currentScene = CurrentScene::MainMenu;
+  MatchContext::currentlyOffline = true;
+  MatchContext::gameServiceInitialized = false;
+  MatchContext::isFirstMenuLoad = true;
+  MatchContext::reloadDungeonsAfterMatch = false;
+  MatchContext::showAdAfterMatch = false;
+  MatchContext::showAdPopupDirectly = false;
+  MatchContext::grantAdReward = false;
+}
+
 }  // namespace
 
 void ResetRunState() {
   Localization::SetLanguage("en");
   ResetGameStaticData();
+  ResetMatchContext();
 }
 
 }  // namespace sb

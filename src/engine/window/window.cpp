@@ -67,6 +67,14 @@ void TakeKey(const SDL_KeyboardEvent& event, InputQueue& input) {
   }
 }
 
+void TakeButton(const SDL_MouseButtonEvent& button, InputQueue& input) {
+  if (button.button != SDL_BUTTON_LEFT) return;
+  input.MovePointer(Vec2(button.x, button.y));
+  if (button.state == SDL_PRESSED) return input.PressPointer();
+  input.ReleasePointer();
+  if (button.which == SDL_TOUCH_MOUSEID) input.WithdrawPointer();
+}
+
 SDL_Window* OpenWindow(const char* title, const WindowOptions& options) {
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -122,10 +130,10 @@ void Window::TakeEvent(const SDL_Event& event, InputQueue& input) {
     case SDL_QUIT: closed = true; break;
     case SDL_WINDOWEVENT: TakeWindowEvent(event, input); break;
     case SDL_MOUSEMOTION:
-      input.MovePointer(Vec2(event.motion.x, event.motion.y) * pixelsPerPoint);
+      input.MovePointer(Vec2(event.motion.x, event.motion.y));
       break;
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: TakeButton(event, input); break;
+    case SDL_MOUSEBUTTONUP: TakeButton(event.button, input); break;
     case SDL_MOUSEWHEEL: input.TurnWheel(event.wheel.preciseY - event.wheel.preciseX); break;
     case SDL_KEYDOWN: TakeKey(event.key, input); break;
     case SDL_TEXTINPUT: input.TypeText(event.text.text); break;
@@ -149,22 +157,10 @@ void Window::TakeWindowEvent(const SDL_Event& event, InputQueue& input) {
   }
 }
 
-void Window::TakeButton(const SDL_Event& event, InputQueue& input) const {
-  const SDL_MouseButtonEvent& button = event.button;
-  if (button.button != SDL_BUTTON_LEFT) return;
-  input.MovePointer(Vec2(button.x, button.y) * pixelsPerPoint);
-  if (button.state == SDL_PRESSED) return input.PressPointer();
-  input.ReleasePointer();
-  if (button.which == SDL_TOUCH_MOUSEID) input.WithdrawPointer();
-}
-
-void Window::MeasureSize() {
-  glm::ivec2 points, pixels;
-  SDL_GetWindowSize(Handle(), &points.x, &points.y);
-  SDL_GetWindowSizeInPixels(Handle(), &pixels.x, &pixels.y);
-  if (points.x <= 0 || points.y <= 0) return;
-  pixelsPerPoint = Vec2(pixels) / Vec2(points);
-  Screen::SetWindowSize(pixels.x, pixels.y);
+void Window::MeasureSize() const {
+  int width = 0, height = 0;
+  SDL_GetWindowSize(Handle(), &width, &height);
+  Screen::SetWindowSize(width, height);
 }
 
 }  // namespace sb

@@ -4,8 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "base/math.h"
-
 struct SDL_Window;
 union SDL_Event;
 
@@ -48,12 +46,10 @@ class Window {
 
   void TakeEvent(const SDL_Event& event, InputQueue& input);
   void TakeWindowEvent(const SDL_Event& event, InputQueue& input);
-  void TakeButton(const SDL_Event& event, InputQueue& input) const;
-  void MeasureSize();
+  void MeasureSize() const;
 
   Video video;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> handle;
-  Vec2 pixelsPerPoint{1, 1};  // Above 1 on a high-density display.
   bool minimised = false;
   bool focused = true;
   bool closed = false;
