@@ -19,4 +19,8 @@ const char* __lsan_default_suppressions() {
          "leak:libasound\n"
          "leak:libpulse\n";
 }
+
+// A graphics driver that is unloaded takes along the only pointers to what it allocated, and its
+// name. So none is.
+int dlclose(void*) { return 0; }
 }

@@ -22,7 +22,12 @@ wait_for() {
   done
 }
 
-find_window() { window=$(xdotool search --onlyvisible --name '^Six Banners$'); }
+has_ended() { ! kill -0 "$game" 2>/dev/null; }
+
+find_window() {
+  has_ended && fail "the game ended before it had a window"
+  window=$(xdotool search --onlyvisible --name '^Six Banners$')
+}
 
 # Xvfb keeps the screen's pixels at the end of this file. A window that is merely cleared has one
 # colour.
@@ -31,8 +36,6 @@ has_drawn() {
   colours=$(tail -c $((1280 * 720 * 4)) "$work/Xvfb_screen0" | od -An -v -tx4 -w4 | sort -u | wc -l)
   ((colours > 100))
 }
-
-has_ended() { ! kill -0 "$game" 2>/dev/null; }
 
 Xvfb -displayfd 3 -screen 0 1280x720x24 -fbdir "$work" -nolisten tcp -noreset \
   3>"$work/display" 2>/dev/null &
