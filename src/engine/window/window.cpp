@@ -129,9 +129,7 @@ void Window::TakeEvent(const SDL_Event& event, InputQueue& input) {
   switch (event.type) {
     case SDL_QUIT: closed = true; break;
     case SDL_WINDOWEVENT: TakeWindowEvent(event, input); break;
-    case SDL_MOUSEMOTION:
-      input.MovePointer(Vec2(event.motion.x, event.motion.y));
-      break;
+    case SDL_MOUSEMOTION: input.MovePointer(Vec2(event.motion.x, event.motion.y)); break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: TakeButton(event.button, input); break;
     case SDL_MOUSEWHEEL: input.TurnWheel(event.wheel.preciseY - event.wheel.preciseX); break;
