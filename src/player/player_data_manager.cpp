@@ -7,6 +7,7 @@
 #include "engine/scene/node.h"
 #include "meta/adverts/ads_handler.h"
 #include "meta/shop/shop_database.h"
+#include "player/account/upload_gate.h"
 #include "player/services/game_analytics.h"
 #include "player/services/game_service_manager.h"
 #include "player/services/push_manager.h"
@@ -27,7 +28,8 @@ PlayerDataManager::PlayerDataManager(PlayerContent content)
       gameAnalytics(std::make_unique<GameAnalytics>(*this)),
       gameServiceManager(std::make_unique<GameServiceManager>()),
       adsHandler(std::make_unique<AdsHandler>(AdsHandler{.gameId = advertGameId})),
-      pushManager(std::make_unique<PushManager>()) {}
+      pushManager(std::make_unique<PushManager>()),
+      uploadGate(std::make_unique<UploadGate>()) {}
 
 PlayerDataManager::~PlayerDataManager() = default;
 

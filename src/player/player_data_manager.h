@@ -9,6 +9,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
+#include "player/completion.h"
 #include "player/profile/ingame_notification.h"
 #include "player/profile/player_content.h"
 #include "player/profile/player_profile.h"
@@ -16,11 +17,23 @@
 namespace sb {
 
 class AdsHandler;
+class BlockingOverlay;
 class GameAnalytics;
 class GameServiceManager;
 class PushManager;
 class ShopDatabase;
+class UploadGate;
+enum class MatchType;
+enum class NotificationRepeat;
+enum class PlayModes;
+enum class ShareLocation;
+struct AchievementProgress;
 struct ActiveQuestData;
+struct BalanceNewsData;
+struct ItemData;
+struct LocalNotification;
+struct NewsPieceData;
+struct OnlineBoosterData;
 struct PlayerAdditionalData;
 struct PlayerData;
 
@@ -105,25 +118,126 @@ class PlayerDataManager : public Component, public PlayerContent, public PlayerP
   void CheckAndAddSkillNotification(int levelBefore);
   void AddIngameNotification(IngameNotification notification);
 
-  // ---- Calls to the back end ----
+  // ---- Writing user data (account/user_data_writes.cpp) ----
 
-  bool uploadingDataFlag = false;
+  // For a call that is refused on the device because nobody is signed in.
+  static BackendError GetConnectionError();
 
+  // While signed out a write is dropped, and `done` is not called.
   void UpdateOnlineUserData(TextMap values, std::vector<std::string> keysToRemove = {});
+  void UpdateOnlineUserData(TextMap values, std::function<void()> done,
+                            std::vector<std::string> keysToRemove);
+  void UpdateOnlineTip(const std::string& key, bool value);
+  void UpdateOnlineCounter(const std::string& key, int value);
+  void UpdateOnlineString(const std::string& key, std::string value);
 
-  // ---- Signing in, and the account ----
+  // ---- Signing in (account/sign_in.cpp) ----
 
-  // ---- Warlords and decks ----
+  using VersionCheck = std::function<void(bool newer, const std::string& version, BackendErrorCode)>;
 
+  static bool IsBlankCredential(std::string_view text);
+  static CombinedInfoParams GetEmptyCombinedInfoRequestParams() { return {}; }
+  // With a blank name or password it is the device's own account. Any failure signs out.
+  void LoginToBackend(const std::string& name, const std::string& password, Completion done);
+  void LoginToBackendTesting(const std::string& deviceId, bool isAndroid, Completion done);
+  void FinishLogin(const std::string& playerId, bool guest);
+  // The account that the profile belongs to: after a sign-in to another, the earlier one until the
+  // new one has been downloaded.
+  const std::string& ProfileOwnerId() const;
+  void CheckNewVersion(VersionCheck done);
+  void UnlinkDeviceID();
+
+  // ---- The download at sign-in (account/profile_download.cpp) ----
+
+  // A profile written by a newer game fails without an error, and with versionValid false.
+  using ProfileProcessed = std::function<void(bool ok, const BackendError& error, bool versionValid,
+                                              const std::string& message)>;
+
+  void DownloadUserInfo(Completion done);
+  void ProcessUserInfo(ProfileProcessed done);
+  bool IsEmptyOnlineAccount() const;
+  // The warlord was chosen offline, and has yet to be granted by the back end.
+  bool IsUnregisteredOfflineAccount() const;
+
+  // ---- Registration (account/registration.cpp) ----
+
+  using RegistrationGrant = std::function<void(bool ok, const BackendError& error, int packs)>;
+
+  void SetBackendDisplayName(const std::string& name, Completion done);
+  void RegisterToBackend(const std::string& username, const std::string& password,
+                         const std::string& email, Completion done);
+  Routine SendAccountConfirmationEmail(std::string email);
+  void OnPlayerRegistered(RegistrationGrant done);
+  void ResetPassword(const std::string& email, Completion done);
+  // Only unlinks the device; the account stays.
+  void DeleteAccount(std::function<void(bool ok)> done);
+  static std::string GetMD5Hash(std::string_view text);
+
+  // ---- Warlords (account/warlords.cpp) ----
+
+  std::vector<const RawCardScript*> GetStarterHeroes() const;
+  bool isHeroOwned(const RawCardScript* hero) const { return FindOwnedHero(hero) != nullptr; }
+  int GetHighestWarlordLevel() const;
+  std::vector<OwnedCard> GetEmptyOwnedCardsList() const;
+  void GrantOfflineWarlord(const RawCardScript* hero);
+  // Its cards, its character, its default deck and the skills. It does not save.
+  void GrantWarlord(const RawCardScript* hero, bool firstHero, Completion done);
+  void CreateWarlordDefaultDeck(const RawCardScript* hero, bool firstHero, Completion done);
+  void CompleteUnfinishedDeck(CardDeck& deck) const;
+  void SetInitialArmy();
+  // For developers.
+  void UnlockAllHeroes(BlockingOverlay* overlay);
+
+  // ---- Decks and skills on the back end (account/deck_sync.cpp) ----
+
+  int GetHeroDeckCount(const RawCardScript* hero) const;
+  void UploadUnsyncedDeck(std::shared_ptr<CardDeck> deck, Completion done);
+  void DeleteDeck(std::shared_ptr<CardDeck> deck, std::function<void(bool ok)> done);
   void UpdateCurrentCharacterDeck();
+  void UploadHeroSkills(Completion done = {});
+  // The deck is {"Cards": {id: copies}}. One that the opponent does not own fails without an error.
+  void ValidatePlayerDeck(const std::string& opponentId, const Json& deck, Completion done);
 
-  // ---- Matches ----
+  // ---- Matches (match_results.cpp) ----
+
+  // The ranked result is null for any other kind of match.
+  using MatchSaved = std::function<void(bool ok, const BackendError& error,
+                                        const OnlineRankedMatchResult* rankedResult)>;
+
+  // A match result is 1 for a win, 0 for a loss and 0.5 for a draw. The computer's id is empty.
+  int GetXPFromMatch(MatchType matchType, float matchResult);
+  // After a failure it may be called again; nothing is paid or counted twice.
+  void SaveMatchResult(MatchType matchType, float matchResult, const std::string& opponentId,
+                       MatchSaved done);
+  // Runs exactly one of the two.
+  void NotifyRankedGameStarted(const std::string& opponentId, MatchType matchType,
+                               std::function<void()> start, std::function<void()> cancel);
+  void CancelMatch(const std::string& opponentId, bool beforeMatchProper, std::string_view uiState);
+  // These two save; the three below only count.
+  void PlayedCard(PlayModes mode, const RawCardScript* card);
+  void KilledUnit(PlayModes mode, const RawCardScript* card);
+  void AddMinionPlayed(PlayModes mode);
+  void AddSpellPlayed(PlayModes mode);
+  void AddMinionKilled(PlayModes mode);
 
   // ---- Packs, bundles and single cards ----
 
+  // Null when there is none.
+  std::shared_ptr<PackBoxData> FindPackBox(std::string_view boxId) const;
+  void GrantPrize(const ItemData& item, Completion done);
+  void GrantBooster(const OnlineBoosterData& boosterData);
+  void DownloadShop(Completion done);
+  bool IsXpBoostActive() const { return xpBoostUntil > Clock::UtcNow(); }
+
   // ---- Events and closed decks ----
 
+  void UpdateEventProgress(MatchType matchType, float matchResult, Completion done);
+  void UpdateCurrentEventMatchOnlineData();
+
   // ---- Mines and adverts ----
+
+  // Shortest digging time first.
+  void SortMines();
 
   // ---- Quests and achievements ----
 
@@ -131,9 +245,44 @@ class PlayerDataManager : public Component, public PlayerContent, public PlayerP
 
   // ---- Friends, referrals and leaderboards ----
 
-  // ---- News, settings and tips ----
+  // ---- News, settings and tips (news.cpp, account/user_data_merge.cpp) ----
 
-  // ---- The game service, notifications and sharing ----
+  // Published since the player last read any, and meant for their level.
+  std::vector<NewsPieceData> GetPendingNews() const;
+  std::vector<BalanceNewsData> GetPendingBalanceNews() const;
+  // The news that are still running, which list no changes, and then the balance notices.
+  std::vector<BalanceNewsData> GetInboxNews() const;
+  void UpdateLastMessageReadDate();
+  void UploadOnlinePlayerSettings();
+  void UploadOnlineTipsStatus(bool deleteOldFields);
+  void ResetTutorial() { tutorialStageIndex = 0; }
+  void PreviousTutorialStage() { tutorialStageIndex = std::max(tutorialStageIndex - 1, 0); }
+  // A tip's id, or the empty text.
+  std::string GetRandomTip() const;
+
+  // ---- The game service (services/game_service.cpp) ----
+
+  // The message is empty, or tells the player why it failed.
+  using GameServiceAnswer = std::function<void(bool ok, const std::string& message)>;
+
+  void ActivateGameService();
+  bool IsAlreadyRegisteredToGameService() const;
+  bool IsCurrentlySignedInToGameService() const;
+  // A preliminary sign-in does not tie the service's player to the account.
+  void SignInGameService(GameServiceAnswer done, bool preliminarySignIn);
+  void SignOutGameService();
+  void UnlinkGameService();
+  void UpdateArenaRunsGameServiceAchievement(int runs);
+  void GrantCompleteGameServiceAchievement(const AchievementProgress& progress);
+
+  // ---- Notifications and sharing (services/notifications_and_sharing.cpp) ----
+
+  void RegisterNotifications();
+  // That a mine has finished digging. It is not scheduled yet.
+  LocalNotification CreateNotification(std::int64_t seconds, NotificationRepeat repeatInterval) const;
+  void CancelLocalNotifications();
+  void ShareScreenPicture(std::string message, ShareLocation location);
+  void ShareURL(std::string message, ShareLocation location);
 
  protected:
   void OnCreated() override;
@@ -157,6 +306,40 @@ class PlayerDataManager : public Component, public PlayerContent, public PlayerP
   void ExtractDeckInfo(PlayerData& record) const;
   void SaveAdditionalData() const;
 
+  // account/profile_download.cpp
+  void AdoptAccountNames();
+  void ReportConnection(bool tutorialComplete, ProfileProcessed done,
+                        std::function<void(const Json&)> onConnected);
+  void OnPlayerDataDownloaded(ProfileProcessed done);
+  void ReplaceProfileWithAccount(ProfileProcessed done);
+  void ForgetSupersededProfile();
+
+  // account/warlords.cpp
+  void ProcessNewWarlordDeck(const std::map<std::string, int>& copiesByCard);
+  void GrantOnlineWarlord(const RawCardScript* hero, bool firstHero, Completion done);
+  void ProcessNewWarlordGained(const RawCardScript* hero, bool firstWarlord,
+                               const std::string& characterId);
+  Routine AddHeroList(std::vector<CardArmy> armies, Ref<BlockingOverlay> overlay);
+  void AddHero(CardArmy army, std::function<void(bool ok)> done);
+
+  // match_results.cpp
+  int CurrentHeroLevel() const;
+  void ReportRankedMatch(MatchType matchType, float matchResult, const std::string& opponentId,
+                         MatchSaved done);
+  void ApplyRankedResult(const OnlineRankedMatchResult& answer, bool won);
+  void ReportEventMatch(MatchType matchType, float matchResult, MatchSaved done);
+  void AdvanceTutorial();
+
+  // services/game_service.cpp
+  void ProcessGameServiceAccount(GameServiceAnswer done);
+  void LinkGameService(GameServiceAnswer done);
+  void UpdateRankedMatchGameServiceAchievement(int matchesPlayed, bool matchWon, int matchesWon);
+  void SyncAllGameServiceAchievements();
+
+  const std::unique_ptr<UploadGate> uploadGate;
+  std::string supersededPlayerId;  // See ProfileOwnerId.
+  // The ranked half of a tournament match whose event half is still to be reported.
+  std::optional<OnlineRankedMatchResult> halfReportedMatch;
   std::string storedPlayerName;
   std::shared_ptr<OwnedHero> heroInUse;
   std::shared_ptr<CardDeck> deckInUse;

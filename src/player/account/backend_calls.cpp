@@ -1,0 +1,50 @@
+#include "player/account/backend_calls.h"
+
+#include "base/log.h"
+#include "cards/support_methods.h"
+
+namespace sb {
+
+ServerFunctionRequest Recorded(ServerFunctionRequest request) {
+  request.recordPlayerEvent = true;
+  return request;
+}
+
+FailureHandler Fails(Completion done) {
+  return [done = std::move(done)](const BackendError& error) {
+    if (done) done(false, error);
+  };
+}
+
+FailureHandler LoggedFailure(Object* owner, std::string operation, FailureHandler onFailure) {
+  return Guarded(owner, [=](const BackendError& error) {
+    Log::Error("{} failed: {} {}", operation, error.code, error.message);
+    if (onFailure) onFailure(error);
+  });
+}
+
+void CallFunction(Object* owner, const ServerFunctionRequest& request,
+                  std::function<void(const ServerFunctionResult&)> onAnswer,
+                  FailureHandler onFailure) {
+  const auto logThenDeliver = [onAnswer = std::move(onAnswer)](const ServerFunctionResult& answer) {
+    SupportMethods::DisplayServerFunctionLogs(answer);
+    if (answer.error) Log::Error("{} error {}", answer.functionName, answer.error->message);
+    if (onAnswer) onAnswer(answer);
+  };
+  Connection::Backend().Send(request, Guarded(owner, logThenDeliver),
+                             LoggedFailure(owner, request.functionName, std::move(onFailure)));
+}
+
+BackendError FunctionFailure(const ServerFunctionResult& answer) {
+  return {BackendErrorCode::Unknown,
+          answer.error ? answer.error->message : answer.functionName + " gave no result"};
+}
+
+void CallForEffect(Object* owner, const ServerFunctionRequest& request, Completion done) {
+  const auto onAnswer = [done](const ServerFunctionResult& answer) {
+    if (done) done(!answer.error, answer.error ? FunctionFailure(answer) : BackendError{});
+  };
+  CallFunction(owner, request, onAnswer, Fails(done));
+}
+
+}  // namespace sb

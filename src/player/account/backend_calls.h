@@ -1,0 +1,72 @@
+// How the player-data manager calls the back end. Every handler dies with the call's owner.
+//
+//   CallForResult<int>(this, FunctionCall("buyCard", args),
+//                      [=, this](int gold) { playerGold = gold; done(true, {}); },
+//                      Fails(done));
+#pragma once
+
+#include "engine/scene/object.h"
+#include "net/connection.h"
+#include "player/completion.h"
+
+namespace sb {
+
+using FailureHandler = std::function<void(const BackendError&)>;
+
+// A function that takes no parameter at all, and one that takes an argument in the envelope.
+inline ServerFunctionRequest FunctionCall(std::string name) {
+  return ServerFunctionRequest(std::move(name));
+}
+template <class Argument>
+ServerFunctionRequest FunctionCall(std::string name, const Argument& argument) {
+  ServerFunctionRequest request(std::move(name));
+  request.SetParams(argument);
+  return request;
+}
+// Asks the back end to keep the call as a player event too.
+ServerFunctionRequest Recorded(ServerFunctionRequest request);
+
+// The failure handler that passes the error on as (false, error).
+FailureHandler Fails(Completion done);
+
+// Logs the error under the operation's name before the handler hears of it.
+FailureHandler LoggedFailure(Object* owner, std::string operation, FailureHandler onFailure);
+
+// One of the built-in operations in protocol/requests.h.
+template <class Request>
+void SendRequest(Object* owner, const Request& request,
+                 BackendClient::AnswerHandler<Request> onAnswer = {},
+                 FailureHandler onFailure = {}) {
+  if (onAnswer) onAnswer = Guarded(owner, std::move(onAnswer));
+  Connection::Backend().Send(
+      request, std::move(onAnswer),
+      LoggedFailure(owner, std::string(Request::kName), std::move(onFailure)));
+}
+
+// The answer whatever it holds, after its log lines and its error have been logged. Only a call
+// that the service did not run is a failure.
+void CallFunction(Object* owner, const ServerFunctionRequest& request,
+                  std::function<void(const ServerFunctionResult&)> onAnswer = {},
+                  FailureHandler onFailure = {});
+
+// The general failure (code 1) that stands for an answer with an error or without its result.
+BackendError FunctionFailure(const ServerFunctionResult& answer);
+
+// For a function whose result nobody reads: its own error is a failure too.
+void CallForEffect(Object* owner, const ServerFunctionRequest& request, Completion done);
+
+// For a function with a result: its own error, or a missing or unreadable result, is a failure too.
+template <class Result>
+void CallForResult(Object* owner, const ServerFunctionRequest& request,
+                   std::function<void(Result)> onResult, FailureHandler onFailure = {}) {
+  const auto onAnswer = [=](const ServerFunctionResult& answer) {
+    if (std::optional<Result> result = answer.As<Result>()) {
+      onResult(std::move(*result));
+    } else if (onFailure) {
+      onFailure(FunctionFailure(answer));
+    }
+  };
+  CallFunction(owner, request, onAnswer, onFailure);
+}
+
+}  // namespace sb
