@@ -10,6 +10,7 @@
 #include "player/account/backend_calls.h"
 #include "player/player_data_manager.h"
 #include "protocol/records/account_calls.h"
+#include "protocol/records/shop_items.h"
 
 namespace sb {
 namespace {
