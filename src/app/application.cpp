@@ -9,7 +9,7 @@ namespace sb {
 namespace {
 
 std::unique_ptr<Connection> Connect(const Options& options) {
-  return options.serverUrl.empty() ? Connection::InProcess(options.dataFolder)
+  return options.serverUrl.empty() ? Connection::InProcess(options.dataFolder, options.developer)
                                    : Connection::Remote(options.serverUrl, options.caFile);
 }
 

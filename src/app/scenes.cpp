@@ -1,11 +1,16 @@
 #include "app/scenes.h"
 
+#include "player/login/login_manager.h"
+#include "player/login/login_menu_manager.h"
+
 namespace sb {
 
 SceneTable GameScenes() {
   SceneTable scenes;
 
   // Starting and signing in.
+  scenes["Intro"] = BuildIntroScene;
+  scenes["LoginMenu"] = BuildLoginMenuScene;
 
   // The main menu.
 

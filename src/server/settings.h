@@ -20,6 +20,7 @@ struct ServerSettings {
   // Where a browser reaches this server, for the link in a recovery mail.
   std::function<std::string()> publicUrl;
 
+  bool grantsAnyWarlord = false;  // Earned or not: for a developer's own back end.
   PasswordCost passwordCost;
   bool durable = true;   // Every commit waits for the disk.
   bool threaded = true;  // Otherwise a request is served within the call that submits it.

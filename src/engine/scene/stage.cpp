@@ -53,6 +53,7 @@ Stage::Stage(SceneTable scenes)
 Stage::~Stage() {
   sceneRoot->Destroy();
   persistentRoot->Destroy();
+  camera->Destroy();
   lifecycle->FreeDestroyed();
   current = nullptr;
 }
@@ -94,7 +95,8 @@ void Stage::SwitchScene(std::string name) {
 
 void Stage::OpenEmptyScene() {
   sceneRoot = world->AddChild("Scene");
-  camera = sceneRoot->AddChild<Camera>("Camera");
+  if (camera) camera->Destroy();
+  camera = world->AddChild<Camera>("Camera");
   persistentRoot->SetParent(world.get());  // Last in the tree, so on top between equals.
   Screen::BeginScene();
 }

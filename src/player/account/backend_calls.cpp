@@ -1,9 +1,15 @@
 #include "player/account/backend_calls.h"
 
 #include "base/log.h"
-#include "cards/support_methods.h"
 
 namespace sb {
+namespace {
+
+void DisplayServerFunctionLogs(const ServerFunctionResult& answer) {
+  for (int i = 0; i < Count(answer.logs); ++i) Log::Info("{}: {}", i, answer.logs[i]);
+}
+
+}  // namespace
 
 ServerFunctionRequest Recorded(ServerFunctionRequest request) {
   request.recordPlayerEvent = true;
@@ -27,7 +33,7 @@ void CallFunction(Object* owner, const ServerFunctionRequest& request,
                   std::function<void(const ServerFunctionResult&)> onAnswer,
                   FailureHandler onFailure) {
   const auto logThenDeliver = [onAnswer = std::move(onAnswer)](const ServerFunctionResult& answer) {
-    SupportMethods::DisplayServerFunctionLogs(answer);
+    DisplayServerFunctionLogs(answer);
     if (answer.error) Log::Error("{} error {}", answer.functionName, answer.error->message);
     if (onAnswer) onAnswer(answer);
   };

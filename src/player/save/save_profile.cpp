@@ -20,7 +20,7 @@ PlayerData PlayerDataManager::ProfileRecord() {
   PlayerData record;
   record.playerName = playerName();
   record.loginName = GameStaticData::loginName;
-  record.backendPlayerId = backendPlayerId;
+  record.backendPlayerId = ProfileOwnerId();
   record.playerNameOnline = GameStaticData::playerNameOnline;
 
   ExtractDeckInfo(record);

@@ -3,14 +3,22 @@
 namespace sb {
 
 // Each topic is a file beside this one.
+void AddConnectionFunctions(FunctionTable& table);
+void AddDeckFunctions(FunctionTable& table);
+void AddMatchFunctions(FunctionTable& table);
 void AddNewsFunctions(FunctionTable& table);
 void AddRegistrationFunctions(FunctionTable& table);
+void AddWarlordFunctions(FunctionTable& table);
 
 const FunctionTable& FunctionTable::Shipped() {
   static const FunctionTable shipped = [] {
     FunctionTable table;
+    AddConnectionFunctions(table);
+    AddDeckFunctions(table);
+    AddMatchFunctions(table);
     AddNewsFunctions(table);
     AddRegistrationFunctions(table);
+    AddWarlordFunctions(table);
     return table;
   }();
   return shipped;

@@ -1,5 +1,6 @@
 #include "server/functions/news.h"
 
+#include "base/files.h"
 #include "server/functions/function_table.h"
 
 namespace sb {
@@ -12,6 +13,19 @@ void UpdatePlayerLastMessageRead(CallContext& call) {
 }
 
 }  // namespace
+
+Bulletin PublishedBy(DateTime now) {
+  static const Bulletin authored = [] {
+    Bulletin read;
+    ReadContentFile(ContentFolder() / "server/news.json", read);
+    return read;
+  }();
+  Bulletin bulletin = authored;
+  const auto isToCome = [now](const NewsPieceData& piece) { return piece.startDate.GetNormalDate() > now; };
+  std::erase_if(bulletin.general, isToCome);
+  std::erase_if(bulletin.balance, isToCome);
+  return bulletin;
+}
 
 std::int64_t LastMessageReadTime(const Player& player) {
   return player.PrivateData().Get<std::int64_t>(kLastReadKey);

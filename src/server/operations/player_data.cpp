@@ -1,6 +1,7 @@
 // Reading what the back end keeps for the caller, and the little that the caller may write.
 #include <algorithm>
 
+#include "server/functions/calendar.h"
 #include "server/operations/operation_table.h"
 #include "server/settings.h"
 
@@ -34,7 +35,8 @@ void CheckWritable(const std::string& key) {
 }
 
 TextMap TitleData(const CallContext& call, const std::vector<std::string>& keys) {
-  TextMap data{{"AndroidVersion", call.settings.publishedVersion}};
+  TextMap data{{"AndroidVersion", call.settings.publishedVersion},
+ {"CurrentSeason", JsonText(ToJson(SeasonAt(call.now)))}};
   if (!keys.empty()) {
     std::erase_if(data, [&](const auto& entry) { return !std::ranges::count(keys, entry.first); });
   }

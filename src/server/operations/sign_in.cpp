@@ -1,6 +1,7 @@
 // Signing in by device, by user name or by mail address, and forgetting a device.
 #include "server/accounts/secrets.h"
 #include "server/accounts/tickets.h"
+#include "server/functions/connection.h"
 #include "server/operations/operation_table.h"
 #include "server/store/store.h"
 
@@ -18,6 +19,7 @@ std::string DeviceDigest(DevicePlatform platform, std::string_view deviceId) {
 LoginResult SignIn(OperationContext& call, const std::string& playerId,
                    const CombinedInfoParams& wanted, bool newlyCreated = false) {
   call.caller = Player(call.store, playerId);
+  SettleAccount(call);
   return {playerId, IssueTicket(call.store, playerId), newlyCreated, CombinedInfoOf(call, wanted)};
 }
 

@@ -1,0 +1,79 @@
+// The decks that a warlord's character keeps, and the check of an opponent's deck.
+#include "protocol/records/account_calls.h"
+#include "protocol/records/account_data.h"
+#include "server/call_context.h"
+#include "server/content/server_content.h"
+#include "server/functions/function_table.h"
+#include "server/functions/progress_rules.h"
+#include "server/refusal.h"
+
+namespace sb {
+namespace {
+
+constexpr int kDeckSize = 30;
+constexpr int kMaxCopies = 2;
+constexpr std::size_t kMaxIdBytes = 64;
+constexpr std::size_t kMaxNameBytes = 200;
+
+// Empty unless every card can be owned and none is there too often.
+std::optional<int> SizeIfLegal(const ServerContent& content, const CardCounts& cards) {
+  int size = 0;
+  for (const auto& [cardId, copies] : cards) {
+    const CardFacts* card = content.FindCard(cardId);
+    if (!card || !card->IsCollectible() || copies < 1 || copies > kMaxCopies) return std::nullopt;
+    size += copies;
+  }
+  return size;
+}
+
+// As JSON, which keeps the decks in the order of their making.
+Json DecksOf(const Character& warlord) { return warlord.data.Get<Json>("Decks", Json::object()); }
+
+void UpdateDecks(CallContext& call, const UpdateDeckArgs& args) {
+  const Character warlord = call.caller.CharacterWithId(args.CharacterId);
+  const auto deck = TryFromJsonText<OnlineDeckData>(args.Deck);
+  Require(deck && deck->Id == args.DeckId && !deck->Id.empty() && deck->Id.size() <= kMaxIdBytes &&
+              deck->Name.size() <= kMaxNameBytes && deck->LastEditTime >= 0,
+          "The deck cannot be read.");
+  const std::optional<int> size = SizeIfLegal(call.Content(), deck->Cards);
+  Require(size && *size <= kDeckSize, "The deck breaks the rules.");
+
+  Json decks = DecksOf(warlord);
+  decks[deck->Id] = ToJson(*deck);
+  Require(Count(decks) <= AuthoredProgressRules().maxDecksPerWarlord, "There are too many decks.");
+  warlord.data.Set("Decks", decks);
+}
+
+// A deck that was never uploaded is deleted just as well.
+void DeleteDeck(CallContext& call, const DeleteDeckArgs& args) {
+  const Character warlord = call.caller.CharacterWithId(args.CharacterId);
+  Json decks = DecksOf(warlord);
+  decks.erase(args.DeckId);
+  warlord.data.Set("Decks", decks);
+}
+
+// A new deck is chosen before it is uploaded, so it need not be here yet.
+void UpdateCurrentCharacterDeck(CallContext& call, const CurrentDeckArgs& args) {
+  Require(args.CurrentDeck.size() <= kMaxIdBytes, "That is no deck's id.");
+  call.caller.CharacterWithId(args.CharacterId).data.SetText("CurrentDeck", args.CurrentDeck);
+}
+
+bool ValidateDeck(CallContext& call, const ValidateDeckArgs& args) {
+  const Inventory collection = call.PlayerWithId(args.PlayerBackendId).Items();
+  const auto deck = TryFromJsonText<AnnouncedDeck>(args.Deck);
+  return deck && SizeIfLegal(call.Content(), deck->Cards) == kDeckSize &&
+         std::ranges::all_of(deck->Cards, [&](const auto& entry) {
+           return collection.CopiesOf(entry.first) >= entry.second;
+         });
+}
+
+}  // namespace
+
+void AddDeckFunctions(FunctionTable& table) {
+  table.Add("updateDecks", UpdateDecks);
+  table.Add("deleteDeck", DeleteDeck);
+  table.Add("updateCurrentCharacterDeck", UpdateCurrentCharacterDeck);
+  table.Add("validateDeck", ValidateDeck);
+}
+
+}  // namespace sb

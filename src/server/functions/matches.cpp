@@ -1,0 +1,99 @@
+#include "server/functions/matches.h"
+
+#include "protocol/records/account_calls.h"
+#include "protocol/records/match_rewards.h"
+#include "server/call_context.h"
+#include "server/functions/calendar.h"
+#include "server/functions/function_table.h"
+#include "server/functions/progress_rules.h"
+#include "server/functions/warlords.h"
+#include "server/refusal.h"
+
+namespace sb {
+namespace {
+
+constexpr char kMatchKey[] = "AnnouncedMatch";
+constexpr char kRatingKey[] = "Rating";
+
+bool RankedGameStarted(CallContext& call, const std::string& opponentId) {
+  // The computer is always an even match.
+  const Player opponent = opponentId.empty() ? call.caller : Player(call.store, opponentId);
+  if (opponentId == call.caller.Id() || !opponent.Exists()) return false;
+  SaveAnnouncedMatch(call.caller, {opponentId, RatingOf(opponent)});
+  return true;
+}
+
+void OnMatchCancelled(CallContext& call, const std::string& opponentId) {
+  const std::optional<AnnouncedMatch> match = AnnouncedMatchOf(call.caller);
+  if (match && match->opponentId == opponentId) call.caller.PrivateData().Remove(kMatchKey);
+}
+
+int PayForWin(const CallContext& call) {
+  const ProgressRules& rules = AuthoredProgressRules();
+  OnlineDailyLimits limits = TodaysLimits(call);
+  const int gems = std::clamp(rules.maxGemsFromWinsPerDay - limits.GemsEarnedToday, 0, rules.gemsPerWin);
+  limits.GemsEarnedToday += gems;
+  SaveLimits(call, limits);
+  call.caller.Gems().Earn(gems);
+  return gems;
+}
+
+void MoveRating(const CallContext& call, int opponentRating, float result, OnlineRankedMatchResult& answer) {
+  const ProgressRules& rules = AuthoredProgressRules();
+  const int rating = RatingOf(call.caller);
+  answer.NewRating = rules.RatingAfter(rating, opponentRating, result);
+  answer.EarnedRating = answer.NewRating - rating;
+  // Only to be shown: the opponent's rating moves with their own report.
+  answer.NewOpponentRating = rules.RatingAfter(opponentRating, rating, 1 - result);
+  answer.EarnedOpponentRating = answer.NewOpponentRating - opponentRating;
+  SetRating(call.caller, answer.NewRating);
+
+  const SeasonData season = SeasonAt(call.now);
+  answer.LastSeasonPlayed = season.SeasonNumber;
+  call.caller.SetStatistic(season.StatisticName, answer.NewRating);
+  call.caller.ReadOnlyData().Set("LastSeasonPlayed", season.SeasonNumber);
+}
+
+OnlineRankedMatchResult OnRankedMatchOver(CallContext& call, const RankedMatchArgs& args) {
+  const Character warlord = call.caller.CharacterWithId(args.characterId);
+  Require(args.hasWon == 0 || args.hasWon == 0.5f || args.hasWon == 1, "That is no result.");
+  std::optional<AnnouncedMatch> match = AnnouncedMatchOf(call.caller);
+  Require(match && match->opponentId == args.challenger, "No such match was announced.");
+  if (match->rankedAnswer) return *match->rankedAnswer;
+
+  const bool won = args.hasWon == 1;
+  OnlineRankedMatchResult& answer = match->rankedAnswer.emplace();
+  answer.XP = GainExperience(call.caller, warlord, RankedMatchXp(won));
+  answer.Reward = won ? PayForWin(call) : 0;
+  MoveRating(call, match->opponentRating, args.hasWon, answer);
+  SaveAnnouncedMatch(call.caller, *match);
+  return answer;
+}
+
+}  // namespace
+
+std::optional<AnnouncedMatch> AnnouncedMatchOf(const Player& player) {
+  return player.PrivateData().Get<std::optional<AnnouncedMatch>>(kMatchKey);
+}
+
+void SaveAnnouncedMatch(const Player& player, const AnnouncedMatch& match) {
+  player.PrivateData().Set(kMatchKey, match);
+}
+
+int RatingOf(const Player& player) {
+  return player.PrivateData().Get<int>(kRatingKey, AuthoredProgressRules().startingRating);
+}
+
+void SetRating(const Player& player, int rating) {
+  player.PrivateData().Set(kRatingKey, rating);
+  const DataBag record = player.ReadOnlyData();
+  record.Set("MaxRating", std::max(rating, record.Get<int>("MaxRating")));
+}
+
+void AddMatchFunctions(FunctionTable& table) {
+  table.Add("rankedGameStarted", RankedGameStarted);
+  table.Add("onMatchCancelled", OnMatchCancelled);
+  table.Add("onRankedMatchOver", OnRankedMatchOver);
+}
+
+}  // namespace sb

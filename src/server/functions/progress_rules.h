@@ -1,0 +1,32 @@
+// What a new account starts with, and how ratings and rewards move: content/server/progress.json.
+#pragma once
+
+#include "protocol/records/live_settings.h"
+
+namespace sb {
+
+struct ProgressRules {
+  int startingGems = 0;
+  int startingGold = 0;
+  int activeExpansions = 0;
+  int maxDecksPerWarlord = 0;
+
+  int startingRating = 0;  // Nobody falls below it.
+  int ratingStake = 0;     // The most that one match can move a rating.
+  int climberBonus = 0;    // More for a win below the gold tier, so that the early tiers go quickly.
+  int gemsPerWin = 0;
+  int maxGemsFromWinsPerDay = 0;
+
+  AdSettingsData adverts;
+  ConnectionSettingsData connection;
+
+  SB_FIELDS(startingGems, startingGold, activeExpansions, maxDecksPerWarlord, startingRating,
+            ratingStake, climberBonus, gemsPerWin, maxGemsFromWinsPerDay, adverts, connection)
+
+  // The result is 1, 0.5 or 0.
+  int RatingAfter(int rating, int opponentRating, float result) const;
+};
+
+const ProgressRules& AuthoredProgressRules();
+
+}  // namespace sb

@@ -1,0 +1,110 @@
+#include "server/functions/warlords.h"
+
+#include "protocol/records/account_calls.h"
+#include "protocol/records/match_rewards.h"
+#include "server/call_context.h"
+#include "server/content/server_content.h"
+#include "server/functions/function_table.h"
+#include "server/refusal.h"
+#include "server/settings.h"
+
+namespace sb {
+namespace {
+
+constexpr int kMaxCopies = 2;
+constexpr int kOptionsPerSkill = 3;
+
+std::string EarnedKey(const std::string& warlordId) { return "WarlordEarned:" + warlordId; }
+
+const CardFacts& WarlordDueTo(const CallContext& call, const std::string& warlordId) {
+  const CardFacts* card = call.Content().FindCard(warlordId);
+  Require(card && card->IsWarlord(), "There is no such warlord.");
+  const bool mayBeFirst = card->starterHero && call.caller.Characters().empty();
+  Require(mayBeFirst || call.settings.grantsAnyWarlord || FindWarlord(call.caller, warlordId) ||
+              call.caller.PrivateData().Has(EarnedKey(warlordId)),
+          "That warlord has not been earned.");
+  return *card;
+}
+
+const DeckFacts& StarterDeckNamed(const ServerContent& content, std::string_view name) {
+  for (const std::string& deckId : content.deckLists.at("prebuilt")) {
+    if (content.FindDeck(deckId)->deckName == name) return *content.FindDeck(deckId);
+  }
+  Refuse("There is no such starter deck.");
+}
+
+// Tops the collection up to what the default deck and its filler need, once for each warlord.
+CardCounts GrantBasicHeroCards(CallContext& call, const BasicHeroCardsArgs& args) {
+  const DeckFacts& deck = StarterDeckNamed(call.Content(), args.DeckName);
+  const std::string grantedKey = "BasicCardsGranted:" + WarlordDueTo(call, deck.deckHero).uniqueId;
+  if (call.caller.PrivateData().Has(grantedKey)) return {};
+  call.caller.PrivateData().Set(grantedKey, true);
+
+  CardCounts needed = StarterDeckNamed(call.Content(), "Common Starter").copies;
+  for (const auto& [cardId, copies] : deck.copies) needed[cardId] += copies;
+
+  CardCounts granted;
+  for (const auto& [cardId, copies] : needed) {
+    const int missing = std::min(copies, kMaxCopies) - call.caller.Items().CopiesOf(cardId);
+    if (missing <= 0) continue;
+    call.caller.Items().Add(kCardItemClass, cardId, missing);
+    granted[cardId] = missing;
+  }
+  return granted;
+}
+
+// Returns the character's id: for a warlord that is owned already, the one that it has.
+std::string GrantNewWarlord(CallContext& call, const NewWarlordArgs& args) {
+  const CardFacts& card = WarlordDueTo(call, args.WarlordId);
+  if (const auto owned = FindWarlord(call.caller, card.uniqueId)) return owned->id;
+
+  if (call.caller.Characters().empty()) {
+    call.caller.UserData().SetText("initialArmy", EnumName(card.cardArmy));
+    call.caller.UserData().SetText("currentHero", card.uniqueId);
+  }
+  const Character warlord = call.caller.AddCharacter(card.uniqueId);
+  warlord.data.SetText("CardId", card.uniqueId);
+  warlord.data.Set("XP", 1);
+  warlord.data.Set("Decks", Json::object());
+  return warlord.id;
+}
+
+void UpdateHeroSkills(CallContext& call, const HeroSkillsArgs& args) {
+  const Character warlord = call.caller.CharacterWithId(args.CharacterId);
+  for (const auto& [key, option] : {std::pair{"TraitId", args.TraitId},
+                                    {"DefenseBonusId", args.DefenseBonusId},
+                                    {"PowerId", args.PowerId},
+                                    {"MercBonusId", args.MercBonusId}}) {
+    Require(option >= 0 && option < kOptionsPerSkill, "There is no such skill.");
+    warlord.data.Set(key, option);
+  }
+}
+
+}  // namespace
+
+void EarnWarlord(const Player& player, const std::string& warlordId) {
+  player.PrivateData().Set(EarnedKey(warlordId), true);
+}
+
+std::optional<Character> FindWarlord(const Player& player, std::string_view warlordId) {
+  for (const Character& character : player.Characters()) {
+    if (character.data.Text("CardId") == warlordId) return character;
+  }
+  return std::nullopt;
+}
+
+int GainExperience(const Player& player, const Character& warlord, int xp) {
+  const bool boosted =
+      std::ranges::count(player.Items().All(), kXpBoostItemClass, &InventoryItem::ItemClass) > 0;
+  const int total = warlord.data.Get<int>("XP", 1) + BoostedXp(xp, boosted);
+  warlord.data.Set("XP", total);
+  return total;
+}
+
+void AddWarlordFunctions(FunctionTable& table) {
+  table.Add("grantBasicHeroCards", GrantBasicHeroCards);
+  table.Add("grantNewWarlord", GrantNewWarlord);
+  table.Add("updateHeroSkills", UpdateHeroSkills);
+}
+
+}  // namespace sb
