@@ -18,10 +18,12 @@ Connection& Current() {
 
 }  // namespace
 
-std::unique_ptr<Connection> Connection::InProcess(const std::filesystem::path& dataFolder, bool forDeveloper) {
+std::unique_ptr<Connection> Connection::InProcess(const std::filesystem::path& dataFolder,
+                                                  bool forDeveloper) {
   std::shared_ptr<LocalServer> server;
   try {
-    server = std::make_shared<LocalServer>(ServerSettings{.dataFolder = dataFolder, .grantsAnyWarlord = forDeveloper});
+    server = std::make_shared<LocalServer>(
+        ServerSettings{.dataFolder = dataFolder, .grantsAnyWarlord = forDeveloper});
   } catch (const std::runtime_error& error) {
     Log::Error("The back end's store in {} cannot be opened: {}", dataFolder.string(),
                error.what());

@@ -13,7 +13,8 @@ namespace sb {
 class Connection {
  public:
   // Runs the server inside this process. If its store cannot be opened, it is as if it were down.
-  static std::unique_ptr<Connection> InProcess(const std::filesystem::path& dataFolder, bool forDeveloper = false);
+  static std::unique_ptr<Connection> InProcess(const std::filesystem::path& dataFolder,
+                                               bool forDeveloper = false);
   // Throws std::runtime_error for an address or a certificate file that cannot be used. Without a
   // file, the system's certificate authorities are trusted.
   static std::unique_ptr<Connection> Remote(const std::string& url,

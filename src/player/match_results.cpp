@@ -46,9 +46,7 @@ void PlayerDataManager::SaveMatchResult(MatchType matchType, float matchResult,
       break;
     case MatchType::EventAI:
     case MatchType::ClosedDeck:
-    case MatchType::ClosedDeckBot:
-      ReportEventMatch(matchType, matchResult, done);
-      break;
+    case MatchType::ClosedDeckBot: ReportEventMatch(matchType, matchResult, done); break;
     case MatchType::Practice:
     case MatchType::PracticeBot:
     case MatchType::PracticeOffline:
@@ -139,7 +137,8 @@ void PlayerDataManager::NotifyRankedGameStarted(const std::string& opponentId, M
   const auto onAnswer = [=, this](bool accepted) {
     if (!accepted) return cancel();
     start();
-    if (SupportMethods::IsTournamentGame(matchType) || SupportMethods::IsClosedDeckGame(matchType)) {
+    if (SupportMethods::IsTournamentGame(matchType) ||
+        SupportMethods::IsClosedDeckGame(matchType)) {
       UpdateCurrentEventMatchOnlineData();
     }
   };

@@ -20,12 +20,14 @@ std::vector<Notice> Unread(std::vector<Notice> notices, std::int64_t lastReadMs,
 
 std::vector<NewsPieceData> PlayerDataManager::GetPendingNews() const {
   if (!onlinePlayerData) return {};
-  return Unread(onlinePlayerData->News, onlinePlayerData->LastMessageReadTime, GetHighestWarlordLevel());
+  return Unread(onlinePlayerData->News, onlinePlayerData->LastMessageReadTime,
+                GetHighestWarlordLevel());
 }
 
 std::vector<BalanceNewsData> PlayerDataManager::GetPendingBalanceNews() const {
   if (!onlinePlayerData) return {};
-  return Unread(onlinePlayerData->BalanceNews, onlinePlayerData->LastMessageReadTime, GetHighestWarlordLevel());
+  return Unread(onlinePlayerData->BalanceNews, onlinePlayerData->LastMessageReadTime,
+                GetHighestWarlordLevel());
 }
 
 std::vector<BalanceNewsData> PlayerDataManager::GetInboxNews() const {

@@ -133,7 +133,8 @@ class PlayerDataManager : public Component, public PlayerContent, public PlayerP
 
   // ---- Signing in (account/sign_in.cpp) ----
 
-  using VersionCheck = std::function<void(bool newer, const std::string& version, BackendErrorCode)>;
+  using VersionCheck =
+      std::function<void(bool newer, const std::string& version, BackendErrorCode)>;
 
   static bool IsBlankCredential(std::string_view text);
   static CombinedInfoParams GetEmptyCombinedInfoRequestParams() { return {}; }
@@ -279,7 +280,8 @@ class PlayerDataManager : public Component, public PlayerContent, public PlayerP
 
   void RegisterNotifications();
   // That a mine has finished digging. It is not scheduled yet.
-  LocalNotification CreateNotification(std::int64_t seconds, NotificationRepeat repeatInterval) const;
+  LocalNotification CreateNotification(std::int64_t seconds,
+                                       NotificationRepeat repeatInterval) const;
   void CancelLocalNotifications();
   void ShareScreenPicture(std::string message, ShareLocation location);
   void ShareURL(std::string message, ShareLocation location);

@@ -18,7 +18,8 @@ void LanguagesPopup::UpdateButtonsPressed() {
 
 void LanguagesPopup::ClickChangeLanguage(int targetLangIndex) {
   const std::vector<Language>& languages = Localization::Languages();
-  if (!HasIndex(languages, targetLangIndex)) return Log::Error("There is no language {}", targetLangIndex);
+  if (!HasIndex(languages, targetLangIndex))
+    return Log::Error("There is no language {}", targetLangIndex);
   Localization::SetLanguage(languages[targetLangIndex].code);
   UpdateButtonsPressed();
   if (onLanguageChanged) onLanguageChanged();

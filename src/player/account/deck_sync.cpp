@@ -45,7 +45,8 @@ void PlayerDataManager::UploadUnsyncedDeck(std::shared_ptr<CardDeck> deck, Compl
   });
 }
 
-void PlayerDataManager::DeleteDeck(std::shared_ptr<CardDeck> deck, std::function<void(bool ok)> done) {
+void PlayerDataManager::DeleteDeck(std::shared_ptr<CardDeck> deck,
+                                   std::function<void(bool ok)> done) {
   const DeleteDeckArgs args{CharacterIdOf(FindOwnedHero(deck->deckHero)), deck->deckId};
   CallForEffect(this, FunctionCall("deleteDeck", args), [=, this](bool ok, const BackendError&) {
     if (ok) std::erase_if(customDecks, [&](const auto& held) { return *held == *deck; });

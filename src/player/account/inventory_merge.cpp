@@ -27,7 +27,8 @@ void AddPacks(PlayerDataManager& playerData, const InventoryItem& item) {
   std::vector<std::string> parts;
   boost::split(parts, item.ItemId, [](char c) { return c == '_'; });
   if (parts.size() < 3) {
-    return SendRequest(&playerData, request::UnlockContainer{GameStaticData::backendCatalog, item.ItemId});
+    return SendRequest(&playerData,
+                       request::UnlockContainer{GameStaticData::backendCatalog, item.ItemId});
   }
 
   const auto category = ParseEnum<ShopItemCategory>(parts[1]);
@@ -45,7 +46,8 @@ void AddMine(PlayerDataManager& playerData, const InventoryItem& item) {
 
   const auto mine = std::make_shared<OnlineMineData>(*kind, &item);
   auto& mines = playerData.availableMines;
-  const auto listed = std::ranges::find(mines, mine->mineData.id, [](auto& m) { return m->mineData.id; });
+  const auto listed =
+      std::ranges::find(mines, mine->mineData.id, [](auto& m) { return m->mineData.id; });
   if (listed == mines.end()) {
     mines.push_back(mine);
   } else {
@@ -63,8 +65,8 @@ void AddXpBoost(PlayerDataManager& playerData, const InventoryItem& item) {
 }  // namespace
 
 void DeserializeInventory(PlayerDataManager& playerData, const std::vector<InventoryItem>& items) {
-  const std::vector<OwnedCard> previous =
-      std::exchange(playerData.ownedCardsCollection.ownedCards, playerData.GetEmptyOwnedCardsList());
+  const std::vector<OwnedCard> previous = std::exchange(playerData.ownedCardsCollection.ownedCards,
+                                                        playerData.GetEmptyOwnedCardsList());
   for (const InventoryItem& item : items) {
     if (item.ItemClass == kCardItemClass) AddCards(playerData, item, previous);
     if (item.ItemClass == kBoosterItemClass) AddPacks(playerData, item);
@@ -79,7 +81,8 @@ std::shared_ptr<PackBoxData> PlayerDataManager::FindPackBox(std::string_view box
 }
 
 void PlayerDataManager::SortMines() {
-  std::ranges::stable_sort(availableMines, {}, [](const auto& mine) { return mine->mineData.time; });
+  std::ranges::stable_sort(availableMines, {},
+                           [](const auto& mine) { return mine->mineData.time; });
 }
 
 }  // namespace sb

@@ -18,7 +18,8 @@ using HeroesHandler = std::function<void(const HeroesOnlineData&)>;
 // One character after another, until none is without its data.
 void DownloadHeroesData(Object* owner, HeroesOnlineData download, HeroesHandler onDownloaded,
                         FailureHandler onFailure) {
-  const auto next = std::ranges::find_if(download.heroesData, [](auto& hero) { return !hero.second; });
+  const auto next =
+      std::ranges::find_if(download.heroesData, [](auto& hero) { return !hero.second; });
   if (next == download.heroesData.end()) return onDownloaded(download);
 
   const auto index = next - download.heroesData.begin();

@@ -52,10 +52,10 @@ Routine PlayerDataManager::SendAccountConfirmationEmail(std::string email) {
   if (!service || !credential || mailingListId.empty()) co_return;
 
   const MailingListData body(email, playerName(), Localization::CurrentLanguage().code);
-  const WebRequest subscription(
-      fmt::format("{}/3.0/lists/{}/members", service, mailingListId),
-      {{"Content-Type", "application/json"}, {"Authorization", fmt::format("Basic {}", credential)}},
-      JsonText(ToJson(body)));
+  const WebRequest subscription(fmt::format("{}/3.0/lists/{}/members", service, mailingListId),
+                                {{"Content-Type", "application/json"},
+                                 {"Authorization", fmt::format("Basic {}", credential)}},
+                                JsonText(ToJson(body)));
   co_await Until([&subscription] { return subscription.IsDone(); });
   if (subscription.Error().empty()) {
     Log::Info("Subscribed to the mailing list");
@@ -69,13 +69,15 @@ void PlayerDataManager::OnPlayerRegistered(RegistrationGrant done) {
     if (grant.BoosterData) GrantBooster(*grant.BoosterData);
     done(true, {}, grant.NumberGranted);
   };
-  CallForResult<OnlineRegistrationData>(this, FunctionCall("OnPlayerRegistered", Json()), apply,
-                                        [done](const BackendError& error) { done(false, error, 0); });
+  CallForResult<OnlineRegistrationData>(
+      this, FunctionCall("OnPlayerRegistered", Json()), apply,
+      [done](const BackendError& error) { done(false, error, 0); });
 }
 
 void PlayerDataManager::ResetPassword(const std::string& email, Completion done) {
   gameAnalytics->SendClickResetPassword();
-  SendRequest(this, request::SendRecoveryEmail{email}, [done](NoResult) { done(true, {}); }, Fails(done));
+  SendRequest(
+      this, request::SendRecoveryEmail{email}, [done](NoResult) { done(true, {}); }, Fails(done));
 }
 
 void PlayerDataManager::DeleteAccount(std::function<void(bool ok)> done) {

@@ -69,7 +69,8 @@ void MergeEvents(PlayerProfile& profile, const OnlinePlayerData& online, const S
     profile.playerEventData.clear();
     for (const Json& json : *records) {
       const auto record = TryFromJson<PlayerTimedEventData>(json);
-      if (record && std::ranges::count(online.Events, record->TimedEventID, &TimedEventMainData::uniqueId)) {
+      if (record &&
+          std::ranges::count(online.Events, record->TimedEventID, &TimedEventMainData::uniqueId)) {
         profile.playerEventData.push_back(std::make_shared<PlayerTimedEventData>(*record));
       }
     }
@@ -94,7 +95,8 @@ void MergeQuests(PlayerDataManager& playerData, const StoredValues& data) {
   }
 }
 
-void MergeFriends(PlayerProfile& profile, const OnlinePlayerData& online, const StoredValues& data) {
+void MergeFriends(PlayerProfile& profile, const OnlinePlayerData& online,
+                  const StoredValues& data) {
   data.Read("friendsRequestsSent", profile.friendsRequestsSent);
   data.Read("pendingFriendsRequest", profile.pendingFriendRequests);
   data.Read("pendingFriendsResponse", profile.pendingFriendResponses);
@@ -122,7 +124,8 @@ void MergeCounters(PlayerProfile& profile, const StoredValues& data) {
 void LoadOnlineData(PlayerDataManager& playerData, const OnlinePlayerData& online) {
   const StoredValues data(online.Data);
   MergeTipsAndSettings(playerData, data);
-  playerData.initialArmy = ParseEnum<CardArmy>(data.Text("initialArmy")).value_or(CardArmy::Neutral);
+  playerData.initialArmy =
+      ParseEnum<CardArmy>(data.Text("initialArmy")).value_or(CardArmy::Neutral);
   MergeBoxes(playerData, online);
   MergeEvents(playerData, online, data);
   MergeQuests(playerData, data);
@@ -134,7 +137,8 @@ void LoadOnlineData(PlayerDataManager& playerData, const OnlinePlayerData& onlin
 void PlayerDataManager::UploadOnlineTipsStatus(bool deleteOldFields) {
   if (!IsLoggedIn()) return;
   TipsData tips{tutorialCompletedFlag, tutorialStageIndex, signedOutOfGameServiceFlag};
-  std::vector<std::string> legacyKeys{"tutorialCompleted", "tutorialCompletedFlag", "tutorialStageIndex"};
+  std::vector<std::string> legacyKeys{"tutorialCompleted", "tutorialCompletedFlag",
+                                      "tutorialStageIndex"};
   for (const TipFlag& flag : kTipFlags) {
     tips.*flag.stored = this->*flag.held;
     legacyKeys.push_back(flag.legacyKey);

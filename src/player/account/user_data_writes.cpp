@@ -8,7 +8,8 @@ BackendError PlayerDataManager::GetConnectionError() {
   return {BackendErrorCode::ServiceUnavailable, "Not signed in"};
 }
 
-void PlayerDataManager::UpdateOnlineUserData(TextMap values, std::vector<std::string> keysToRemove) {
+void PlayerDataManager::UpdateOnlineUserData(TextMap values,
+                                             std::vector<std::string> keysToRemove) {
   UpdateOnlineUserData(std::move(values), nullptr, std::move(keysToRemove));
 }
 

@@ -28,7 +28,8 @@ Deck DeserializeDeck(const PlayerContent& content, const std::string& heroId, in
                      const OnlineDeckData& record) {
   CustomDeckData saved{record.Name, record.Id, heroId, {}, deckIndex, {record.LastEditTime}};
   for (const auto& [cardId, copies] : record.Cards) {
-    saved.cardID.insert(saved.cardID.end(), std::clamp(copies, 0, GameStaticData::deckSize), cardId);
+    saved.cardID.insert(saved.cardID.end(), std::clamp(copies, 0, GameStaticData::deckSize),
+                        cardId);
   }
   return std::make_shared<CardDeck>(saved, content.fullCardCollection, content.fullHeroCollection);
 }
@@ -88,14 +89,17 @@ void ChooseCurrentWarlordAndDeck(PlayerDataManager& playerData) {
   const auto& heroes = playerData.ownedHeroCollection;
   const bool isNamed = userData.Has("currentHero");
   std::shared_ptr<OwnedHero> hero = heroes.empty() ? nullptr : heroes.front();
-  if (isNamed) hero = playerData.FindOwnedHero(playerData.GetHeroCard(userData.Text("currentHero")));
+  if (isNamed)
+    hero = playerData.FindOwnedHero(playerData.GetHeroCard(userData.Text("currentHero")));
   playerData.SetCurrentHero(hero);
 
   // The deck in use may just have been replaced by its downloaded twin.
   const Deck& inUse = playerData.currentPlayerDeck();
   Deck deck = inUse ? DeckWithId(playerData, inUse->deckId) : nullptr;
-  if (hero && isNamed && !hero->currentDeckId.empty()) deck = DeckWithId(playerData, hero->currentDeckId);
-  if (hero && (!deck || deck->deckHero != hero->cardScript)) deck = FirstDeckOf(playerData, hero->cardScript);
+  if (hero && isNamed && !hero->currentDeckId.empty())
+    deck = DeckWithId(playerData, hero->currentDeckId);
+  if (hero && (!deck || deck->deckHero != hero->cardScript))
+    deck = FirstDeckOf(playerData, hero->cardScript);
   playerData.SetCurrentPlayerDeck(deck);
 }
 

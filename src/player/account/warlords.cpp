@@ -82,7 +82,9 @@ void PlayerDataManager::GrantWarlord(const RawCardScript* hero, bool firstHero, 
     return done(false, GrantFailure());
   }
   const auto uploadSkills = [=, this] { UploadHeroSkills(Then([done] { done(true, {}); }, done)); };
-  const auto makeDeck = [=, this] { CreateWarlordDefaultDeck(hero, firstHero, Then(uploadSkills, done)); };
+  const auto makeDeck = [=, this] {
+    CreateWarlordDefaultDeck(hero, firstHero, Then(uploadSkills, done));
+  };
   const auto addCardsAndWarlord = [=, this](const CardCounts& cards) {
     ProcessNewWarlordDeck(cards);
     GrantOnlineWarlord(hero, firstHero, Then(makeDeck, done));
@@ -100,7 +102,8 @@ void PlayerDataManager::ProcessNewWarlordDeck(const std::map<std::string, int>& 
   UpdateCardCollection();
 }
 
-void PlayerDataManager::GrantOnlineWarlord(const RawCardScript* hero, bool firstHero, Completion done) {
+void PlayerDataManager::GrantOnlineWarlord(const RawCardScript* hero, bool firstHero,
+                                           Completion done) {
   const NewWarlordArgs args{hero->cardName, hero->uniqueId, firstHero, EnumName(hero->cardRace)};
   const auto adopt = [=, this](const std::string& characterId) {
     ProcessNewWarlordGained(hero, firstHero, characterId);
@@ -136,7 +139,8 @@ void PlayerDataManager::CreateWarlordDefaultDeck(const RawCardScript* hero, bool
 }
 
 void PlayerDataManager::CompleteUnfinishedDeck(CardDeck& deck) const {
-  const PrebuiltDeck* filler = FindDeck(*prebuiltDeckCollection, kFillerDeckName, &PrebuiltDeck::deckName);
+  const PrebuiltDeck* filler =
+      FindDeck(*prebuiltDeckCollection, kFillerDeckName, &PrebuiltDeck::deckName);
   if (!filler) return Log::Warning("There is no deck {} to fill up from", kFillerDeckName);
   const int wanted = std::min(deck.EmptySlotsCount(), Count(filler->cardLibrary));
   for (int i = 0; i < wanted; ++i) deck.AddCard(filler->cardLibrary[i]);

@@ -11,7 +11,8 @@ namespace sb {
 using kit::Role;
 
 void BuildIntroScene(Node* root) {
-  const auto scene = kit::AddSceneFurniture(root, {.backdrop = "landscape/marching_army", .backAsksToQuit = true});
+  const auto scene =
+      kit::AddSceneFurniture(root, {.backdrop = "landscape/marching_army", .backAsksToQuit = true});
   BuildPlayerDataManager(root);
   BuildBlockingOverlay(root);
   root->AddChild("ZubranoAPI")->Add<ZubranoAPIBehaviour>();
@@ -27,11 +28,17 @@ void BuildIntroScene(Node* root) {
   AddGameLogo(root, {0, 2.75f});
   intro->progressText = kit::AddLabel(root, "Progress", {.role = Role::Number, .fontSize = 0.34f});
   const Vec2 belowSpinner = kit::Bottom(0, 3.2f);
-  intro->messageText = kit::AddLabel(root, "Status", {.at = belowSpinner, .size = {12, 0}, .role = Role::Label});
-  intro->fullTipText = kit::AddLabel(root, "Tip", {.at = belowSpinner, .size = {11, 1.8f}, .role = Role::Label, .fontSize = 0.46f});
+  intro->messageText =
+      kit::AddLabel(root, "Status", {.at = belowSpinner, .size = {12, 0}, .role = Role::Label});
+  intro->fullTipText = kit::AddLabel(
+      root, "Tip",
+      {.at = belowSpinner, .size = {11, 1.8f}, .role = Role::Label, .fontSize = 0.46f});
 
   if (Device::Current().IsDeveloper()) {
-    kit::AddButton(root, "JumpToTutorial", {.at = kit::BottomRight(2, 0.8f), .term = "MenuLogin/Intro/JumpToTutorial", .onClick = {intro, "JumpToTutorial"}});
+    kit::AddButton(root, "JumpToTutorial",
+                   {.at = kit::BottomRight(2, 0.8f),
+                    .term = "MenuLogin/Intro/JumpToTutorial",
+                    .onClick = {intro, "JumpToTutorial"}});
   }
   intro->messagePopup = kit::AddMessagePopup(root, "MessagePopup");
 }

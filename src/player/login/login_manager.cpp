@@ -32,7 +32,8 @@ void LoginManager::OnStarted() {
   Device::Current().KeepAwake();
   fullTipText->SetActive(false);
   progressText->SetActive(false);
-  fireAnim->SetLocalPosition({fireAnim->LocalPosition().x, 1.8f - 1.8f * GameStaticData::aspectAdjustNorm});
+  fireAnim->SetLocalPosition(
+      {fireAnim->LocalPosition().x, 1.8f - 1.8f * GameStaticData::aspectAdjustNorm});
   overlay->StartSpinning(false, false, false);
   messageText->SetTerm("MenuLogin/Intro/Loading");
   Start(WaitForDeviceFiles());
@@ -55,61 +56,67 @@ void LoginManager::SignIn() {
   progressText->SetWorldPosition(overlay->spinningIcon->WorldPosition());
   progressText->SetActive(true);
   ShowStep("MenuLogin/Intro/Connecting", 10);
-  playerData->LoginToBackend(GameStaticData::loginName, GameStaticData::loginPassword,
+  playerData->LoginToBackend(
+      GameStaticData::loginName, GameStaticData::loginPassword,
       Guarded(this, [this](bool ok, const BackendError&) { ok ? CheckVersion() : GoOnOffline(); }));
 }
 
 void LoginManager::CheckVersion() {
   ShowStep("MenuLogin/Intro/CheckingGameVersion", 25);
-  playerData->CheckNewVersion(Guarded(this, [this](bool newer, const std::string&, BackendErrorCode code) {
-    newVersionAvailable = newer;
-    if (code != BackendErrorCode::Success) return GoOnOffline();
-    if (!newer) return DownloadAccount();
-    Start(EndStartUp());
-  }));
+  playerData->CheckNewVersion(
+      Guarded(this, [this](bool newer, const std::string&, BackendErrorCode code) {
+        newVersionAvailable = newer;
+        if (code != BackendErrorCode::Success) return GoOnOffline();
+        if (!newer) return DownloadAccount();
+        Start(EndStartUp());
+      }));
 }
 
 void LoginManager::DownloadAccount() {
   ShowStep("MenuLogin/Intro/Downloading", 35);
-  playerData->DownloadUserInfo(
-      Guarded(this, [this](bool ok, const BackendError&) { ok ? ProcessAccount() : GoOnOffline(); }));
+  playerData->DownloadUserInfo(Guarded(
+      this, [this](bool ok, const BackendError&) { ok ? ProcessAccount() : GoOnOffline(); }));
 }
 
 void LoginManager::ProcessAccount() {
   ShowProgress(50);
   Start("IncreaseCounter", IncreaseCounter());
-  playerData->ProcessUserInfo(Guarded(this, [this](bool, const BackendError& error, bool versionValid, const std::string&) {
-    if (error) return GoOnOffline();
-    accountVersionValid = versionValid;
-    if (versionValid && playerData->IsUnregisteredOfflineAccount()) return FinishOfflineAccount();
-    accountFoundEmpty = playerData->IsEmptyOnlineAccount();
-    DownloadShop();
-  }));
+  playerData->ProcessUserInfo(
+      Guarded(this, [this](bool, const BackendError& error, bool versionValid, const std::string&) {
+        if (error) return GoOnOffline();
+        accountVersionValid = versionValid;
+        if (versionValid && playerData->IsUnregisteredOfflineAccount())
+          return FinishOfflineAccount();
+        accountFoundEmpty = playerData->IsEmptyOnlineAccount();
+        DownloadShop();
+      }));
 }
 
 void LoginManager::FinishOfflineAccount() {
   messageText->SetTerm("MenuLogin/Intro/FinishAccount");
   const RawCardScript* warlord = playerData->ownedHeroCollection.front()->cardScript;
-  playerData->GrantWarlord(warlord, true, Guarded(this, [this](bool ok, const BackendError& error) {
-    if (ok) {
-      const int stage = playerData->tutorialStageIndex;
-      if (stage > 0) playerData->gameAnalytics->SendTutorialFinished(0, true, stage - 1, true);
-      return DownloadShop();
-    }
-    Log::Error("Account {} could not be finished: {}", playerData->backendPlayerId, error.code);
-    overlay->StopSpinning();
-    Start(messagePopup->OpenPopup(kPopupSeconds));
-    messagePopup->ShowMessage(error.message, [this](bool) {
-      messagePopup->result = {};
-      Start(messagePopup->ClosePopup(kPopupSeconds));
-      GoOnOffline();
-    });
-  }));
+  playerData->GrantWarlord(
+      warlord, true, Guarded(this, [this](bool ok, const BackendError& error) {
+        if (ok) {
+          const int stage = playerData->tutorialStageIndex;
+          if (stage > 0) playerData->gameAnalytics->SendTutorialFinished(0, true, stage - 1, true);
+          return DownloadShop();
+        }
+        Log::Error("Account {} could not be finished: {}", playerData->backendPlayerId, error.code);
+        overlay->StopSpinning();
+        Start(messagePopup->OpenPopup(kPopupSeconds));
+        messagePopup->ShowMessage(error.message, [this](bool) {
+          messagePopup->result = {};
+          Start(messagePopup->ClosePopup(kPopupSeconds));
+          GoOnOffline();
+        });
+      }));
 }
 
 void LoginManager::DownloadShop() {
   ShowStep("MenuLogin/Intro/Downloading", 90);
-  playerData->DownloadShop(Guarded(this, [this](bool, const BackendError&) { Start(EndStartUp()); }));
+  playerData->DownloadShop(
+      Guarded(this, [this](bool, const BackendError&) { Start(EndStartUp()); }));
 }
 
 void LoginManager::GoOnOffline() {
@@ -126,7 +133,8 @@ Routine LoginManager::EndStartUp() {
     co_return StopForPlayer(LoginFailure::UpdateAvailable, "MainMenu/General/UpdateAvailable");
   }
   if (!accountVersionValid) {
-    co_return StopForPlayer(LoginFailure::NewerAccountVersion, "MainMenu/General/NewerAccountVersion");
+    co_return StopForPlayer(LoginFailure::NewerAccountVersion,
+                            "MainMenu/General/NewerAccountVersion");
   }
 
   const float seconds = shade->defaultTimeToSwitch;

@@ -31,8 +31,8 @@ void LoginMenuManager::ReturnToDeviceAccount() {
   };
   blockingOverlay->StartSpinning();
   playerData->LoginToBackend("", "", Guarded(this, [=, this](bool ok, const BackendError&) {
-    ok ? DownloadAccount(goOnOnline, goOnOffline) : goOnOffline();
-  }));
+                               ok ? DownloadAccount(goOnOnline, goOnOffline) : goOnOffline();
+                             }));
 }
 
 void LoginMenuManager::GrantOffline() {
@@ -59,43 +59,47 @@ void LoginMenuManager::GrantOnline() {
 void LoginMenuManager::SignIn() {
   const std::string name = inputFieldUsername->GetText();
   const std::string password = inputFieldPassword->GetText();
-  if (PlayerDataManager::IsBlankCredential(name) || PlayerDataManager::IsBlankCredential(password)) {
+  if (PlayerDataManager::IsBlankCredential(name) ||
+      PlayerDataManager::IsBlankCredential(password)) {
     return ShowMessage(Translate("MenuLogin/Login/TipMissingFields"));
   }
 
-  const DownloadFailed giveUp = [this, earlierName = GameStaticData::loginName,
-                       earlierPassword = GameStaticData::loginPassword,
-                       wasGuest = playerData->isGuestAccount](
-                          LoginError kind, const BackendError& error, const std::string& message) {
-    playerData->LogoutBackend();
-    playerData->SetLoginData(earlierName, earlierPassword);
-    playerData->isGuestAccount = wasGuest;
-    playerData->SavePlayerData();
-    loggedOutOfDeviceAccount = true;
-    blockingOverlay->StopSpinning();
-    DisplayError(kind, error, message);
-  };
+  const DownloadFailed giveUp =
+      [this, earlierName = GameStaticData::loginName,
+       earlierPassword = GameStaticData::loginPassword, wasGuest = playerData->isGuestAccount](
+          LoginError kind, const BackendError& error, const std::string& message) {
+        playerData->LogoutBackend();
+        playerData->SetLoginData(earlierName, earlierPassword);
+        playerData->isGuestAccount = wasGuest;
+        playerData->SavePlayerData();
+        loggedOutOfDeviceAccount = true;
+        blockingOverlay->StopSpinning();
+        DisplayError(kind, error, message);
+      };
   blockingOverlay->StartSpinning();
   playerData->gameAnalytics->SendSignInAttempt(name);
-  playerData->LoginToBackend(name, password, Guarded(this, [=, this](bool ok, const BackendError& error) {
-    if (!ok) return giveUp(LoginError::BackendFailureOnLogin, error, "");
-    playerData->SetLoginData(name, password);
-    loggedOutOfDeviceAccount = false;
-    DownloadAccount([this] { EnterAccount(); }, giveUp);
-  }));
+  playerData->LoginToBackend(name, password,
+                             Guarded(this, [=, this](bool ok, const BackendError& error) {
+                               if (!ok) return giveUp(LoginError::BackendFailureOnLogin, error, "");
+                               playerData->SetLoginData(name, password);
+                               loggedOutOfDeviceAccount = false;
+                               DownloadAccount([this] { EnterAccount(); }, giveUp);
+                             }));
 }
 
-void LoginMenuManager::DownloadAccount(std::function<void()> onDownloaded, DownloadFailed onFailure) {
+void LoginMenuManager::DownloadAccount(std::function<void()> onDownloaded,
+                                       DownloadFailed onFailure) {
   using enum LoginError;
   const auto afterShop = Guarded(this, [=](bool ok, const BackendError& error) {
     ok ? onDownloaded() : onFailure(BackendFailureOnDownloadShop, error, "");
   });
-  const auto afterProcessing = Guarded(this, [=, this](bool ok, const BackendError& error,
-                                                       bool versionValid, const std::string& message) {
-    if (!versionValid) return onFailure(InvalidAccountVersion, error, message);
-    if (!ok) return onFailure(BackendFailureOnProcessUserInfo, error, message);
-    playerData->DownloadShop(afterShop);
-  });
+  const auto afterProcessing = Guarded(
+      this,
+      [=, this](bool ok, const BackendError& error, bool versionValid, const std::string& message) {
+        if (!versionValid) return onFailure(InvalidAccountVersion, error, message);
+        if (!ok) return onFailure(BackendFailureOnProcessUserInfo, error, message);
+        playerData->DownloadShop(afterShop);
+      });
   playerData->DownloadUserInfo(Guarded(this, [=, this](bool ok, const BackendError& error) {
     if (!ok) return onFailure(BackendFailureOnDownloadUserinfo, error, "");
     playerData->ProcessUserInfo(afterProcessing);
@@ -111,11 +115,12 @@ void LoginMenuManager::EnterAccount() {
 
 void LoginMenuManager::RequestPasswordReset() {
   blockingOverlay->StartSpinning(true, true, false);
-  playerData->ResetPassword(inputFieldUsername->GetText(), Guarded(this, [this](bool ok, const BackendError& error) {
-    blockingOverlay->StopSpinning();
-    if (!ok) return DisplayError(LoginError::BackendFailureOnPasswordReset, error);
-    ShowMessage(Translate("MenuLogin/Login/EmailSent"));
-  }));
+  playerData->ResetPassword(
+      inputFieldUsername->GetText(), Guarded(this, [this](bool ok, const BackendError& error) {
+        blockingOverlay->StopSpinning();
+        if (!ok) return DisplayError(LoginError::BackendFailureOnPasswordReset, error);
+        ShowMessage(Translate("MenuLogin/Login/EmailSent"));
+      }));
 }
 
 void LoginMenuManager::SignInGameService(bool showErrors) {

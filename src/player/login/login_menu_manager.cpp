@@ -47,8 +47,8 @@ const char* SwitchTerm(bool on) {
 }  // namespace
 
 Handlers LoginMenuManager::GetHandlers() {
-  return {SB_HANDLER(ClickPlay),     SB_HANDLER(ClickLogin), SB_HANDLER(ClickResetPassword),
-          SB_HANDLER(ClickSettings), SB_HANDLER(ClickMusic), SB_HANDLER(ClickSoundFx),
+  return {SB_HANDLER(ClickPlay),          SB_HANDLER(ClickLogin), SB_HANDLER(ClickResetPassword),
+          SB_HANDLER(ClickSettings),      SB_HANDLER(ClickMusic), SB_HANDLER(ClickSoundFx),
           SB_HANDLER(ClickChangeLanguage)};
 }
 
@@ -68,7 +68,8 @@ void LoginMenuManager::OnStarted() {
   shadeSupreme->SwitchBlack();
   shadeSupreme->SwitchShade(false, true, 1);
   shade->SwitchShade(false, false);
-  loginButtonGroup->SetLocalPosition({loginButtonGroup->LocalPosition().x, -1.3f * GameStaticData::aspectAdjustNorm - 4.6f});
+  loginButtonGroup->SetLocalPosition(
+      {loginButtonGroup->LocalPosition().x, -1.3f * GameStaticData::aspectAdjustNorm - 4.6f});
   UpdateSoundLabels();
 
   if (!GameStaticData::firstLaunch) {
@@ -168,7 +169,8 @@ void LoginMenuManager::ShowMessage(std::string message, std::function<void()> on
   });
 }
 
-void LoginMenuManager::DisplayError(LoginError kind, const BackendError& error, const std::string& message) {
+void LoginMenuManager::DisplayError(LoginError kind, const BackendError& error,
+                                    const std::string& message) {
   if (kind == LoginError::InvalidAccountVersion) {
     return ShowMessage(Translate("MainMenu/General/NewerAccountVersion"));
   }

@@ -72,7 +72,8 @@ class LoginMenuManager : public Component {
   Handlers GetHandlers() override;
 
  private:
-  using DownloadFailed = std::function<void(LoginError, const BackendError&, const std::string& message)>;
+  using DownloadFailed =
+      std::function<void(LoginError, const BackendError&, const std::string& message)>;
 
   // login_menu_manager.cpp: the pages.
   void OnCreated() override;

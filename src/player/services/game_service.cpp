@@ -68,7 +68,8 @@ void PlayerDataManager::LinkGameService(GameServiceAnswer done) {
   };
   SendRequest(this, request::LinkCustomId{platformId}, onLinked, [=, this](const BackendError&) {
     SignOutGameService();
-    done(false, GameStaticData::GetLocalizedBackendError(BackendErrorCode::LinkedIdentifierAlreadyClaimed));
+    done(false, GameStaticData::GetLocalizedBackendError(
+                    BackendErrorCode::LinkedIdentifierAlreadyClaimed));
   });
 }
 

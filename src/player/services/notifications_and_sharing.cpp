@@ -7,7 +7,8 @@
 namespace sb {
 
 void PlayerDataManager::RegisterNotifications() {
-  Device::Current().notifications.RegisterTypes(LocalNotifications::kBadge | LocalNotifications::kAlert);
+  Device::Current().notifications.RegisterTypes(LocalNotifications::kBadge |
+                                                LocalNotifications::kAlert);
 }
 
 LocalNotification PlayerDataManager::CreateNotification(std::int64_t seconds,

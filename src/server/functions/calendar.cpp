@@ -23,7 +23,8 @@ std::string SeasonStatistic(int season) { return "Rating" + std::to_string(seaso
 
 DateTime SeasonStart(int season) {
   const year_month start = kFirstSeason + months(season - 1);
-  return DateTime::FromDate(static_cast<int>(start.year()), static_cast<unsigned>(start.month()), 1);
+  return DateTime::FromDate(static_cast<int>(start.year()), static_cast<unsigned>(start.month()),
+                            1);
 }
 
 int DayNumber(DateTime time) { return sys_days(time.Date()).time_since_epoch().count(); }

@@ -31,14 +31,16 @@ void OnMatchCancelled(CallContext& call, const std::string& opponentId) {
 int PayForWin(const CallContext& call) {
   const ProgressRules& rules = AuthoredProgressRules();
   OnlineDailyLimits limits = TodaysLimits(call);
-  const int gems = std::clamp(rules.maxGemsFromWinsPerDay - limits.GemsEarnedToday, 0, rules.gemsPerWin);
+  const int gems =
+      std::clamp(rules.maxGemsFromWinsPerDay - limits.GemsEarnedToday, 0, rules.gemsPerWin);
   limits.GemsEarnedToday += gems;
   SaveLimits(call, limits);
   call.caller.Gems().Earn(gems);
   return gems;
 }
 
-void MoveRating(const CallContext& call, int opponentRating, float result, OnlineRankedMatchResult& answer) {
+void MoveRating(const CallContext& call, int opponentRating, float result,
+                OnlineRankedMatchResult& answer) {
   const ProgressRules& rules = AuthoredProgressRules();
   const int rating = RatingOf(call.caller);
   answer.NewRating = rules.RatingAfter(rating, opponentRating, result);

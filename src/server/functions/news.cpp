@@ -21,7 +21,9 @@ Bulletin PublishedBy(DateTime now) {
     return read;
   }();
   Bulletin bulletin = authored;
-  const auto isToCome = [now](const NewsPieceData& piece) { return piece.startDate.GetNormalDate() > now; };
+  const auto isToCome = [now](const NewsPieceData& piece) {
+    return piece.startDate.GetNormalDate() > now;
+  };
   std::erase_if(bulletin.general, isToCome);
   std::erase_if(bulletin.balance, isToCome);
   return bulletin;

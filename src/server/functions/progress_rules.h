@@ -13,7 +13,7 @@ struct ProgressRules {
 
   int startingRating = 0;  // Nobody falls below it.
   int ratingStake = 0;     // The most that one match can move a rating.
-  int climberBonus = 0;    // More for a win below the gold tier, so that the early tiers go quickly.
+  int climberBonus = 0;  // More for a win below the gold tier, so that the early tiers go quickly.
   int gemsPerWin = 0;
   int maxGemsFromWinsPerDay = 0;
 

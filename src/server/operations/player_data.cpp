@@ -36,7 +36,7 @@ void CheckWritable(const std::string& key) {
 
 TextMap TitleData(const CallContext& call, const std::vector<std::string>& keys) {
   TextMap data{{"AndroidVersion", call.settings.publishedVersion},
- {"CurrentSeason", JsonText(ToJson(SeasonAt(call.now)))}};
+               {"CurrentSeason", JsonText(ToJson(SeasonAt(call.now)))}};
   if (!keys.empty()) {
     std::erase_if(data, [&](const auto& entry) { return !std::ranges::count(keys, entry.first); });
   }
