@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "battle/battle_layout.h"
 #include "player/login/login_manager.h"
 #include "player/login/login_menu_manager.h"
 
@@ -19,6 +20,7 @@ SceneTable GameScenes() {
   // The shop.
 
   // The battle.
+  scenes["Battle"] = BuildBattleScene;
 
   // Developer tools.
 

@@ -353,7 +353,6 @@ class BattleManager : public Component {
  private:
   void OnStarted() override;
   void OnFrame() override;
-  void OnFocusChanged(bool focused) override;
   void OnDestroyed() override;
 
   UIstateOptions UIstate = UIstateOptions::inactive;

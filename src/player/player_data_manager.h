@@ -234,6 +234,7 @@ class PlayerDataManager : public Component, public PlayerContent, public PlayerP
 
   void UpdateEventProgress(MatchType matchType, float matchResult, Completion done);
   void UpdateCurrentEventMatchOnlineData();
+  const PrebuiltDeck* GetPlayerClosedDeck() const;
 
   // ---- Mines and adverts ----
 
@@ -241,6 +242,9 @@ class PlayerDataManager : public Component, public PlayerContent, public PlayerP
   void SortMines();
 
   // ---- Quests and achievements ----
+
+  // Older accounts kept each counter under a key of its own; those can be deleted on the way.
+  void UploadOnlineQuestCountersData(bool deleteOldFields);
 
   // ---- Seasons and tournaments ----
 

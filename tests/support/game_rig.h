@@ -55,8 +55,10 @@ class GameRig : public Rig {
   void Restart();
   bool QuitRequested() const;
 
- private:
+ protected:
   void RunFrame(float seconds) override;
+
+ private:
   std::string Circumstances() const override;
 
   TempFolder temporaryFolder;

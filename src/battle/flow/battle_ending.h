@@ -32,6 +32,7 @@ class BattleEnding : public BattleConcern {
   void StepPostBattle();
 
  private:
+  BattleWinner DecideWinner(bool playerFell) const;
   void ReportResult(bool resending);
   void OnResultRecorded(const OnlineRankedMatchResult* result);
   void ResendMatchResult();
@@ -42,13 +43,15 @@ class BattleEnding : public BattleConcern {
   void DestroyHiddenCards();
   Routine DestroyArmy(bool isPlayer);
   Routine ShowResult(int startingPlayerXP);
-  Routine ShowRating();
+  Routine CloseDoors(int startingPlayerXP);
+  void ShowRating();
   void PlanAdvert();
   bool HasLost(bool isPlayer) const;
 
   float matchDurationMin = 0;
   bool finishedSavingMatchResultFlag = false;
   bool awaitingAnswer = false;
+  bool ratingStepPassed = false;  // A rating that comes after this is shown when it comes.
   std::shared_ptr<const OnlineRankedMatchResult> rankedMatchResult;
 };
 

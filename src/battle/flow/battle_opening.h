@@ -1,6 +1,8 @@
 // From a loaded opponent to the first turn: the doors, the warlords, the coin and the mulligan.
 #pragma once
 
+#include <string>
+
 #include "battle/battle_concern.h"
 
 namespace sb {
@@ -37,6 +39,7 @@ class BattleOpening : public BattleConcern {
 
   // Settles who moves first, and with that the order of the warlords.
   void SeatWarlords(bool playerGoesFirst);
+  void HideDoors();
   Routine StartBattlePhase();
 
  private:
@@ -44,6 +47,7 @@ class BattleOpening : public BattleConcern {
   Routine ShowHeroesPhase();
   Routine OpenDoors();
   Routine SpeakIntroductions();
+  std::string OpeningText() const;
   void FillInitialPlayerHand(int numCards, bool playerTurn);
   Routine OfferMulligan();
   Routine DealOffers();

@@ -17,6 +17,7 @@ class RawCardScript;
 enum class PlayModes;
 struct DeckAndWarlordData;
 struct PrebuiltDeck;
+struct TimedEventStageData;
 
 class BattleSetup : public BattleConcern {
  public:
@@ -26,6 +27,9 @@ class BattleSetup : public BattleConcern {
   void SetupBoardPhase();
   void SetupFullHero(const DeckAndWarlordData& fullHero, bool isPlayer);
   Picture SelectBattleBg(bool playerGoesFirst) const;
+  // Null outside an event.
+  const PrebuiltDeck* EventEnemyDeck() const;
+  std::string OpponentIdForAnalytics() const;
 
   // Choosing an opponent.
   void SetEnemyPrebuiltDeckData(const PrebuiltDeck& deck);
@@ -39,21 +43,24 @@ class BattleSetup : public BattleConcern {
   void LoadEnemyDeck(const std::string& enemyCardID, int chosenHeroPower, int chosenHeroTrait,
                      int chosenDefenseBonus, int warlordLevel, const std::string& enemyName,
                      const std::vector<std::string>& enemyDeckIDs, int enemyRating);
-  // For a human whose `enemyRawBattleData` is complete, with the cards in drawing order.
-  void FinishReceiveDeckData();
+  // A human's cards come in drawing order. A second deck is ignored; one with an unknown warlord or
+  // card leaves the battle.
+  void FinishReceiveDeckData(DeckAndWarlordData enemy);
 
   // An unknown id leaves a null entry.
   std::vector<const RawCardScript*> GetCardListFromIds(
       const std::vector<std::string>& enemyDeckIDs) const;
 
  private:
-  bool SetPlayerRawBattleData();
+  const TimedEventStageData* EventStage() const;
+  void SetPlayerRawBattleData();
   void SetEnemyRawPlayerData();
   void StartMusic();
   Routine CreatePlayerDeck();
   void SeekOpponent();
   Routine WaitForHumanOpponent();
   void AdaptMatchTypeToBot();
+  void BringEnemyToBoard(bool ignoreMercs);
   void AnnounceMatch(const std::string& opponentId);
   void SuccessfullyNotifiedGameStarted();
   void FailedNotifiedGameStarted();

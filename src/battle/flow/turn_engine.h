@@ -10,6 +10,9 @@ class YourTurnScript;
 
 class TurnEngine : public BattleConcern {
  public:
+  // The name of the routine in which the computer plays a turn.
+  static constexpr std::string_view kComputerTurn = "ComputerTurn";
+
   using BattleConcern::BattleConcern;
 
   YourTurnScript* yourTurn = nullptr;

@@ -36,7 +36,6 @@ class BattleChat : public BattleConcern {
  private:
   void PlayChatSound(bool isPlayer, int chatMsgIndex);
   void FollowPlayerLine(int chatMsgIndex);
-  Routine ResetChatTimer();
   Routine ChatAIResponse(int playerMsgIndex);
 };
 

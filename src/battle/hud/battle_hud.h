@@ -3,7 +3,6 @@
 
 #include <deque>
 #include <string>
-#include <vector>
 
 #include "battle/battle_concern.h"
 
@@ -18,6 +17,8 @@ class Text;
 
 class BattleHud : public BattleConcern {
  public:
+  static constexpr float kPopupTime = 0.15f;
+
   using BattleConcern::BattleConcern;
 
   Node* leftHUD = nullptr;
@@ -44,6 +45,7 @@ class BattleHud : public BattleConcern {
   // When the kind of match is known.
   void Setup();
   void SlideInSideBars();
+  void ShowTutorialSkip();
   void ShowTip(const std::string& tipText);
 
   void ClickSettings();
@@ -53,14 +55,13 @@ class BattleHud : public BattleConcern {
 
  private:
   Routine DisplayTip();
-  Routine Open(PopupMenu* popup, ClickButtonSwitchable* button);
-  Routine Close(PopupMenu* popup, ClickButtonSwitchable* button, float seconds);
+  bool IsPopupOpen() const;
+  void OpenPopup(PopupMenu* popup, ClickButtonSwitchable* button);
   void ClickMusic();
   void ClickSoundFX();
   void ClickMuteChat();
   void UpdateSettingsButtonsText();
 
-  bool popupOpen = false;
   std::deque<std::string> tipQueue;  // The first is on screen.
 };
 

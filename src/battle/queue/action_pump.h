@@ -31,9 +31,11 @@ class ActionPump : public BattleConcern {
   void FinishResolvingAction();
   void SettleAuras();
   void ReadyActingSide();
+  bool PlayerCanOnlyEndTheTurn();
 
   ActionQueues queues;
   bool resolvingActionFlag = false;
+  bool changedNothing = false;  // The action being carried out.
   bool aurasAreStale = false;
   std::vector<std::uint64_t> unsettledBoards;  // Since the auras were last at rest.
 };

@@ -47,10 +47,20 @@ class BattleTutorial : public BattleConcern {
   // These only in a tutorial.
   void TutorialSetup();
   Routine ExecutePlayerTurnScriptedActions();
+  bool CanSkipStage() const;
   void HideTips();
   // After the last deaths: the lesson, or the same stage again.
   Routine ShowLesson();
   Routine RestartTutorialStage();
+
+  Handlers GetHandlers() override;
+
+ private:
+  bool StageSays(bool TutorialStage::*flag) const;
+  bool IsTipWaitingForClick() const;
+  void StopPointerAnim();
+  void ClickSkip();
+  void ClickLogin();
 };
 
 }  // namespace sb

@@ -97,6 +97,12 @@ const PrebuiltDeck* GameContent::FindDeck(std::string_view deckId) const {
   return found == decksById.end() ? nullptr : &found->second;
 }
 
+std::vector<const PrebuiltDeck*> GameContent::AllDecks() const {
+  std::vector<const PrebuiltDeck*> all;
+  for (const auto& [id, deck] : decksById) all.push_back(&deck);
+  return all;
+}
+
 const DeckCollection& GameContent::Decks(std::string_view name) const {
   static const DeckCollection kNone;
   const auto found = deckCollections.find(name);

@@ -42,6 +42,7 @@ class GameContent {
   const RawCardScript* FindCard(std::string_view id) const;
   std::vector<const RawCardScript*> AllCards() const;
   const PrebuiltDeck* FindDeck(std::string_view deckId) const;
+  std::vector<const PrebuiltDeck*> AllDecks() const;
   // The decks of content/decks/<name>.json; none when there is no such file.
   const DeckCollection& Decks(std::string_view name) const;
 

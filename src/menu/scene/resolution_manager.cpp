@@ -39,14 +39,16 @@ void ResolutionManager::SetupBorders() {
   }
 }
 
-void ResolutionManager::OnCreated() {
+void ResolutionManager::Measure() {
   cappedRatio = GetCappedScreenRatio();
-  SetupBorders();
-
   GameStaticData::camResAdjust = GetDesiredRatio();
   const float halfHeight = GameStaticData::normalCamSize * GameStaticData::camResAdjust;
   GameStaticData::aspectAdjustNorm = (halfHeight - kWidestHalfHeight) / kHalfHeightRange;
+}
 
+void ResolutionManager::OnCreated() {
+  Measure();
+  SetupBorders();
   Screen::SetTargetFrameRate(Device::Current().IsMobilePlatform() ? targetFPSAndroid
                                                                   : targetFPSIos);
 }

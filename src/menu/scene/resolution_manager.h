@@ -26,6 +26,8 @@ class ResolutionManager : public Component {
   // The part of the world between the borders. It is known before the scene's hooks have run.
   static Rect UsableView();
 
+  // Publishes the result now, for a layout that cannot wait for the hooks.
+  void Measure();
   float GetCappedScreenRatio();
   float currentCappedRatio() const { return cappedRatio; }
   float GetDesiredRatio() const { return minRatio / cappedRatio; }

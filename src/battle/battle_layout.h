@@ -1,0 +1,10 @@
+// The "Battle" scene.
+#pragma once
+
+namespace sb {
+
+class Node;
+
+void BuildBattleScene(Node* root);
+
+}  // namespace sb

@@ -1,0 +1,201 @@
+#include "battle/hud/hud_layout.h"
+
+#include "battle/battle_manager.h"
+#include "battle/flow/battle_ending.h"
+#include "battle/hud/battle_chat.h"
+#include "battle/hud/battle_hud.h"
+#include "battle/online/online_battle.h"
+#include "battle/online/reconnection.h"
+#include "battle/tutorial/battle_tutorial.h"
+#include "board/board_geometry.h"
+#include "cards/settings/game_static_data.h"
+#include "cards/settings/vars_device.h"
+#include "menu/kit/kit.h"
+#include "online/chat_popup_menu.h"
+
+namespace sb {
+namespace {
+
+constexpr float kCornerInset = 0.7f;
+
+void AddCornerButtons(BattleHud* hud) {
+  hud->settingsButton =
+      kit::AddButton<ClickButtonSwitchable>(hud->rightHUD, "SettingsButton",
+                                            {.at = kit::TopRight(0.9f, kCornerInset),
+                                             .icon = Icon::Gear,
+                                             .kind = ButtonKind::Round,
+                                             .onClick = {hud, "ClickSettings"}});
+  hud->chatButton =
+      kit::AddButton<ClickButtonSwitchable>(hud->rightHUD, "ChatButton",
+                                            {.at = kit::BottomRight(0.9f, kCornerInset),
+                                             .icon = Icon::Chat,
+                                             .kind = ButtonKind::Round,
+                                             .onClick = {hud, "ClickChat"}});
+  hud->skipTutorialText = kit::AddLabel(hud->rightHUD, "SkipHint",
+                                        {.at = kit::TopRight(1.5f, kCornerInset),
+                                         .size = {2.2f, 0},
+                                         .term = "Battle/Settings/SkipHint",
+                                         .role = Role::Label,
+                                         .fontSize = 0.3f,
+                                         .align = Align::Right});
+  hud->skipTutorialText->SetActive(false);
+}
+
+// Over the middle line, between the two rows.
+void AddTipLine(Node* root, BattleHud* hud, float lift) {
+  hud->tipLine = kit::AddPicture(
+      root, "TipLine",
+      {.at = {0, lift}, .size = {13, 1}, .picture = "battle/tip_band", .fit = Fit::Stretch});
+  hud->tipLine->SetSortingLayer(SortingLayer::Interface);
+  hud->tipLine->SetOrder(300);
+  hud->tipLine->SetActive(false);
+  hud->startText = kit::AddLabel(hud->tipLine, "Tip",
+                                 {.size = {9.5f, 0}, .role = Role::Title, .fontSize = 0.46f});
+}
+
+// The group is moved to the speaker's x; the bubble hangs beside the speaker's head.
+BattleChat::Bubble AddBubble(Node* root, bool isPlayer, float lift) {
+  Node* group = kit::AddGroup(root, isPlayer ? "PlayerChat" : "EnemyChat");
+  group->SetSortingLayer(SortingLayer::Interface);
+  group->SetOrder(50);
+  group->SetActive(false);
+
+  const float side = isPlayer ? -1 : 1;
+  const float rowY = isPlayer ? geometry::kPlayerRowY : geometry::kEnemyRowY;
+  Node* place = kit::AddGroup(group, "Bubble", {side * 3.15f, rowY + 0.55f + lift});
+  kit::AddPicture(place, "Paper",
+                  {.at = {-side * 0.2f, 0},
+                   .size = {4.9f, 1.6f},
+                   .picture = "battle/bubble",
+                   .fit = Fit::Stretch})
+      ->SetScale({side, 1});
+  return {group, kit::AddLabel(place, "Line", {.size = {3.9f, 1.15f}, .role = Role::Ink})};
+}
+
+ClickButtonNavigation* AddSwitch(Node* parent, const char* name, float y, const char* term,
+                                 kit::Action onClick) {
+  kit::AddLabel(parent, "Label",
+                {.at = {-2.9f, y},
+                 .size = {3.1f, 0},
+                 .term = term,
+                 .role = Role::Label,
+                 .align = Align::Left});
+  return kit::AddButton<ClickButtonNavigation>(
+      parent, name,
+      {.at = {1.7f, y}, .size = {2.4f, 0.85f}, .text = " ", .onClick = std::move(onClick)});
+}
+
+void AddSettingsPopup(Node* root, BattleManager* manager) {
+  BattleHud* hud = manager->hud;
+  hud->settingsPopup = kit::AddPopup(
+      root, "SettingsPopup",
+      {.size = {7.2f, 6.2f}, .title = "Battle/Settings/Title", .onClose = {hud, "ClickSettings"}});
+  Node* popup = hud->settingsPopup->node;
+  hud->settingsPopup->startPos = hud->settingsButton->node;
+  hud->musicButton = AddSwitch(popup, "Music", 1.6f, "Battle/Settings/Music", {hud, "ClickMusic"});
+  hud->soundFXButton =
+      AddSwitch(popup, "SoundFX", 0.55f, "Battle/Settings/Sounds", {hud, "ClickSoundFX"});
+
+  Node* normal = hud->settingsNormalButtons = kit::AddGroup(popup, "Normal");
+  hud->muteChatButton =
+      AddSwitch(normal, "MuteChat", -0.5f, "Battle/Settings/Chat", {hud, "ClickMuteChat"});
+
+  Node* tutorial = hud->settingsTutorialButtons = kit::AddGroup(popup, "Tutorial");
+  hud->skipTutorialButton =
+      kit::AddButton<ClickButtonNavigation>(tutorial, "Skip",
+                                            {.at = {-1.5f, -0.5f},
+                                             .size = {2.8f, 0.85f},
+                                             .term = "Battle/Settings/Skip",
+                                             .onClick = {manager->tutorial, "ClickSkip"}});
+  hud->loginTutorialButton =
+      kit::AddButton<ClickButtonNavigation>(tutorial, "Login",
+                                            {.at = {1.5f, -0.5f},
+                                             .size = {2.8f, 0.85f},
+                                             .term = "Battle/Settings/Login",
+                                             .onClick = {manager->tutorial, "ClickLogin"}});
+
+  kit::AddDivider(popup, {0, -1.3f}, 6);
+  kit::AddButton(popup, "Concede",
+                 {.at = {0, -2.1f},
+                  .size = {3.8f, 0.9f},
+                  .term = "Battle/Settings/Concede",
+                  .icon = Icon::Flag,
+                  .kind = ButtonKind::Danger,
+                  .onClick = {manager->ending, "ClickExitBattle"}});
+}
+
+void AddChatPopup(Node* root, BattleManager* manager) {
+  BattleHud* hud = manager->hud;
+  auto* popup = hud->chatPopup = kit::AddPopup<ChatPopupMenu>(root, "ChatPopup",
+                                                              {.at = kit::BottomRight(4.9f, 2.3f),
+                                                               .size = {6.6f, 3.9f},
+                                                               .sound = PopupSound::subtle,
+                                                               .onClose = {hud, "ClickChat"}});
+  popup->manager = manager;
+  popup->startPos = hud->chatButton->node;
+  for (int i = 0; i < Count(popup->chatButtons); ++i) {
+    popup->chatButtons[i] = kit::AddButton(popup->node, fmt::format("Chat{}", i + 1),
+                                           {.at = kit::GridCell(i, 2, 3, {2.85f, 1}),
+                                            .size = {2.7f, 0.85f},
+                                            .text = " ",
+                                            .onClick = {popup, "ClickChatLine", i}});
+  }
+}
+
+void AddConnectionPopups(Node* root, BattleManager* manager) {
+  Reconnection* reconnection = manager->reconnection;
+  reconnection->disconnectPopup =
+      kit::AddPopup(root, "DisconnectPopup", {.size = {8, 4.4f}, .title = "Battle/HUD/Connection"});
+  Node* waiting = reconnection->disconnectPopup->node;
+  reconnection->disconnectText =
+      kit::AddLabel(waiting, "Message", {.at = {0, 0.45f}, .size = {7, 1.5f}, .fontSize = 0.38f});
+  reconnection->disconnectTimerText = kit::AddLabel(
+      waiting, "Timer", {.at = {0, -1.1f}, .size = {7, 0}, .role = Role::Title, .fontSize = 0.6f});
+
+  BattleEnding* ending = manager->ending;
+  ending->reconnectPopup =
+      kit::AddPopup(root, "ResultPopup", {.size = {8, 4.8f}, .title = "Battle/HUD/Connection"});
+  Node* retry = ending->reconnectPopup->node;
+  kit::AddLabel(retry, "Message",
+                {.at = {0, 0.45f}, .size = {7, 1.9f}, .term = "Battle/Result/NotRecorded"});
+  kit::AddButton(retry, "Retry",
+                 {.at = {0, -1.4f},
+                  .term = "Battle/Result/Retry",
+                  .kind = ButtonKind::Primary,
+                  .onClick = {ending, "ResendMatchResult"}});
+
+  manager->online->messagePopup = kit::AddMessagePopup(root, "MessagePopup");
+}
+
+void AddShareButton(Node* root, BattleEnding* ending) {
+  Node* button = ending->shareButton = kit::AddButton(root, "Share",
+                                                      {.at = kit::BottomRight(0.9f, kCornerInset),
+                                                       .icon = Icon::Share,
+                                                       .kind = ButtonKind::Round,
+                                                       .onClick = {ending, "ShareScreenResult"}})
+                                           ->node;
+  button->SetObjectLayer(kAboveShadeLayer);
+  button->SetSortingLayer(SortingLayer::Interface);
+  button->SetOrder(1000);
+  button->SetActive(false);
+}
+
+}  // namespace
+
+float BoardLift(const BattleManager& manager) {
+  return manager.DeviceVariables().unitYOffsetAdjFactor * GameStaticData::aspectAdjustNorm;
+}
+
+void BuildHud(Node* root, BattleManager* manager) {
+  const float lift = BoardLift(*manager);
+  AddCornerButtons(manager->hud);
+  AddTipLine(root, manager->hud, lift);
+  manager->chat->playerBubble = AddBubble(root, true, lift);
+  manager->chat->enemyBubble = AddBubble(root, false, lift);
+  AddShareButton(root, manager->ending);
+  AddSettingsPopup(root, manager);
+  AddChatPopup(root, manager);
+  AddConnectionPopups(root, manager);
+}
+
+}  // namespace sb

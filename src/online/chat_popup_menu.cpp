@@ -1,0 +1,21 @@
+#include "online/chat_popup_menu.h"
+
+#include "battle/battle_manager.h"
+#include "battle/hud/battle_chat.h"
+#include "engine/draw/text.h"
+#include "menu/widgets/click_button.h"
+
+namespace sb {
+
+void ChatPopupMenu::SetupChatOptions() {
+  for (int i = 0; i < Count(chatButtons); ++i)
+    chatButtons[i]->buttonText->SetTerm(fmt::format("Battle/Chat/Option{}", i));
+}
+
+Handlers ChatPopupMenu::GetHandlers() { return {SB_HANDLER(ClickChatLine)}; }
+
+void ChatPopupMenu::ClickChatLine(int chatMsgIndex) {
+  manager->chat->DisplayChatMessage(chatMsgIndex, true, false);
+}
+
+}  // namespace sb

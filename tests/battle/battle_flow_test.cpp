@@ -1,0 +1,160 @@
+#include <gmock/gmock.h>
+
+#include "battle/flow/battle_ending.h"
+#include "battle/flow/battle_opening.h"
+#include "battle/flow/turn_engine.h"
+#include "battle/hud/battle_hud.h"
+#include "battle/online/online_battle.h"
+#include "board/player_hand.h"
+#include "cards/content/game_content.h"
+#include "cards/model/raw_card_script.h"
+#include "cards/settings/game_static_data.h"
+#include "engine/engine.h"
+#include "player/player_data_manager.h"
+#include "support/battle_rig.h"
+
+namespace sb {
+namespace {
+
+void WaitForMulligan(BattleRig& rig) { rig.WaitFor("MulliganDone"); }
+
+TEST(BattleOpening, TheSecondSideGetsAnExtraCardAndTheCountdownChoosesForThePlayer) {
+  BattleRig rig({.start = BattleStart::Opening});
+  const ScenarioVariables& scenario = rig.manager->scenarioVariables();
+  WaitForMulligan(rig);
+  const bool first = rig.manager->playerGoesFirst;
+  rig.WaitForText("0 : 03");
+  rig.WaitUntil("the first turn", [&] { return rig.manager->MayAct(first); });
+
+  EXPECT_EQ(Count(rig.Hand(first)), scenario.startingHand + 1);
+  EXPECT_EQ(Count(rig.Hand(!first)), scenario.startingHand + scenario.secondExtraCards);
+  EXPECT_EQ(rig.Mana(first), scenario.startingMana + 1);
+  EXPECT_EQ(rig.Hero(first)->orderInPlay, 0);
+}
+
+TEST(BattleOpening, OnlyCardsOfAnotherArmyCostMore) {
+  PrebuiltDeck deck = PlainDeck(
+      CardSpec(R"({"cardType": "hero", "cardArmy": "Elves", "maxHealth": 30})").definition);
+  deck.cardLibrary.clear();
+  for (const char* army : {"Elves", "Orcs", "Neutral"})
+    deck.cardLibrary.push_back(
+        CardSpec(fmt::format(R"({{"cardArmy": "{}", "manaCost": 1, "maxHealth": 1}})", army))
+            .definition);
+
+  BattleRig rig({.start = BattleStart::Opening, .playerDeck = deck});
+  ASSERT_EQ(Count(rig.manager->playerShuffledDeck), 3);
+  for (const CardScript* card : rig.manager->playerShuffledDeck)
+    EXPECT_EQ(card->currentCost(), card->rawCardData->cardArmy == CardArmy::Orcs ? 3 : 1);
+}
+
+TEST(TurnEngine, FatigueGrowsUntilACardIsDrawnAgain) {
+  BattleRig rig;
+  const auto draw = [&] {
+    rig.manager->AddDrawCard(kPlayer, ActionPriority::Instant);
+    rig.Settle();
+    return rig.Hero(kPlayer)->currentHealth;
+  };
+  rig.SetDeck(kPlayer, {});
+  EXPECT_EQ(draw(), 29);
+  EXPECT_EQ(draw(), 27);
+  rig.SetDeck(kPlayer, {R"({"maxHealth": 1})"});
+  EXPECT_EQ(draw(), 27);
+  EXPECT_EQ(draw(), 26);
+}
+
+TEST(TurnEngine, EndingTheTurnTwiceEndsOne) {
+  BattleRig rig;
+  rig.manager->turns->EndTurnClick();
+  rig.manager->turns->EndTurnClick();
+  rig.Run(20);
+  EXPECT_EQ(rig.manager->turnCounter, 2);
+  EXPECT_TRUE(rig.manager->MayAct(kEnemy));
+}
+
+TEST(BattleEnding, TwoWarlordsFelledAtOnceIsADrawAndTheFirstEndIsFinal) {
+  BattleRig rig;
+  rig.Summon(kEnemy, R"({"maxHealth": 1})");
+  rig.manager->DealMultiDamage({rig.Hero(kPlayer), 30}, rig.manager->GetAllCardsInPlay(),
+                               ActionPriority::Instant);
+  rig.Settle();
+  rig.manager->DeadHero(kEnemy, BattleResult::Forfeit);
+  rig.manager->online->CancelMatchResult("Too late", false);
+
+  ASSERT_TRUE(rig.RunToResult(60));
+  EXPECT_EQ(rig.manager->ending->battleWinner, BattleWinner::Draw);
+  EXPECT_FALSE(rig.manager->matchCancelled);
+  EXPECT_FALSE(rig.Shows("Victory"));
+  EXPECT_EQ(rig.manager->playerData->practiceMatchesPlayed, 1);
+}
+
+TEST(BattleEnding, ConcedingInTheMulliganStopsTheOpening) {
+  BattleRig rig({.start = BattleStart::Opening});
+  WaitForMulligan(rig);
+  rig.PressKey(Key::Back);
+  rig.Tap("Concede");
+  ASSERT_TRUE(rig.RunToResult(60));
+  rig.Run(30);
+  EXPECT_EQ(rig.manager->turnCounter, 0);
+  EXPECT_EQ(rig.manager->ending->battleWinner, BattleWinner::Enemy);
+
+  rig.Tap(Vec2(4, -4));
+  rig.WaitForScene("GameMenu");
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST(BattleEnding, ACancelledMatchStandsStillUntilThePlayerLeaves) {
+  BattleRig rig({.start = BattleStart::ComputerMatch});
+  rig.WaitUntil(
+      "the second turn", [&] { return rig.manager->turnCounter == 2; }, 120);
+  rig.manager->online->CancelMatchResult("The boards differ", false);
+  rig.Run(90);
+  EXPECT_EQ(rig.manager->turnCounter, 2);
+  rig.Tap("MessagePopup/Ok");
+  rig.WaitForScene("GameMenu");
+}
+
+TEST(BattleHud, TheBackKeyLeavesTheChooser) {
+  BattleRig rig({.start = BattleStart::ChooseOpponent});
+  rig.PressKey(Key::Back);
+  rig.WaitForScene("GameMenu");
+}
+
+TEST(BattleHud, AFullTipQueueDropsTheOldestThatWaits) {
+  BattleRig rig;
+  for (const char* tip : {"One", "One", "Two", "Three", "Four"}) rig.manager->ShowTip(tip);
+
+  std::vector<std::string> shown;
+  const Text& line = *rig.manager->hud->startText;
+  for (; line.IsActiveInTree(); rig.Step()) {
+    if (shown.empty() || shown.back() != line.GetText()) shown.push_back(line.GetText());
+  }
+  EXPECT_THAT(shown, testing::ElementsAre("One", "Three", "Four"));
+}
+
+TEST(BattleHud, TheComputerAnswersALineUnlessItIsMuted) {
+  const auto talker = [](const char* line) {
+    return PlainDeck(
+        CardSpec(
+            fmt::format(R"({{"cardType": "hero", "maxHealth": 30, "chatMessages": ["{}"]}})", line))
+            .definition);
+  };
+  BattleRig rig({.playerDeck = talker("Well met"), .enemyDeck = talker("Begone")});
+  const auto greet = [&] {
+    rig.Tap("ChatButton");
+    rig.Tap("Chat1");
+    rig.WaitForText("Well met");
+    return rig.RunUntil([&] { return rig.Shows("Begone"); }, 5);
+  };
+  EXPECT_TRUE(greet());
+
+  rig.Tap("SettingsButton");
+  rig.Tap("MuteChat");
+  rig.Tap("SettingsPopup/Music");
+  rig.PressKey(Key::Back);
+  rig.Run(3);
+  EXPECT_FALSE(greet());
+  EXPECT_FALSE(GameStaticData::musicOn);
+}
+
+}  // namespace
+}  // namespace sb
