@@ -1,0 +1,121 @@
+#include <gmock/gmock.h>
+
+#include "protocol/dotted_version.h"
+#include "protocol/records/account_calls.h"
+#include "protocol/records/account_data.h"
+#include "server/content/server_content.h"
+#include "server/functions/matches.h"
+#include "server/functions/progress_rules.h"
+#include "server/functions/warlords.h"
+#include "support/function_test.h"
+
+namespace sb {
+namespace {
+
+const DeckFacts& StarterDeck(bool ofStarterWarlord) {
+  const ServerContent& content = ServerContent::Shipped();
+  for (const std::string& id : content.deckLists.at("prebuilt")) {
+    const CardFacts* warlord = content.FindCard(content.FindDeck(id)->deckHero);
+    if (warlord && warlord->starterHero == ofStarterWarlord) return *content.FindDeck(id);
+  }
+  throw std::logic_error("no such starter deck");
+}
+
+class WithWarlord : public FunctionTest {
+ protected:
+  OnlineRankedMatchResult Report(float result) {
+    return Result<OnlineRankedMatchResult>(
+        "onRankedMatchOver", RankedMatchArgs{.hasWon = result, .xp = 9999, .characterId = character});
+  }
+  OnlineRankedMatchResult Play(float result) {
+    EXPECT_TRUE(Result<bool>("rankedGameStarted", ""));
+    return Report(result);
+  }
+  bool IsValid(const CardCounts& cards) {
+    return Result<bool>("validateDeck", ValidateDeckArgs{client.Id(), JsonText(ToJson(AnnouncedDeck{cards}))});
+  }
+
+  const DeckFacts& deck = StarterDeck(true);
+  const CardCounts basics = Result<CardCounts>("grantBasicHeroCards", BasicHeroCardsArgs{deck.deckName});
+  const std::string character = Result<std::string>("grantNewWarlord", NewWarlordArgs{.WarlordId = deck.deckHero});
+  const ProgressRules& rules = AuthoredProgressRules();
+};
+
+TEST_F(WithWarlord, AFurtherWarlordMustBeEarnedAndNothingIsGrantedTwice) {
+  EXPECT_TRUE(Result<CardCounts>("grantBasicHeroCards", BasicHeroCardsArgs{deck.deckName}).empty());
+  EXPECT_EQ(Result<std::string>("grantNewWarlord", NewWarlordArgs{.WarlordId = deck.deckHero}), character);
+
+  const DeckFacts& further = StarterDeck(false);
+  const NewWarlordArgs asIfFirst{.WarlordId = further.deckHero, .UpdateUserData = true};
+  EXPECT_TRUE(Refuses("grantBasicHeroCards", BasicHeroCardsArgs{further.deckName}));
+  EXPECT_TRUE(Refuses("grantNewWarlord", asIfFirst));
+  EarnWarlord(player, further.deckHero);
+  EXPECT_FALSE(Refuses("grantNewWarlord", asIfFirst));
+  EXPECT_EQ(player.UserData().Text("currentHero"), deck.deckHero);
+}
+
+TEST_F(WithWarlord, NobodyTouchesAnotherPlayersCharacter) {
+  TestClient stranger = AnotherClient("stranger");
+  const OnlineDeckData record{.Id = "d"};
+  EXPECT_TRUE(stranger.Call("updateDecks", UpdateDeckArgs{character, JsonText(ToJson(record)), "d"}).error);
+  EXPECT_TRUE(stranger.Call("deleteDeck", DeleteDeckArgs{character, "d"}).error);
+  EXPECT_TRUE(stranger.Call("updateHeroSkills", HeroSkillsArgs{character}).error);
+  EXPECT_FALSE(Refuses("deleteDeck", DeleteDeckArgs{character, "never uploaded"}));
+  EXPECT_TRUE(Refuses("updateHeroSkills", HeroSkillsArgs{.CharacterId = character, .PowerId = 3}));
+}
+
+TEST_F(WithWarlord, ADeckIsValidOnlyWhenWholeLegalAndOwned) {
+  CardCounts cards;
+  int room = 30;
+  for (const auto& [id, copies] : basics) {
+    if (room > 0) room -= cards[id] = std::min(copies, room);
+  }
+  EXPECT_TRUE(IsValid(cards));
+
+  CardCounts shorter = cards;
+  shorter.erase(shorter.begin());
+  EXPECT_FALSE(IsValid(shorter));
+  player.Items().Take(cards.begin()->first, cards.begin()->second);
+  EXPECT_FALSE(IsValid(cards));
+  player.Items().Add(kCardItemClass, cards.begin()->first, 30);
+  EXPECT_FALSE(IsValid({{cards.begin()->first, 30}}));
+}
+
+TEST_F(WithWarlord, OnlyAnAnnouncedMatchIsPaidOnceAndByTheBackEndsOwnRules) {
+  const RankedMatchArgs win{.hasWon = 1, .characterId = character};
+  EXPECT_TRUE(Refuses("onRankedMatchOver", win));
+  EXPECT_FALSE(Result<bool>("rankedGameStarted", client.Id()));
+
+  EXPECT_TRUE(Result<bool>("rankedGameStarted", ""));  // Abandoned.
+  const OnlineRankedMatchResult first = Play(1);
+  EXPECT_EQ(first.XP, 141);
+  EXPECT_GT(first.NewRating, rules.startingRating);
+  EXPECT_EQ(ToJson(Report(1)), ToJson(first));
+  EXPECT_EQ(RatingOf(player), first.NewRating);
+  EXPECT_EQ(player.Gems().Balance(), rules.startingGems + rules.gemsPerWin);
+
+  const OnlineRankedMatchResult draw = Play(0.5f);
+  EXPECT_EQ(std::tuple(draw.XP, draw.Reward, draw.EarnedRating), std::tuple(211, 0, 0));
+
+  EXPECT_TRUE(Result<bool>("rankedGameStarted", ""));
+  EXPECT_FALSE(Refuses("onMatchCancelled", ""));
+  EXPECT_TRUE(Refuses("onRankedMatchOver", win));
+}
+
+TEST_F(WithWarlord, GemsForWinsRunOutUntilTheNextDay) {
+  for (int paid = 0; paid < rules.maxGemsFromWinsPerDay;) paid += Play(1).Reward;
+  EXPECT_EQ(Play(1).Reward, 0);
+  Wait(std::chrono::days(1));
+  EXPECT_EQ(Play(1).Reward, rules.gemsPerWin);
+}
+
+TEST(DottedVersion, ComparesPartByPart) {
+  EXPECT_TRUE(IsNewerVersion("1.10", "1.9"));
+  EXPECT_TRUE(IsNewerVersion("1.2.0", "1.2"));
+  for (const char* text : {"1.2", "1.1.9", "", "9", "9.x", "9.", "9.9.9.9.9"}) {
+    EXPECT_FALSE(IsNewerVersion(text, "1.2")) << text;
+  }
+}
+
+}  // namespace
+}  // namespace sb
