@@ -27,12 +27,6 @@ SceneTable GameScenes() {
   return scenes;
 }
 
-std::string OpeningScene() {
-  const SceneTable scenes = GameScenes();
-  for (const char* name : {"Intro", "LoginMenu", "GameMenu", "Battle"}) {
-    if (scenes.contains(name)) return name;
-  }
-  return {};
-}
+std::string OpeningScene() { return "Intro"; }
 
 }  // namespace sb

@@ -40,10 +40,10 @@ class Accounts : public testing::Test {
   // The scenes that follow are left empty: the way to them is what counts here.
   void StartOnNewDevice() {
     game.reset();
-    game.emplace(GameRigOptions{
-        .seed = ++devices,
-        .connect = [this](const auto&) { return server.Connect(faults); },
-        .extraScenes = {{"Battle", [](Node*) {}}, {"GameMenu", [](Node*) {}}}});
+    game.emplace(
+        GameRigOptions{.seed = ++devices,
+                       .connect = [this](const auto&) { return server.Connect(faults); },
+                       .extraScenes = {{"Battle", [](Node*) {}}, {"GameMenu", [](Node*) {}}}});
   }
 
   void StartPlaying() {
@@ -63,7 +63,8 @@ class Accounts : public testing::Test {
   void RegisterAsAlda() {
     Profile().tutorialCompletedFlag = true;
     Profile().UploadOnlineTipsStatus(false);
-    Await([](auto done) { Profile().RegisterToBackend("Alda", "long secret", "a@b.example", done); });
+    Await(
+        [](auto done) { Profile().RegisterToBackend("Alda", "long secret", "a@b.example", done); });
   }
 
   void SignIn(const std::string& name, const std::string& password) {
@@ -132,7 +133,8 @@ TEST_F(Accounts, AStartWithTheServerDownIsFinishedOnlineWithNothingLost) {
 }
 
 TEST_F(Accounts, AGrantThatFailsAtAnyStepIsRepeatedWithoutDoubles) {
-  for (const char* step : {"grantBasicHeroCards", "grantNewWarlord", "updateDecks", "updateHeroSkills"}) {
+  for (const char* step :
+       {"grantBasicHeroCards", "grantNewWarlord", "updateDecks", "updateHeroSkills"}) {
     SCOPED_TRACE(step);
     StartOnNewDevice();
     game->WaitForScene("LoginMenu");

@@ -25,25 +25,30 @@ class WithWarlord : public FunctionTest {
  protected:
   OnlineRankedMatchResult Report(float result) {
     return Result<OnlineRankedMatchResult>(
-        "onRankedMatchOver", RankedMatchArgs{.hasWon = result, .xp = 9999, .characterId = character});
+        "onRankedMatchOver",
+        RankedMatchArgs{.hasWon = result, .xp = 9999, .characterId = character});
   }
   OnlineRankedMatchResult Play(float result) {
     EXPECT_TRUE(Result<bool>("rankedGameStarted", ""));
     return Report(result);
   }
   bool IsValid(const CardCounts& cards) {
-    return Result<bool>("validateDeck", ValidateDeckArgs{client.Id(), JsonText(ToJson(AnnouncedDeck{cards}))});
+    return Result<bool>("validateDeck",
+                        ValidateDeckArgs{client.Id(), JsonText(ToJson(AnnouncedDeck{cards}))});
   }
 
   const DeckFacts& deck = StarterDeck(true);
-  const CardCounts basics = Result<CardCounts>("grantBasicHeroCards", BasicHeroCardsArgs{deck.deckName});
-  const std::string character = Result<std::string>("grantNewWarlord", NewWarlordArgs{.WarlordId = deck.deckHero});
+  const CardCounts basics =
+      Result<CardCounts>("grantBasicHeroCards", BasicHeroCardsArgs{deck.deckName});
+  const std::string character =
+      Result<std::string>("grantNewWarlord", NewWarlordArgs{.WarlordId = deck.deckHero});
   const ProgressRules& rules = AuthoredProgressRules();
 };
 
 TEST_F(WithWarlord, AFurtherWarlordMustBeEarnedAndNothingIsGrantedTwice) {
   EXPECT_TRUE(Result<CardCounts>("grantBasicHeroCards", BasicHeroCardsArgs{deck.deckName}).empty());
-  EXPECT_EQ(Result<std::string>("grantNewWarlord", NewWarlordArgs{.WarlordId = deck.deckHero}), character);
+  EXPECT_EQ(Result<std::string>("grantNewWarlord", NewWarlordArgs{.WarlordId = deck.deckHero}),
+            character);
 
   const DeckFacts& further = StarterDeck(false);
   const NewWarlordArgs asIfFirst{.WarlordId = further.deckHero, .UpdateUserData = true};
@@ -57,7 +62,8 @@ TEST_F(WithWarlord, AFurtherWarlordMustBeEarnedAndNothingIsGrantedTwice) {
 TEST_F(WithWarlord, NobodyTouchesAnotherPlayersCharacter) {
   TestClient stranger = AnotherClient("stranger");
   const OnlineDeckData record{.Id = "d"};
-  EXPECT_TRUE(stranger.Call("updateDecks", UpdateDeckArgs{character, JsonText(ToJson(record)), "d"}).error);
+  EXPECT_TRUE(
+      stranger.Call("updateDecks", UpdateDeckArgs{character, JsonText(ToJson(record)), "d"}).error);
   EXPECT_TRUE(stranger.Call("deleteDeck", DeleteDeckArgs{character, "d"}).error);
   EXPECT_TRUE(stranger.Call("updateHeroSkills", HeroSkillsArgs{character}).error);
   EXPECT_FALSE(Refuses("deleteDeck", DeleteDeckArgs{character, "never uploaded"}));
