@@ -25,6 +25,9 @@ constexpr double kWriteSeconds = 3;
 constexpr double kRelaySeconds = 10;
 constexpr double kPatienceSeconds = 60;
 
+// Beside this program, since a temporary folder may be in memory, where no commit is durable.
+std::filesystem::path OnDisk() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
+
 std::vector<std::string> ListenOn(const std::string& address) {
   return {"--listen", address, "--no-address-limits"};
 }
@@ -85,7 +88,7 @@ int WriteFor(std::deque<Writer>& writers, double seconds, const std::function<vo
 }
 
 double BareCommitsPerSecond() {
-  const TempFolder folder;
+  const TempFolder folder(OnDisk());
   Store store(folder.Path() / "bare.sqlite");
   const DataBag row(store, "", "bare");
   int commits = 0;
@@ -172,7 +175,7 @@ int LostWrites(const std::filesystem::path& dataFolder, const std::deque<Writer>
 }
 
 void MeasureKills(Bench& bench) {
-  const TempFolder folder;
+  const TempFolder folder(OnDisk());
   std::optional<ServerProcess> server(std::in_place, folder.Path(), ListenOn("127.0.0.1:0"));
   const std::string address = server->Url().substr(server->Url().rfind('/') + 1);
   std::deque<Writer> writers = SignInWriters(server->Url());
@@ -195,7 +198,7 @@ void Run(Bench& bench) {
   files.rlim_cur = files.rlim_max;
   setrlimit(RLIMIT_NOFILE, &files);
 
-  const TempFolder folder;
+  const TempFolder folder(OnDisk());
   const ServerProcess server(folder.Path(), ListenOn("127.0.0.1:0"));
   MeasureCalls(bench, server);
   MeasureRelay(bench, server);

@@ -6,10 +6,11 @@
 
 namespace sb {
 
-TempFolder::TempFolder() {
-  // The game syncs its saves to disk; in memory that costs a test nothing.
-  const std::filesystem::path memory = "/dev/shm";
-  const auto parent = is_directory(memory) ? memory : std::filesystem::temp_directory_path();
+// The game syncs its saves to disk; in memory that costs a test nothing.
+TempFolder::TempFolder()
+    : TempFolder(std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path()) {}
+
+TempFolder::TempFolder(const std::filesystem::path& parent) {
   std::string pattern = parent / "sixbanners-XXXXXX";
   if (!mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), pattern);
   path = pattern;

@@ -7,7 +7,9 @@ namespace sb {
 
 class TempFolder {
  public:
+  // In memory, where there is such a place.
   TempFolder();
+  explicit TempFolder(const std::filesystem::path& parent);
   ~TempFolder();
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
