@@ -26,7 +26,9 @@ constexpr double kRelaySeconds = 10;
 constexpr double kPatienceSeconds = 60;
 
 // Beside this program, since a temporary folder may be in memory, where no commit is durable.
-std::filesystem::path OnDisk() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
+std::filesystem::path OnDisk() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
 
 std::vector<std::string> ListenOn(const std::string& address) {
   return {"--listen", address, "--no-address-limits"};

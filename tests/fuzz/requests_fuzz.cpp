@@ -21,7 +21,11 @@ class ScratchServer {
 
   // Each input meets an empty store and rested limits, so that a finding can be repeated.
   void Clear() {
-    constexpr Sql kDeletions[] = {"DELETE FROM devices", "DELETE FROM tickets", "DELETE FROM password_resets", "DELETE FROM data", "DELETE FROM characters", "DELETE FROM items", "DELETE FROM balances", "DELETE FROM friends", "DELETE FROM statistics", "DELETE FROM events", "DELETE FROM players"};
+    constexpr Sql kDeletions[] = {
+        "DELETE FROM devices",  "DELETE FROM tickets",    "DELETE FROM password_resets",
+        "DELETE FROM data",     "DELETE FROM characters", "DELETE FROM items",
+        "DELETE FROM balances", "DELETE FROM friends",    "DELETE FROM statistics",
+        "DELETE FROM events",   "DELETE FROM players"};
     store.Transaction([&] {
       for (const Sql deletion : kDeletions) store.Run(deletion);
     });
@@ -41,10 +45,10 @@ class ScratchServer {
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / fmt::format("sixbanners-fuzz-{}", getpid());
   const ServerSettings settings{.dataFolder = folder,
-                          .publicUrl = [] { return "http://localhost"; },
-                          .passwordCost = PasswordCost::Cheapest(),
-                          .durable = false,
-                          .threaded = false};
+                                .publicUrl = [] { return "http://localhost"; },
+                                .passwordCost = PasswordCost::Cheapest(),
+                                .durable = false,
+                                .threaded = false};
   VirtualClock clock;
   BackendService backend{settings};
   Store store{settings.StoreFile(), settings.durable};

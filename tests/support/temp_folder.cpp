@@ -8,7 +8,9 @@ namespace sb {
 
 // The game syncs its saves to disk; in memory that costs a test nothing.
 TempFolder::TempFolder()
-    : TempFolder(std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path()) {}
+    : TempFolder(std::filesystem::is_directory("/dev/shm")
+                     ? "/dev/shm"
+                     : std::filesystem::temp_directory_path()) {}
 
 TempFolder::TempFolder(const std::filesystem::path& parent) {
   std::string pattern = parent / "sixbanners-XXXXXX";

@@ -65,7 +65,8 @@ Store::Store(const std::filesystem::path& file, bool durable)
     : database(std::make_unique<Database>(InPrivateFolder(file))) {
   database->connection.exec(durable ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
   database->connection.exec("PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON");
-  // Otherwise each savepoint takes, and gives back, a 64 KiB buffer for a file that is never needed.
+  // Otherwise each savepoint takes, and gives back, a 64 KiB buffer for a file that is never
+  // needed.
   database->connection.exec("PRAGMA temp_store = MEMORY");
   Transaction([this] { Migrate(); });
 }
