@@ -1,21 +1,28 @@
 // One card of one battle, from the deck to the graveyard; a warlord is one too. A routine changes
-// the state of the rules in its first step, and the animation follows.
+// the state of the rules in its first step, and the animation follows. Whatever undoes a state does
+// so only if the card is still in it: the card may have died or been discarded meanwhile.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "board/card/card_state.h"
+#include "cards/faces/card_face.h"
 #include "cards/model/damage_info.h"
 #include "cards/model/entity_script.h"
+#include "engine/asset_id.h"
 #include "engine/scene/node.h"
 
 namespace sb {
 
 class BattleManager;
+class CardAbilityFrames;
+class Collider;
 struct ActiveAbility;
+struct VarsGlobal;
 
-class CardScript : public EntityScript {
+class CardScript : public EntityScript, public CardFace {
  public:
   BattleManager* manager = nullptr;
   CardStateOptions cardState = CardStateOptions::inDeck;
@@ -28,6 +35,10 @@ class CardScript : public EntityScript {
   bool canAct = false;       // A unit that may attack or use its ability now.
   bool canBePlayed = false;  // A hand card that may be played now.
   Vec2 originalPosInPlay{0, 0};
+
+  Collider* cardCollider = nullptr;
+  Node* mulliganIcon = nullptr;
+  CardAbilityFrames* abilityFrames = nullptr;  // Null unless the card is on the board.
 
   // Set-up and life cycle.
 
@@ -97,6 +108,7 @@ class CardScript : public EntityScript {
   void TargetedSpellPlayed(CardScript* actingCard, CardScript* targetCard);
   Routine SendToCemetery();
   Routine DestroyCard();
+  void GoToCemetery();
 
   // Attack, damage and death.
 
@@ -145,6 +157,7 @@ class CardScript : public EntityScript {
   void SetSortingOrder(int newOrder);
   void ChangeLayer(int newLayer);
   void SetColliderInHand(int handSize);
+  void SetColliderNotInHand();
   void UpdateFigures();
   void DisplayWarlordAbilityIcon();
   void HideEnchantedAura();
@@ -155,6 +168,116 @@ class CardScript : public EntityScript {
   Routine PlayGrowthAnim();
   Routine TutorialIconAnim(bool isHealth);
   void ShowManaCostAura();
+
+ private:
+  const VarsGlobal& Vars() const;
+  bool IsHero() const { return cardType() == CardTypeOptions::hero; }
+  bool IsUnit() const;
+  Vec2 ArtPosition() const;
+  void PlayEffect(Effect effect) const;
+
+  // card_setup.cpp
+  void TakeValuesFromDefinition();
+  void CreateAbilityFrames();
+  void DestroyAbilityFrames();
+  void StopAnimsInPlay();
+
+  // card_readiness.cpp
+  bool MayActInState(bool alsoWhileAimingAbility) const;
+
+  // card_movement.cpp
+  void TurnCardAround(float timeToDraw, float delay);
+  void FinishCardDrawRotation(float timeToDraw);
+  Routine FlyTo(Vec2 pos, float newScale, float seconds);
+  void ArriveFromOutsideDeck();
+  void SettleInHand();
+
+  // card_playing.cpp
+  void UndoDissolve(float minionSeconds);
+  void DissolveMinionCard(float timeToDissolve, bool dissolveY);
+  void FadeFrame(float alpha, float seconds);
+  void FadeBody(float alpha, float seconds, bool withStats = true);
+  void TransformMinionFrame(bool handToBattle);
+  Routine PlayKeywordEntrances();
+
+  // card_input.cpp
+  void OnPointerOver() override;
+  void OnPointerLeave() override;
+  void OnPointerPress() override;
+  void OnPointerDrag() override;
+  void OnPointerReleaseOver() override;
+  void OnPointerRelease() override;
+  void ToggleMulligan();
+  bool MayStartAttack() const;
+  void ShowCardInHand();
+  void ShowKeywordBoxes();
+  void HideKeywordBoxes();
+  bool TryStartHandDrag();
+  void StartMovingFromHand(Vec2 clickPos, bool clickBasedTargeting);
+  Routine WatchForHandDrag();
+  Routine WatchForLongPress();
+
+  // card_combat.cpp and card_health.cpp
+  float BaseScale() const;
+  float RestingScale() const;
+  Routine PrepareAttack(bool attackingY);
+  Routine AfterAttack();
+  void LandOnGround(bool addGroundCrash);
+  void ShakeCam();
+  void ShowImpact(Vec2 pos);
+  Vec2 GetEnemyCornerPos(Vec2 pos) const;
+  void CheckIfDead();
+
+  // card_effects.cpp and card_conditions.cpp
+  void AddStats(const CardEffectPtr& effect);
+  void AddTrait(const CardEffectPtr& effect);
+  void SwapStats(const CardEffectPtr& effect);
+  void TakeOff(const CardEffectPtr& effect);
+  void TakeOffAll(const std::function<bool(const CardEffect&)>& matches);
+  void TakeOffTraitEffects(BuffType type, DefinedTrait trait);
+  void TakeOffAurasOf(const CardScript* source);
+  void QueueRemoval(CardEffectPtr effect);
+  void SetBaseAttack(int newAttack);
+  void SetMaxHealth(int newHealth);
+  int HealthFromAuras() const;
+  void ShowEnchantment();
+  bool ActivateEnchantAnim() const;
+  void RemoveTrait(DefinedTrait trait);
+  void WakeUp();
+  void LoosenRoot(bool ownTurn);
+  void ExpireAtTurnStart(bool playerTurn);
+  void TriggerGrowth();
+  void RemoveCondemn();
+  void Disenchant();
+
+  // card_icons.cpp and card_figures.cpp
+  bool HasAbilityIcon() const;
+  Routine DisplayAbilityIcon();
+  void HideAbilityIcon();
+  void UpdateTraitIcons();
+  Routine ShowHaste();
+  void ShowCondemned();
+  void UpdateUnitLight();
+  void UpdateHealthText();
+  void UpdateAttackText();
+  void UpdateCostText();
+  void SetFigure(Text* figure, Tween& bump, std::string value, TextStyle style);
+
+  bool showingAsPotentialTargetFlag = false;
+  bool displayingAbilityFlag = false;  // The skill panel shows this unit's ability.
+  bool selectedFlag = false;           // The pointer went down on this unit and is still down.
+  bool inPlayClickFlag = false;        // The same, and it has not left the unit.
+  bool mouseDownLock = false;          // This hover or touch has shown the card already.
+  Vec2 lastClickPos{0, 0};
+  Vec2 originalPosInHand{0, 0};
+  float originalRotInHand = 0;
+  int lastCardsInHandCount = 0;
+
+  Ref<Node> playCardAnim;
+  Ref<Node> condemnActiveAnim;
+  RoutineHandle spellDissolve;
+  Tween frameFade, bodyFade, dissolveShrink;
+  Tween healthTween, attackTween, costTween;
 };
 
 // A card without a definition yet, switched on.

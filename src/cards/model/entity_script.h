@@ -11,14 +11,9 @@
 namespace sb {
 
 class RawCardScript;
-class Sprite;
-class Text;
 
 class EntityScript : public Component {
  public:
-  Text* placeholderArt = nullptr;
-  Sprite* cardImage = nullptr;
-
   const RawCardScript* rawCardData = nullptr;  // Replaced when the card is transformed.
   bool changedToHero = false;                  // A transformed warlord, which still counts as one.
   bool isPlayer = false;                       // Of the side of the person at this device.

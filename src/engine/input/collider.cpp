@@ -29,6 +29,7 @@ bool IsAbove(const Node* node, const Node* other) {
 Collider::~Collider() { Unlist(); }
 
 bool Collider::Contains(Vec2 worldPoint) const {
+  if (size == Vec2(0)) return false;
   const Transform transform = node->WorldTransform();
   return !transform.IsFlat() && Rect{offset, size}.Contains(transform.Unapply(worldPoint)) &&
          !IsClippedAway(node, worldPoint);
