@@ -1,4 +1,5 @@
 // A unit's share of a fight: it rises, strikes or shoots, recoils and lands.
+#include <glm/trigonometric.hpp>
 #include "battle/battle_manager.h"
 #include "battle/input/pointer_gesture.h"
 #include "board/battle_anims.h"
@@ -11,7 +12,6 @@
 #include "cards/settings/vars_global.h"
 #include "cards/support_methods.h"
 #include "engine/draw/effect.h"
-#include <glm/trigonometric.hpp>
 
 namespace sb {
 namespace {
@@ -149,7 +149,8 @@ void CardScript::LandOnGround(bool addGroundCrash) {
   if (heavy && addGroundCrash && abilityFrames) {
     abilityFrames->ShowGroundCrash();
   } else {
-    SpawnEffect(heavy ? sprites.dustBlastBig : sprites.dustBlastSmall, ArtPosition() + kFeetFromArt);
+    SpawnEffect(heavy ? sprites.dustBlastBig : sprites.dustBlastSmall,
+                ArtPosition() + kFeetFromArt);
   }
   manager->PlaySound(heavy ? BattleSounds::MinionStompGroundHuge : BattleSounds::MinionStompGround);
 }

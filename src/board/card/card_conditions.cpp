@@ -127,7 +127,8 @@ void CardScript::RemoveTrait(DefinedTrait trait) {
     case DefinedTrait::stealth:
       if (std::exchange(stealth, false)) manager->PlaySound(BattleSounds::BreakStealth);
       break;
-    default: break;  // Haste and invulnerability cannot be taken from a card that is born with them.
+    default:
+      break;  // Haste and invulnerability cannot be taken from a card that is born with them.
   }
 }
 

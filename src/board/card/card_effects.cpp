@@ -129,8 +129,9 @@ void CardScript::TakeOffTraitEffects(BuffType type, DefinedTrait trait) {
 }
 
 void CardScript::TakeOffAurasOf(const CardScript* source) {
-  TakeOffAll(
-      [=](const CardEffect& effect) { return effect.extrinsic && effect.enchantingCard == source; });
+  TakeOffAll([=](const CardEffect& effect) {
+    return effect.extrinsic && effect.enchantingCard == source;
+  });
 }
 
 void CardScript::QueueRemoval(CardEffectPtr effect) {

@@ -36,7 +36,8 @@ void CardScript::ResolveActiveAbilityPlayed(CardScript* actingCard, CardScript* 
 void CardScript::ResolveDrawCard(CardScript* drawedCard, bool drawnByPlayer) {
   const bool ownSideDrew = drawnByPlayer == isPlayer;
   if (!disenchanted) rawCardData->OnCardDraw(*manager, this, drawedCard, ownSideDrew);
-  if (IsHero()) manager->GetHeroTrait(isPlayer)->OnCardDraw(*manager, this, drawedCard, ownSideDrew);
+  if (IsHero())
+    manager->GetHeroTrait(isPlayer)->OnCardDraw(*manager, this, drawedCard, ownSideDrew);
 }
 
 void CardScript::ResolveDamageDealt(CardScript* damagedCard, DamageInfo damageInfo) {

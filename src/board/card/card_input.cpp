@@ -3,10 +3,10 @@
 #include "battle/battle_manager.h"
 #include "battle/input/card_inspector.h"
 #include "battle/input/pointer_gesture.h"
+#include "battle/tutorial/battle_tutorial.h"
 #include "board/card/card_script.h"
 #include "board/displays/trait_definition_display.h"
 #include "board/player_hand.h"
-#include "battle/tutorial/battle_tutorial.h"
 #include "cards/art/battle_sounds.h"
 #include "cards/settings/game_static_data.h"
 #include "cards/settings/vars_device.h"
@@ -157,7 +157,9 @@ void CardScript::ShowKeywordBoxes() {
                               manager->tutorial->ShowTutorialCardDescTip());
 }
 
-void CardScript::HideKeywordBoxes() { manager->inspector->cardToDisplayAbilities->SetActive(false); }
+void CardScript::HideKeywordBoxes() {
+  manager->inspector->cardToDisplayAbilities->SetActive(false);
+}
 
 Routine CardScript::WatchForHandDrag() {
   do {

@@ -71,7 +71,8 @@ void AddKeywordMarks(CardAbilityFrames& frames, const CardSprites& cardSprites) 
   AddSprite(frames.stealthAnim, "Veil", Picture("card/unit/mask"), -6)
       ->SetTint(Color::Hex(0x0c0820, 0.55f));
 
-  frames.abilityIcon = AddSprite(node, "AbilityIcon", cardSprites.genericAbilityIcon, 8, kIconPlace);
+  frames.abilityIcon =
+      AddSprite(node, "AbilityIcon", cardSprites.genericAbilityIcon, 8, kIconPlace);
   frames.abilityIcon->SetSize(kIconSize, Fit::Contain);
   frames.skillRing = AddMark(frames.abilityIcon, "skill_ring", 0);
 }

@@ -88,7 +88,8 @@ void CardScript::SettleInHand() {
 Routine CardScript::ShowCardInCenter(float stepTime) {
   // It may be taken from under the player's pointer, or from the queue of plays.
   if (cardState == inHandShowing) HideKeywordBoxes();
-  if (isPlayer && (cardState == inHandPlaying || cardState == waitingToBePlayed)) UndoDissolve(0.2f);
+  if (isPlayer && (cardState == inHandPlaying || cardState == waitingToBePlayed))
+    UndoDissolve(0.2f);
   cardState = inHandMoving;
   ActivateCard(false);
   SetSortingLayer(SortingLayer::GameFX);
