@@ -22,6 +22,8 @@ class CardInspector : public BattleConcern {
   void DisplayCard(CardScript* card, bool displayY);
   // Whatever the state of the battle, and with the keyword boxes.
   void HideEnlargedCard();
+  // Closes what shows a card that is leaving its place.
+  void Forget(const CardScript* card);
 
   void DisplayActiveAbility(CardScript* card);
   void HideActiveAbility();
@@ -30,7 +32,15 @@ class CardInspector : public BattleConcern {
   void ShowEnemyHandSize();
   void ShowDeckSize(bool isPlayerY);
   void StopShowDeckSize();
+  // Once a frame while the button is up.
+  void HideSizes();
   bool CanShowCemetery() const;
+
+ private:
+  void ShowEnlargedCard(CardScript* card);
+  bool IsIdleInBattle() const;
+
+  bool showingDeckSize = false;
 };
 
 }  // namespace sb

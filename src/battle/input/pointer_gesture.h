@@ -4,10 +4,15 @@
 
 #include "base/math.h"
 #include "battle/battle_concern.h"
+#include "board/card_list.h"
 
 namespace sb {
 
-class CardScript;
+class AimingLine;
+class Particles;
+class Shade;
+class Text;
+struct BattleAction;
 
 enum class TargetingReason { Attack, CardFromHand, ActiveAbility };
 
@@ -15,10 +20,18 @@ class PointerGesture : public BattleConcern {
  public:
   using BattleConcern::BattleConcern;
 
+  AimingLine* aim = nullptr;
+  Text* targetingText = nullptr;  // Its parent is the plate that it stands on.
+  Shade* inGameShade = nullptr;
+  // The outcome of ChooseUnitTarget: the unit itself when nothing was chosen.
+  CardScript* targetedUnitTarget = nullptr;
+
   // Once a frame, before the action queue.
   void Step();
   // Puts back whatever is held or aimed, and gives up the choice of a landed unit's target.
   void Cancel();
+  // For a card that the rules take away: ends a gesture with it and closes its displays.
+  void LetGoOf(const CardScript* card);
 
   bool CanDisplayHandCard(const CardScript* card) const;
   void DisplayCardInHand(CardScript* card);
@@ -36,6 +49,44 @@ class PointerGesture : public BattleConcern {
 
   // True once for the unit that the last gesture aimed at, whose click is then no click.
   bool IsCardJustTargeted(const CardScript* card);
+
+  // Waits for the player's next press. The turn's clock runs meanwhile.
+  Routine ChooseUnitTarget(CardScript* actingCard);
+  Routine EnemyTargettingAnim(Vec2 startPos, Vec2 endPos);
+
+ private:
+  void StepIdle();
+  void StepHeldCard();
+  void StepCardOverField();
+  void StepSpellAim();
+  void StepAttackAim();
+  void StepAbilityAim();
+  void StepTargetChoice();
+
+  void EnterField();
+  void LeaveField();
+  void QueueMove(const BattleAction& move);
+  void Finish();
+  bool IsInProgress() const;
+  bool IsAbovePlayLine() const;
+  void CarryCard();
+
+  Vec2 AimPosition() const;
+  CardScript* GetTargetInPos(Vec2 pos) const;
+  bool IsPotentialTarget(const CardScript* actingCard, const CardScript* unit,
+                         TargetingReason reason) const;
+  void ShowPotentialTargets(const CardScript* actingCard, TargetingReason reason);
+  void StopShowingPotentialTargets();
+  void StopAiming();
+
+  CardScript* cardTracked = nullptr;  // Held, attacking, aiming or waiting for its target.
+  CardScript* cardShown = nullptr;    // Raised above the hand.
+  CardScript* targetJustChosen = nullptr;
+  bool clickBasedTargeting = false;
+  Vec2 pointerCursorStart{0, 0};  // Where the held card was picked up.
+  CardList litTargets;
+  bool litTargetsAreEnlarged = false;
+  Ref<Particles> targetedSpellAnim;
 };
 
 // Adds the gesture to the manager's node, and its cross, line, prompt and shade to `parent`.

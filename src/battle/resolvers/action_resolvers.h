@@ -6,6 +6,8 @@
 
 namespace sb {
 
+enum class CemeteryActionType;
+
 class ActionResolvers : public BattleConcern {
  public:
   using BattleConcern::BattleConcern;
@@ -51,6 +53,42 @@ class ActionResolvers : public BattleConcern {
   Routine ResolveAbilityIconAnim(CardScript* card, bool waitForAnim);
   Routine ResolveActiveAbilityAnim(BattleAction action);
   Routine ResolveGrowthAnim(CardScript* card);
+
+ private:
+  // What all moves share.
+  void RefuseMove(const BattleAction& move);
+  void SendMove(const BattleAction& move);
+  void RecordMove(const BattleAction& move, CemeteryActionType kind);
+  Routine ShowAim(Vec2 from, const CardScript* target);
+
+  Routine Swing(CardScript* attacker, const CardScript* chosenTarget, CardScript* target);
+  Routine LandBlow(CardScript* attacker, CardScript* target, CardList witnesses);
+  void PlayDamageSound(DamageInfo damage, bool isMelee);
+
+  Routine PresentCard(CardScript* card, bool fromEnemyHand);
+  Routine PlaceUnit(CardScript* unit, Vec2 dropPosition);
+  Routine TakeEffect(BattleAction move);
+  Routine PlayUnitAndAskForTarget(BattleAction move);
+  void CompletePlay(const BattleAction& move);
+  void PayCardCost(const CardScript* card);
+  void PayActiveAbilityCost(const CardScript* card);
+
+  void EnterPlay(CardScript* unit);
+  void LeavePlay(CardScript* unit);
+  Routine StandDown(CardScript* unit);
+  void WithdrawAuras(CardScript* unit, CardScript* secondUnit = nullptr);
+  void RenewAuras(CardScript* unit, CardScript* secondUnit = nullptr);
+  void TransformWarlord(CardScript* warlord);
+
+  Routine RecallFromBoard(CardScript* unit);
+  Routine RecallFromCemetery(CardScript* card, bool side);
+  Routine Unveil(CardScript* card, Vec2 from, Vec2 to);
+  void WrestFromPointer(CardScript* card);
+  void UpdateHandEffects();
+  CardArmy ArmyOf(bool side) const;
+
+  void ProcessManaBuff(bool isPlayer, const ManaBuff& buff);
+  Routine PlayAnim(AnimInfo anim, Ref<Node> from, Ref<Node> to);
 };
 
 }  // namespace sb
