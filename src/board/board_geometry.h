@@ -6,6 +6,10 @@
 
 #include "base/math.h"
 
+namespace sb {
+class BattleManager;
+}
+
 namespace sb::geometry {
 
 // The battlefield, whose middle line is y = 0 at 16:9.
@@ -14,21 +18,25 @@ inline constexpr Vec2 kFieldSize{13.6f, 5.7f};
 inline constexpr std::array kSlotX{2.05f, 3.8f, 5.55f};
 inline constexpr float kPlayerRowY = -1.35f;
 inline constexpr float kEnemyRowY = 1.4f;
+inline constexpr float kBuildingsOffset = -0.04f;
+
+// How far the whole battlefield is raised on a screen that is taller than 16:9.
+float BoardLift(const BattleManager& manager);
 
 // At 16:9. On a taller screen each moves outwards by kHandShift times aspectAdjustNorm.
 inline constexpr Vec2 kPlayerHand{0, -4.7f};
 inline constexpr Vec2 kEnemyHand{0, 5.15f};
 inline constexpr float kHandShift = 0.95f;
 
-// The right bar.
+// The right bar. A name ends at its point.
 inline constexpr Vec2 kClock{7.95f, 0};
 inline constexpr Vec2 kPlayerMana{7.95f, -1.9f};
 inline constexpr Vec2 kEnemyMana{7.95f, 1.9f};
-inline constexpr Vec2 kPlayerName{7.95f, -2.9f};
-inline constexpr Vec2 kEnemyName{7.95f, 2.9f};
+inline constexpr Vec2 kPlayerName{8.72f, -3.02f};
+inline constexpr Vec2 kEnemyName{8.72f, 3.02f};
 
 // The left bar: the middle of the log's column, which has this much room between the decks.
 inline constexpr Vec2 kLog{-8.1f, 0};
-inline constexpr float kLogHeight = 4.6f;
+inline constexpr float kLogHeight = 5;
 
 }  // namespace sb::geometry

@@ -1,14 +1,21 @@
 // The graveyard that both sides share, and the log of the latest moves.
 #pragma once
 
+#include <deque>
+#include <vector>
+
 #include "base/enums.h"
 #include "board/card_list.h"
 #include "engine/scene/component.h"
+#include "engine/scene/routine.h"
 
 namespace sb {
 
 class BattleManager;
+class CemeteryGroup;
 class RawCardScript;
+class Shade;
+class Sprite;
 
 enum class CemeteryActionType { undefined = 0, attack = 5, playCard = 10, cardAbility = 15 };
 BOOST_DESCRIBE_ENUM(CemeteryActionType, undefined, attack, playCard, cardAbility)
@@ -29,16 +36,46 @@ struct CemeteryAction {
   int targetCard2Ability = 0;
 };
 
+// The small picture of one entry in the log's column.
+struct CemeterySlider {
+  Node* node = nullptr;
+  Sprite* cemeteryCardImage = nullptr;
+  Sprite* cemeterySliderFrame = nullptr;
+  float homeY = 0;
+};
+
 class CemeteryManager : public Component {
  public:
   BattleManager* manager = nullptr;
   CardList cemeteryCardList;  // In order of arrival.
+
+  std::deque<CemeteryAction> newCemeteryActionList;  // Oldest first; one for each slider at most.
+  std::vector<CemeterySlider> cemeteryCardImages;    // From the top, which shows the newest.
+  float moveTime = 0.25f;
+
+  // The pressed entry enlarged, between the one after it and the one before.
+  Shade* cemeteryShade = nullptr;
+  Node* cemeteryGroup = nullptr;
+  CemeteryGroup* centralCemetery = nullptr;
+  CemeteryGroup* upperCemetery = nullptr;
+  CemeteryGroup* lowerCemetery = nullptr;
+
+  Handlers GetHandlers() override;
 
   void AddCardToCemetery(CardScript* card);
   void RemoveFromCemeteryList(CardScript* card);
   int GetCemeterySize() const { return static_cast<int>(cemeteryCardList.size()); }
 
   void AddNewActionToCemetery(const CemeteryAction& newAction);
+  // Shows the entry for as long as the pointer is held.
+  void ClickCemeterySlider(int sliderIndex);
+
+ private:
+  const CemeteryAction* EntryOn(int sliderIndex) const;
+  void FillSlider(const CemeterySlider& slider, const CemeteryAction& action);
+  void SlideIn();
+  Routine DisplayWhileHeld(int sliderIndex);
+  void ReleaseCemeterySlider(int sliderIndex);
 };
 
 // The log's column goes on the bar, and the enlarged entries under `parent`.

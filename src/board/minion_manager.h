@@ -13,6 +13,11 @@ class BattleManager;
 class MinionManager : public Component {
  public:
   BattleManager* manager = nullptr;
+  // From the warlord outwards, at 16:9.
+  std::vector<Vec2> leftSlotPos;
+  std::vector<Vec2> rightSlotPos;
+  float buildingsOffset = 0;
+
   CardList leftMinions;  // By slot. A dying unit is listed until it is removed.
   CardList rightMinions;
 
@@ -25,6 +30,10 @@ class MinionManager : public Component {
 
   // The first, second or third free slot for a unit that arrives at `pos`.
   Vec2 GetNextSlot(Vec2 pos, bool isPlayer, int nextSlotRequired) const;
+  Vec2 GetLeftSlotPos(int index) const;
+  Vec2 GetRightSlotPos(int index) const;
+  int GetLeftMinionCount() const { return Count(leftMinions); }
+  int GetRightMinionCount() const { return Count(rightMinions); }
   bool IsAvailableSlot(int numberOfSlotsNeeded) const;
   int AvailableSlotsCount() const;
 
@@ -42,6 +51,16 @@ class MinionManager : public Component {
   void BroadcastTurnStart(bool playerTurn);
   void BroadcastTurnEnd(bool playerTurn);
   void ActivateMinions(bool isPlayerTurn);
+
+ private:
+  // Lists the card in the half that it joins, and gives its place there.
+  Vec2 Seat(CardScript* card, Vec2 pos);
+  Vec2 PlaceOn(Vec2 slot, const CardScript* card) const;
+  Vec2 GetFirstFreeSlot(Vec2 pos, bool isPlayer) const;
+  float InPlayScale(const CardScript* card) const;
+  CardList BothHalves(bool leftFirst = true) const;
+  template <class Predicate>
+  bool AnyUnit(Predicate matches) const;
 };
 
 MinionManager* BuildMinionBoard(Node* parent, BattleManager* manager, bool isPlayer);

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "base/math.h"
 #include "board/card_list.h"
 #include "cards/model/hand_effect.h"
 #include "engine/scene/component.h"
@@ -11,11 +12,14 @@
 namespace sb {
 
 class BattleManager;
+class Text;
 
 class PlayerHand : public Component {
  public:
   BattleManager* manager = nullptr;
   bool isPlayer = false;
+  Node* handSizeLabel = nullptr;
+  Text* cardsInHandText = nullptr;
 
   CardList currentHand;  // From the left; a move names a card by its index here.
   CardList currentMulligan;
@@ -26,6 +30,8 @@ class PlayerHand : public Component {
   Routine AddDrawnCardToHand(CardScript* card);
   Routine AddCardNotDrawnToHand(CardScript* card);
   Routine AddCardNotDrawnToHandAtIndex(CardScript* card, int indexInHand);
+  // Only the second closes the gap.
+  void RemoveCard(CardScript* card);
   void RemoveCardFromHand(CardScript* card);
 
   int NumCardsInHand() const { return static_cast<int>(currentHand.size()); }
@@ -52,9 +58,32 @@ class PlayerHand : public Component {
   void AddHandEffect(HandEffectPtr handEffect);
   void CardPlayedWithEffects(const std::vector<CardEffectPtr>& effects);
   void UpdateCardEffects(bool endOfTurn);
-  void RemoveFromGameCard(const CardScript* removedCard);
+  void RemoveFromGameCard(const CardScript* removedCard) { RemoveEffectsFromCard(removedCard); }
   void RemoveEffectsFromCard(const CardScript* cardRemoved);
   bool CanDrawTurnStartCard(bool removeEffectAfter);
+
+ private:
+  bool IsFull() const;
+  void SetupCardInHand(CardScript* card);
+  Routine BurnCard(CardScript* card);
+
+  RoutineHandle StartLayout();
+  Routine DisplayHand();
+  Routine DisplayHandMinusCard(CardScript* cardToExclude);
+  void PositionCardInHand(CardScript* card, int cardIndex, int cardsInHand);
+  Vec2 FanPosition(int cardIndex, int cardsInHand) const;
+  float DrawTime() const;
+
+  void SetupCardInMulligan(CardScript* card);
+  Routine DealToOffer(CardScript* card, int slot, int offerSize, float seconds);
+  Routine ReturnToDeck(CardScript* card);
+
+  void CheckEffectsOnNewCard(CardScript* card);
+  bool HasExpired(const HandEffect& effect, bool endOfTurn) const;
+  void SpendUseAt(int index);
+  void RemoveHandEffectAt(int index);
+
+  RoutineHandle lastCardDealt;
 };
 
 PlayerHand* BuildPlayerHand(Node* parent, BattleManager* manager, bool isPlayer);

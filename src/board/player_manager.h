@@ -41,6 +41,10 @@ class PlayerManager : public Component {
   void RefillOneMana();
   void DestroyManaSlot();
   void OnTurnEnd(bool playerTurn);
+
+ private:
+  void RemoveManaSlots(int slots);
+  void ShowMana();
 };
 
 // The side and its warlord go under `parent`, its mana and name on the bar.

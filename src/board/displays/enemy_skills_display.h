@@ -2,15 +2,24 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/routine.h"
 
 namespace sb {
 
+class PowerToDisplay;
 struct DeckAndWarlordData;
 
 class EnemySkillsDisplay : public Component {
  public:
-  // False when the warlord has nothing unlocked to show.
+  PowerToDisplay* firstPower = nullptr;
+  PowerToDisplay* secondPower = nullptr;
+
+  // Once in a battle. False when the warlord has nothing unlocked to show.
   bool DisplaySkills(const DeckAndWarlordData& warlord, int warlordLevel, float timeToMove);
+
+ private:
+  void FillPanels(const DeckAndWarlordData& data, int warlordLevel);
+  Routine FadeSkillsAfterDelay(float delay);
 };
 
 EnemySkillsDisplay* BuildEnemySkillsDisplay(Node* parent);

@@ -1,0 +1,90 @@
+#include "board/cemetery_manager.h"
+
+#include "battle/battle_manager.h"
+#include "battle/input/card_inspector.h"
+#include "board/card/card_script.h"
+#include "board/cemetery_group.h"
+#include "cards/art/card_sprites.h"
+#include "cards/model/raw_card_script.h"
+#include "engine/engine.h"
+#include "menu/scene/shade.h"
+
+namespace sb {
+
+Handlers CemeteryManager::GetHandlers() { return {SB_HANDLER(ClickCemeterySlider)}; }
+
+void CemeteryManager::AddCardToCemetery(CardScript* card) {
+  cemeteryCardList.push_back(card);
+  card->node->SetParent(node);
+  card->SetAsCemetery(GetCemeterySize());
+}
+
+void CemeteryManager::RemoveFromCemeteryList(CardScript* card) {
+  if (std::erase(cemeteryCardList, card) == 0) Log::Error("{} cannot leave the graveyard: it is not there", card->cardName());
+}
+
+void CemeteryManager::AddNewActionToCemetery(const CemeteryAction& newAction) {
+  if (newCemeteryActionList.size() == cemeteryCardImages.size()) newCemeteryActionList.pop_front();
+  newCemeteryActionList.push_back(newAction);
+  SlideIn();
+}
+
+const CemeteryAction* CemeteryManager::EntryOn(int sliderIndex) const {
+  if (!HasIndex(newCemeteryActionList, sliderIndex)) return nullptr;
+  return &newCemeteryActionList.rbegin()[sliderIndex];
+}
+
+void CemeteryManager::FillSlider(const CemeterySlider& slider, const CemeteryAction& action) {
+  const CardSprites& sprites = manager->cardSprites;
+  const Picture picture = action.actingCard->cemeterySprite;
+  const bool isNewCard = action.actionType == CemeteryActionType::playCard;
+  slider.cemeteryCardImage->SetPicture(picture ? picture : sprites.nonAvailableCemeteryCard);
+  slider.cemeterySliderFrame->SetPicture(isNewCard ? sprites.cemeteryNewCardSliderFrame : sprites.cemeteryActionSliderFrame);
+  slider.cemeterySliderFrame->SetTint(sprites.GetCemeteryColor(action.actingCardIsPlayer));
+  slider.node->SetActive(true);
+}
+
+// Every slider takes its entry at once and then comes down from above, so the column agrees with
+// the list however fast the moves follow each other.
+void CemeteryManager::SlideIn() {
+  const float yMovement = cemeteryCardImages[0].homeY - cemeteryCardImages[1].homeY;
+  for (int i = 0; i < Count(newCemeteryActionList); ++i) {
+    const CemeterySlider& slider = cemeteryCardImages[i];
+    const bool isNewest = i == 0;
+    FillSlider(slider, *EntryOn(i));
+    slider.node->KillTweens();
+    slider.node->SetLocalPosition({0, slider.homeY + yMovement * (isNewest ? 1.5f : 1)});
+
+    const Tween move = slider.node->MoveLocalYTo(slider.homeY, moveTime).Ease(Ease::OutCirc);
+    if (!isNewest) continue;
+    move.Delay(moveTime).Ease(Ease::OutCubic);
+    slider.node->SetAlpha(0);
+    slider.node->FadeTo(1, moveTime / 2).Delay(moveTime);
+  }
+}
+
+void CemeteryManager::ClickCemeterySlider(int sliderIndex) {
+  if (manager->inspector->CanShowCemetery() && EntryOn(sliderIndex)) Start(DisplayWhileHeld(sliderIndex));
+}
+
+Routine CemeteryManager::DisplayWhileHeld(int sliderIndex) {
+  const CemeterySlider& slider = cemeteryCardImages[sliderIndex];
+  cemeteryShade->SwitchShade(true, false);
+  slider.node->SetObjectLayer(kAboveShadeLayer);
+  cemeteryGroup->SetWorldPosition({cemeteryGroup->WorldPosition().x, node->WorldPosition().y + slider.homeY});
+
+  centralCemetery->DisplayAction(*EntryOn(sliderIndex));
+  if (const CemeteryAction* newer = EntryOn(sliderIndex - 1)) upperCemetery->DisplayAction(*newer);
+  if (const CemeteryAction* older = EntryOn(sliderIndex + 1)) lowerCemetery->DisplayAction(*older);
+
+  while (Input::PointerHeld()) co_await NextFrame();
+  ReleaseCemeterySlider(sliderIndex);
+}
+
+void CemeteryManager::ReleaseCemeterySlider(int sliderIndex) {
+  for (CemeteryGroup* group : {upperCemetery, centralCemetery, lowerCemetery}) group->ClearActions();
+  cemeteryCardImages[sliderIndex].node->SetObjectLayer(kDefaultLayer);
+  cemeteryShade->SwitchShade(false, false);
+}
+
+}  // namespace sb

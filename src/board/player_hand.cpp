@@ -1,0 +1,166 @@
+#include "board/player_hand.h"
+
+#include <algorithm>
+
+#include "battle/battle_manager.h"
+#include "board/card/card_script.h"
+#include "cards/settings/scenario_variables.h"
+#include "cards/settings/vars_global.h"
+#include "cards/support_methods.h"
+#include "engine/engine.h"
+
+namespace sb {
+namespace {
+
+using enum CardStateOptions;
+
+constexpr std::string_view kLayout = "Layout";
+
+// The opponent's fan is narrower, and hangs from the top of the screen.
+constexpr Vec2 kEnemyFanScale{0.6f, -0.4f};
+constexpr Vec2 kEnemyFanOffset{0, 0.2f};
+
+// A gesture or a queued play is in charge of such a card, so the fan only keeps its slot free.
+bool IsOutOfFan(const CardScript* card) {
+  return card->cardState == inHandMoving || card->cardState == inHandPlaying || card->cardState == waitingToBePlayed;
+}
+
+}  // namespace
+
+Routine PlayerHand::AddDrawnCardToHand(CardScript* card) {
+  const VarsGlobal& vars = manager->globalVars;
+  co_await card->DrawCard(isPlayer ? vars.playerCardDrawnPos : vars.enemyCardDrawnPos, vars.cardDrawnScale, DrawTime());
+  if (IsFull()) {
+    co_await BurnCard(card);
+    co_return;
+  }
+  currentHand.push_back(card);
+  SetupCardInHand(card);
+  if (isPlayer && manager->IsTutorial()) co_await Seconds(0.1f);
+  co_await StartLayout();
+  manager->BroadcastDrawCard(card, isPlayer);
+}
+
+Routine PlayerHand::AddCardNotDrawnToHand(CardScript* card) {
+  co_await AddCardNotDrawnToHandAtIndex(card, NumCardsInHand());
+}
+
+Routine PlayerHand::AddCardNotDrawnToHandAtIndex(CardScript* card, int indexInHand) {
+  if (IsFull()) {
+    co_await BurnCard(card);
+    co_return;
+  }
+  currentHand.insert(currentHand.begin() + std::clamp(indexInHand, 0, NumCardsInHand()), card);
+  SetupCardInHand(card);
+  co_await StartLayout();
+}
+
+bool PlayerHand::IsFull() const { return NumCardsInHand() >= manager->scenarioVariables().maxCardsInHand; }
+
+void PlayerHand::SetupCardInHand(CardScript* card) {
+  card->SetSortingLayer(SortingLayer::Hand);
+  card->SetSortingOrder(NumCardsInHand());
+  card->node->SetParent(node);
+  CheckEffectsOnNewCard(card);
+  card->cardBack->SetActive(!isPlayer);
+  card->cardBackIcon->SetActive(!isPlayer);
+}
+
+Routine PlayerHand::BurnCard(CardScript* card) {
+  manager->ShowTip(Translate("Battle/Tips/HandFull"));
+  co_await card->SendToCemetery();
+}
+
+void PlayerHand::RemoveCard(CardScript* card) { std::erase(currentHand, card); }
+
+void PlayerHand::RemoveCardFromHand(CardScript* card) {
+  RemoveCard(card);
+  StartLayout();
+}
+
+int PlayerHand::GetIndexOfCard(const CardScript* card) const {
+  const auto place = std::ranges::find(currentHand, card);
+  return place == currentHand.end() ? -1 : static_cast<int>(place - currentHand.begin());
+}
+
+CardScript* PlayerHand::GetCardInPos(int indexInHand) const {
+  if (HasIndex(currentHand, indexInHand)) return currentHand[indexInHand];
+  Log::Error("There is no card {} in the {} hand of {}", indexInHand, isPlayer ? "player's" : "opponent's", NumCardsInHand());
+  return nullptr;
+}
+
+bool PlayerHand::IsDoingAnim() const { return IsRunning(kLayout); }
+
+void PlayerHand::HandCardReleased() { StartLayout(); }
+
+void PlayerHand::StartMovingHandCard(CardScript* card) { Start(kLayout, DisplayHandMinusCard(card)); }
+
+RoutineHandle PlayerHand::StartLayout() { return Start(kLayout, DisplayHand()); }
+
+Routine PlayerHand::DisplayHand() {
+  for (int slot = 0; CardScript* card : currentHand) {
+    if (!IsOutOfFan(card)) {
+      PositionCardInHand(card, slot, NumCardsInHand());
+      card->SetColliderInHand(NumCardsInHand());
+      card->SetSortingOrder(slot);
+    }
+    ++slot;
+  }
+  co_await Seconds(manager->globalVars.timeToPositionCard);
+  LightPlayableHand();
+}
+
+Routine PlayerHand::DisplayHandMinusCard(CardScript* cardToExclude) {
+  const int others = NumCardsInHand() - static_cast<int>(std::ranges::count(currentHand, cardToExclude));
+  for (int slot = 0; CardScript* card : currentHand) {
+    if (card != cardToExclude && !IsOutOfFan(card)) PositionCardInHand(card, slot++, others);
+  }
+  co_await Seconds(manager->globalVars.timeToPositionCard);
+}
+
+void PlayerHand::PositionCardInHand(CardScript* card, int cardIndex, int cardsInHand) {
+  if (card->cardState == inHandShowing) card->StopShowingCardInHand();
+  if (card->cardState != inHand) card->SetStateInHand();
+
+  const VarsGlobal& vars = manager->globalVars;
+  const float seconds = vars.timeToPositionCard;
+  card->node->RotateTo(SupportMethods::GetCardInHandRotation(cardIndex, cardsInHand, isPlayer), seconds);
+  card->node->ScaleTo(vars.inHandCardScale * manager->GetUnitSizeRatio(isPlayer), seconds);
+  card->node->MoveTo(FanPosition(cardIndex, cardsInHand), seconds);
+}
+
+Vec2 PlayerHand::FanPosition(int cardIndex, int cardsInHand) const {
+  const Vec2 offset = SupportMethods::GetCardInHandPos(cardIndex, cardsInHand);
+  return node->WorldPosition() + (isPlayer ? offset : offset * kEnemyFanScale + kEnemyFanOffset);
+}
+
+float PlayerHand::DrawTime() const {
+  return isPlayer ? manager->globalVars.timeToDrawPlayerCard : manager->globalVars.timeToDrawEnemyCard;
+}
+
+void PlayerHand::LightPlayableHand() {
+  for (CardScript* card : currentHand) {
+    if (card->cardState == waitingToBePlayed || card->cardState == inHandPlaying) continue;
+    card->ActivateCard(manager->CanPlayCard(card, false, false, false));
+  }
+}
+
+void PlayerHand::StopLightPlayableHand() {
+  for (CardScript* card : currentHand) card->ActivateCard(false);
+}
+
+void PlayerHand::ShowEnemyHandSize() {
+  cardsInHandText->SetText(fmt::format("{}: {}", Translate("Battle/HUD/CardsInHand"), NumCardsInHand()));
+  handSizeLabel->SetActive(true);
+}
+
+void PlayerHand::StopShowingHandSize() { handSizeLabel->SetActive(false); }
+
+bool PlayerHand::IsShowingHandSize() const { return handSizeLabel->IsActive(); }
+
+void PlayerHand::HideHand() {
+  for (CardScript* card : currentHand) card->SetActive(false);
+  for (CardScript* card : currentMulligan) card->SetActive(false);
+}
+
+}  // namespace sb
