@@ -27,11 +27,14 @@ void CemeteryGroup::DisplayAction(const CemeteryAction& action) {
   if (!action.targetCard1) return;
 
   const bool isAttack = action.actionType == CemeteryActionType::attack;
-  actionImage->SetPicture(isAttack ? cardSprites->cemeteryAttackSprite : cardSprites->cemeteryEffectSprite);
+  actionImage->SetPicture(isAttack ? cardSprites->cemeteryAttackSprite
+                                   : cardSprites->cemeteryEffectSprite);
   actionImage->SetActive(true);
-  CreateCemeteryCard(kFirstTargetX, action.targetCard1, action.targetCard1IsPlayer, action.targetCard1Ability, action.targetCard1CardDamage);
+  CreateCemeteryCard(kFirstTargetX, action.targetCard1, action.targetCard1IsPlayer,
+                     action.targetCard1Ability, action.targetCard1CardDamage);
   if (!action.targetCard2) return;
-  CreateCemeteryCard(kSecondTargetX, action.targetCard2, action.targetCard2IsPlayer, action.targetCard2Ability, action.targetCard2CardDamage);
+  CreateCemeteryCard(kSecondTargetX, action.targetCard2, action.targetCard2IsPlayer,
+                     action.targetCard2Ability, action.targetCard2CardDamage);
 }
 
 void CemeteryGroup::ClearActions() {
@@ -40,7 +43,8 @@ void CemeteryGroup::ClearActions() {
   cards->DestroyChildren();
 }
 
-void CemeteryGroup::CreateCemeteryCard(float x, const RawCardScript* cardData, bool isPlayer, int activeAbilityIndex, int damageValue) {
+void CemeteryGroup::CreateCemeteryCard(float x, const RawCardScript* cardData, bool isPlayer,
+                                       int activeAbilityIndex, int damageValue) {
   CemeteryCard* card = BuildCemeteryCard(cards);
   card->node->SetLocalPosition({x, 0});
   card->SetRawCardData(cardData, *cardSprites, activeAbilityIndex);

@@ -27,7 +27,8 @@ class CemeteryGroup : public Component {
   void ClearActions();
 
  private:
-  void CreateCemeteryCard(float x, const RawCardScript* cardData, bool isPlayer, int activeAbilityIndex, int damageValue);
+  void CreateCemeteryCard(float x, const RawCardScript* cardData, bool isPlayer,
+                          int activeAbilityIndex, int damageValue);
 };
 
 }  // namespace sb

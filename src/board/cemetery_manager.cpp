@@ -20,7 +20,8 @@ void CemeteryManager::AddCardToCemetery(CardScript* card) {
 }
 
 void CemeteryManager::RemoveFromCemeteryList(CardScript* card) {
-  if (std::erase(cemeteryCardList, card) == 0) Log::Error("{} cannot leave the graveyard: it is not there", card->cardName());
+  if (std::erase(cemeteryCardList, card) == 0)
+    Log::Error("{} cannot leave the graveyard: it is not there", card->cardName());
 }
 
 void CemeteryManager::AddNewActionToCemetery(const CemeteryAction& newAction) {
@@ -39,7 +40,8 @@ void CemeteryManager::FillSlider(const CemeterySlider& slider, const CemeteryAct
   const Picture picture = action.actingCard->cemeterySprite;
   const bool isNewCard = action.actionType == CemeteryActionType::playCard;
   slider.cemeteryCardImage->SetPicture(picture ? picture : sprites.nonAvailableCemeteryCard);
-  slider.cemeterySliderFrame->SetPicture(isNewCard ? sprites.cemeteryNewCardSliderFrame : sprites.cemeteryActionSliderFrame);
+  slider.cemeterySliderFrame->SetPicture(isNewCard ? sprites.cemeteryNewCardSliderFrame
+                                                   : sprites.cemeteryActionSliderFrame);
   slider.cemeterySliderFrame->SetTint(sprites.GetCemeteryColor(action.actingCardIsPlayer));
   slider.node->SetActive(true);
 }
@@ -64,14 +66,16 @@ void CemeteryManager::SlideIn() {
 }
 
 void CemeteryManager::ClickCemeterySlider(int sliderIndex) {
-  if (manager->inspector->CanShowCemetery() && EntryOn(sliderIndex)) Start(DisplayWhileHeld(sliderIndex));
+  if (manager->inspector->CanShowCemetery() && EntryOn(sliderIndex))
+    Start(DisplayWhileHeld(sliderIndex));
 }
 
 Routine CemeteryManager::DisplayWhileHeld(int sliderIndex) {
   const CemeterySlider& slider = cemeteryCardImages[sliderIndex];
   cemeteryShade->SwitchShade(true, false);
   slider.node->SetObjectLayer(kAboveShadeLayer);
-  cemeteryGroup->SetWorldPosition({cemeteryGroup->WorldPosition().x, node->WorldPosition().y + slider.homeY});
+  cemeteryGroup->SetWorldPosition(
+      {cemeteryGroup->WorldPosition().x, node->WorldPosition().y + slider.homeY});
 
   centralCemetery->DisplayAction(*EntryOn(sliderIndex));
   if (const CemeteryAction* newer = EntryOn(sliderIndex - 1)) upperCemetery->DisplayAction(*newer);
@@ -82,7 +86,8 @@ Routine CemeteryManager::DisplayWhileHeld(int sliderIndex) {
 }
 
 void CemeteryManager::ReleaseCemeterySlider(int sliderIndex) {
-  for (CemeteryGroup* group : {upperCemetery, centralCemetery, lowerCemetery}) group->ClearActions();
+  for (CemeteryGroup* group : {upperCemetery, centralCemetery, lowerCemetery})
+    group->ClearActions();
   cemeteryCardImages[sliderIndex].node->SetObjectLayer(kDefaultLayer);
   cemeteryShade->SwitchShade(false, false);
 }

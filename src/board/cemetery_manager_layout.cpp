@@ -14,13 +14,19 @@ constexpr Vec2 kSliderSize{0.94f, 0.94f};
 CemeterySlider AddSlider(CemeteryManager* cemetery, int index) {
   CemeterySlider slider{.homeY = -kit::Spread(index, kSliders, kSliderStep)};
   const Vec2 home{0, slider.homeY};
-  kit::AddPanel(cemetery->node, "Well", {.at = home, .size = kSliderSize * 0.92f, .kind = PanelKind::Inset})->SetAlpha(0.45f);
+  kit::AddPanel(cemetery->node, "Well",
+                {.at = home, .size = kSliderSize * 0.92f, .kind = PanelKind::Inset})
+      ->SetAlpha(0.45f);
 
-  slider.node = kit::AddHitArea(cemetery->node, fmt::format("LogEntry{}", index), {.size = Vec2(kSliderStep)}, {cemetery, "ClickCemeterySlider", index})->node;
+  slider.node =
+      kit::AddHitArea(cemetery->node, fmt::format("LogEntry{}", index), {.size = Vec2(kSliderStep)},
+                      {cemetery, "ClickCemeterySlider", index})
+          ->node;
   slider.node->SetLocalPosition(home);
   slider.node->SetOrder(1);
   slider.node->SetActive(false);
-  slider.cemeteryCardImage = kit::AddPicture(slider.node, "Picture", {.size = kSliderSize * 0.84f, .fit = Fit::Cover});
+  slider.cemeteryCardImage =
+      kit::AddPicture(slider.node, "Picture", {.size = kSliderSize * 0.84f, .fit = Fit::Cover});
   slider.cemeterySliderFrame = kit::AddPicture(slider.node, "Frame", {.size = kSliderSize});
   return slider;
 }
@@ -29,7 +35,8 @@ CemeteryGroup* AddEntryView(CemeteryManager* cemetery, const char* name, float y
   auto* group = kit::AddGroup(cemetery->cemeteryGroup, name, {0, y})->Add<CemeteryGroup>();
   group->node->SetScale(scale);
   group->cardSprites = &cemetery->manager->cardSprites;
-  group->actionImage = kit::AddPicture(group->node, "Action", {.at = {3.25f, 0}, .size = {2.2f, 2.2f}});
+  group->actionImage =
+      kit::AddPicture(group->node, "Action", {.at = {3.25f, 0}, .size = {2.2f, 2.2f}});
   group->cards = kit::AddGroup(group->node, "Cards");
   group->SetActive(false);
   return group;
@@ -40,9 +47,12 @@ CemeteryGroup* AddEntryView(CemeteryManager* cemetery, const char* name, float y
 CemeteryCard* BuildCemeteryCard(Node* parent) {
   BuildScope scope;
   auto* card = AddCardFace<CemeteryCard>(parent, "LogCard");
-  card->damageMark = kit::AddPicture(card->node, "Damage", {.at = {0.45f, 0.85f}, .size = {1.6f, 1.6f}, .picture = "board/damage_burst"});
+  card->damageMark = kit::AddPicture(
+      card->node, "Damage",
+      {.at = {0.45f, 0.85f}, .size = {1.6f, 1.6f}, .picture = "board/damage_burst"});
   card->damageMark->SetOrder(30);
-  card->damageText = kit::AddLabel(card->damageMark, "Amount", {.size = {0.95f, 0}, .role = Role::Number, .fontSize = 0.75f});
+  card->damageText = kit::AddLabel(card->damageMark, "Amount",
+                                   {.size = {0.95f, 0}, .role = Role::Number, .fontSize = 0.75f});
   return card;
 }
 
@@ -52,7 +62,8 @@ CemeteryManager* BuildCemetery(Node* parent, Node* sideBar, BattleManager* manag
   cemetery->manager = manager;
   for (int i = 0; i < kSliders; ++i) cemetery->cemeteryCardImages.push_back(AddSlider(cemetery, i));
 
-  cemetery->cemeteryShade = kit::AddShade(parent, "LogShade", {.alpha = 0.8f, .blocksInput = false});
+  cemetery->cemeteryShade =
+      kit::AddShade(parent, "LogShade", {.alpha = 0.8f, .blocksInput = false});
   cemetery->cemeteryGroup = kit::AddGroup(parent, "LogEntries", {-5.5f, 0});
   cemetery->cemeteryGroup->SetObjectLayer(kAboveShadeLayer);
   cemetery->upperCemetery = AddEntryView(cemetery, "Newer", 3, 0.48f);

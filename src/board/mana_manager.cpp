@@ -15,7 +15,8 @@ void ManaManager::ShowMana(int totalMana, int availableMana) {
 }
 
 void ManaManager::SetFilled(ManaGem& gem, bool filled) const {
-  if (std::exchange(gem.filled, filled) != filled) gem.manaIcon->FadeTo(filled ? 1 : 0, timeToRefillMana);
+  if (std::exchange(gem.filled, filled) != filled)
+    gem.manaIcon->FadeTo(filled ? 1 : 0, timeToRefillMana);
 }
 
 }  // namespace sb

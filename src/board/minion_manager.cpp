@@ -108,11 +108,17 @@ Vec2 MinionManager::GetFirstFreeSlot(Vec2 pos, bool isPlayer) const {
   return goesRight ? GetRightSlotPos(right) : GetLeftSlotPos(left);
 }
 
-Vec2 MinionManager::GetLeftSlotPos(int index) const { return leftSlotPos.at(index) + Vec2(0, geometry::BoardLift(*manager)); }
+Vec2 MinionManager::GetLeftSlotPos(int index) const {
+  return leftSlotPos.at(index) + Vec2(0, geometry::BoardLift(*manager));
+}
 
-Vec2 MinionManager::GetRightSlotPos(int index) const { return rightSlotPos.at(index) + Vec2(0, geometry::BoardLift(*manager)); }
+Vec2 MinionManager::GetRightSlotPos(int index) const {
+  return rightSlotPos.at(index) + Vec2(0, geometry::BoardLift(*manager));
+}
 
-bool MinionManager::IsAvailableSlot(int numberOfSlotsNeeded) const { return AvailableSlotsCount() >= numberOfSlotsNeeded; }
+bool MinionManager::IsAvailableSlot(int numberOfSlotsNeeded) const {
+  return AvailableSlotsCount() >= numberOfSlotsNeeded;
+}
 
 int MinionManager::AvailableSlotsCount() const {
   return Count(leftSlotPos) + Count(rightSlotPos) - GetLeftMinionCount() - GetRightMinionCount();
@@ -143,7 +149,8 @@ CardList MinionManager::GetMinionList() const {
 CardList MinionManager::GetUnitList(bool inclMinions, bool inclBuildings) const {
   CardList units = BothHalves();
   std::erase_if(units, [=](const CardScript* unit) {
-    const bool wanted = (inclMinions && unit->cardType() == CardTypeOptions::minion) || (inclBuildings && unit->cardType() == CardTypeOptions::building);
+    const bool wanted = (inclMinions && unit->cardType() == CardTypeOptions::minion) ||
+                        (inclBuildings && unit->cardType() == CardTypeOptions::building);
     return !wanted || !unit->IsInPlay();
   });
   return units;
@@ -154,7 +161,9 @@ bool MinionManager::IsThereBlocker() const { return AnyUnit(&CardScript::IsBlock
 bool MinionManager::IsThereBodyguard() const { return AnyUnit(Guards); }
 
 bool MinionManager::IsThereBodyguardForAttack(const CardScript* attacker) const {
-  return AnyUnit([=](const CardScript* unit) { return Guards(unit) && !BattleManager::SuffersFear(attacker, unit); });
+  return AnyUnit([=](const CardScript* unit) {
+    return Guards(unit) && !BattleManager::SuffersFear(attacker, unit);
+  });
 }
 
 int MinionManager::GetIndexOfCard(const CardScript* card) const {
@@ -171,7 +180,8 @@ int MinionManager::GetIndexOfCard(const CardScript* card) const {
 CardScript* MinionManager::GetCardInPos(int indexInPlay) const {
   if (indexInPlay < 0 && indexInPlay >= -GetLeftMinionCount()) return leftMinions[-indexInPlay - 1];
   if (indexInPlay > 0 && indexInPlay <= GetRightMinionCount()) return rightMinions[indexInPlay - 1];
-  Log::Error("There is no unit {} on a board with {} on the left and {} on the right", indexInPlay, GetLeftMinionCount(), GetRightMinionCount());
+  Log::Error("There is no unit {} on a board with {} on the left and {} on the right", indexInPlay,
+             GetLeftMinionCount(), GetRightMinionCount());
   return nullptr;
 }
 

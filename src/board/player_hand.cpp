@@ -22,14 +22,16 @@ constexpr Vec2 kEnemyFanOffset{0, 0.2f};
 
 // A gesture or a queued play is in charge of such a card, so the fan only keeps its slot free.
 bool IsOutOfFan(const CardScript* card) {
-  return card->cardState == inHandMoving || card->cardState == inHandPlaying || card->cardState == waitingToBePlayed;
+  return card->cardState == inHandMoving || card->cardState == inHandPlaying ||
+         card->cardState == waitingToBePlayed;
 }
 
 }  // namespace
 
 Routine PlayerHand::AddDrawnCardToHand(CardScript* card) {
   const VarsGlobal& vars = manager->globalVars;
-  co_await card->DrawCard(isPlayer ? vars.playerCardDrawnPos : vars.enemyCardDrawnPos, vars.cardDrawnScale, DrawTime());
+  co_await card->DrawCard(isPlayer ? vars.playerCardDrawnPos : vars.enemyCardDrawnPos,
+                          vars.cardDrawnScale, DrawTime());
   if (IsFull()) {
     co_await BurnCard(card);
     co_return;
@@ -55,7 +57,9 @@ Routine PlayerHand::AddCardNotDrawnToHandAtIndex(CardScript* card, int indexInHa
   co_await StartLayout();
 }
 
-bool PlayerHand::IsFull() const { return NumCardsInHand() >= manager->scenarioVariables().maxCardsInHand; }
+bool PlayerHand::IsFull() const {
+  return NumCardsInHand() >= manager->scenarioVariables().maxCardsInHand;
+}
 
 void PlayerHand::SetupCardInHand(CardScript* card) {
   card->SetSortingLayer(SortingLayer::Hand);
@@ -85,7 +89,8 @@ int PlayerHand::GetIndexOfCard(const CardScript* card) const {
 
 CardScript* PlayerHand::GetCardInPos(int indexInHand) const {
   if (HasIndex(currentHand, indexInHand)) return currentHand[indexInHand];
-  Log::Error("There is no card {} in the {} hand of {}", indexInHand, isPlayer ? "player's" : "opponent's", NumCardsInHand());
+  Log::Error("There is no card {} in the {} hand of {}", indexInHand,
+             isPlayer ? "player's" : "opponent's", NumCardsInHand());
   return nullptr;
 }
 
@@ -93,12 +98,14 @@ bool PlayerHand::IsDoingAnim() const { return IsRunning(kLayout); }
 
 void PlayerHand::HandCardReleased() { StartLayout(); }
 
-void PlayerHand::StartMovingHandCard(CardScript* card) { Start(kLayout, DisplayHandMinusCard(card)); }
+void PlayerHand::StartMovingHandCard(CardScript* card) {
+  Start(kLayout, DisplayHandMinusCard(card));
+}
 
 RoutineHandle PlayerHand::StartLayout() { return Start(kLayout, DisplayHand()); }
 
 Routine PlayerHand::DisplayHand() {
-  for (int slot = 0; CardScript* card : currentHand) {
+  for (int slot = 0; CardScript * card : currentHand) {
     if (!IsOutOfFan(card)) {
       PositionCardInHand(card, slot, NumCardsInHand());
       card->SetColliderInHand(NumCardsInHand());
@@ -111,8 +118,9 @@ Routine PlayerHand::DisplayHand() {
 }
 
 Routine PlayerHand::DisplayHandMinusCard(CardScript* cardToExclude) {
-  const int others = NumCardsInHand() - static_cast<int>(std::ranges::count(currentHand, cardToExclude));
-  for (int slot = 0; CardScript* card : currentHand) {
+  const int others =
+      NumCardsInHand() - static_cast<int>(std::ranges::count(currentHand, cardToExclude));
+  for (int slot = 0; CardScript * card : currentHand) {
     if (card != cardToExclude && !IsOutOfFan(card)) PositionCardInHand(card, slot++, others);
   }
   co_await Seconds(manager->globalVars.timeToPositionCard);
@@ -124,7 +132,8 @@ void PlayerHand::PositionCardInHand(CardScript* card, int cardIndex, int cardsIn
 
   const VarsGlobal& vars = manager->globalVars;
   const float seconds = vars.timeToPositionCard;
-  card->node->RotateTo(SupportMethods::GetCardInHandRotation(cardIndex, cardsInHand, isPlayer), seconds);
+  card->node->RotateTo(SupportMethods::GetCardInHandRotation(cardIndex, cardsInHand, isPlayer),
+                       seconds);
   card->node->ScaleTo(vars.inHandCardScale * manager->GetUnitSizeRatio(isPlayer), seconds);
   card->node->MoveTo(FanPosition(cardIndex, cardsInHand), seconds);
 }
@@ -135,7 +144,8 @@ Vec2 PlayerHand::FanPosition(int cardIndex, int cardsInHand) const {
 }
 
 float PlayerHand::DrawTime() const {
-  return isPlayer ? manager->globalVars.timeToDrawPlayerCard : manager->globalVars.timeToDrawEnemyCard;
+  return isPlayer ? manager->globalVars.timeToDrawPlayerCard
+                  : manager->globalVars.timeToDrawEnemyCard;
 }
 
 void PlayerHand::LightPlayableHand() {
@@ -150,7 +160,8 @@ void PlayerHand::StopLightPlayableHand() {
 }
 
 void PlayerHand::ShowEnemyHandSize() {
-  cardsInHandText->SetText(fmt::format("{}: {}", Translate("Battle/HUD/CardsInHand"), NumCardsInHand()));
+  cardsInHandText->SetText(
+      fmt::format("{}: {}", Translate("Battle/HUD/CardsInHand"), NumCardsInHand()));
   handSizeLabel->SetActive(true);
 }
 

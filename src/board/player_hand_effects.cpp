@@ -14,7 +14,8 @@ bool Holds(const std::vector<CardEffectPtr>& effects, const HandEffect& handEffe
 }
 
 void ApplyIfMatching(const HandEffect& effect, CardScript* card) {
-  if (RawCardScript::CheckIfMeetsCriteria(effect.cardEffect->enchantingCard, card, card, effect.targetCriteria)) {
+  if (RawCardScript::CheckIfMeetsCriteria(effect.cardEffect->enchantingCard, card, card,
+                                          effect.targetCriteria)) {
     card->Start(card->AddEffect(effect.cardEffect));
   }
 }
@@ -48,7 +49,8 @@ bool PlayerHand::HasExpired(const HandEffect& effect, bool endOfTurn) const {
 
   const CardScript* source = effect.cardEffect->enchantingCard;
   if (!source->IsInPlay() || source->disenchanted) return true;
-  const PlayersAffected thisHand = source->isPlayer == isPlayer ? PlayersAffected::Self : PlayersAffected::Enemy;
+  const PlayersAffected thisHand =
+      source->isPlayer == isPlayer ? PlayersAffected::Self : PlayersAffected::Enemy;
   return effect.playersAffected != PlayersAffected::Both && effect.playersAffected != thisHand;
 }
 

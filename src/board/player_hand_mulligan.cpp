@@ -42,19 +42,22 @@ void PlayerHand::SetupCardInMulligan(CardScript* card) {
 
 Routine PlayerHand::DealToOffer(CardScript* card, int slot, int offerSize, float seconds) {
   const VarsGlobal& vars = manager->globalVars;
-  const Vec2 place = isPlayer ? SupportMethods::GetCardInMulliganPos(slot, offerSize) : FanPosition(slot, offerSize);
+  const Vec2 place = isPlayer ? SupportMethods::GetCardInMulliganPos(slot, offerSize)
+                              : FanPosition(slot, offerSize);
   co_await card->DrawCard(place, isPlayer ? vars.cardMulliganScale : vars.inHandCardScale, seconds);
 }
 
 std::vector<bool> PlayerHand::GetMulliganCardsToDiscard() const {
   std::vector<bool> marks;
-  for (const CardScript* card : currentMulligan) marks.push_back(card->cardState == CardStateOptions::inMulliganDiscarded);
+  for (const CardScript* card : currentMulligan)
+    marks.push_back(card->cardState == CardStateOptions::inMulliganDiscarded);
   return marks;
 }
 
 void PlayerHand::SetMulliganCardsToDiscard(const std::vector<bool>& cardsToDiscard) {
   if (cardsToDiscard.size() != currentMulligan.size()) {
-    Log::Error("A choice among {} cards does not fit an offer of {}", cardsToDiscard.size(), currentMulligan.size());
+    Log::Error("A choice among {} cards does not fit an offer of {}", cardsToDiscard.size(),
+               currentMulligan.size());
   }
   for (int i = 0; i < std::min(Count(cardsToDiscard), Count(currentMulligan)); ++i) {
     if (cardsToDiscard[i]) currentMulligan[i]->SetStateAsMulligan(true);
@@ -88,7 +91,8 @@ Routine PlayerHand::ReturnToDeck(CardScript* card) {
   card->ChangeLayer(kDefaultLayer);
   card->node->SetParent(pile);
   manager->GetDeck(isPlayer).push_back(card);
-  co_await card->ReturnToDeckAnim(pile->WorldPosition(), vars.deckCardScale, vars.timeToDrawEnemyCard);
+  co_await card->ReturnToDeckAnim(pile->WorldPosition(), vars.deckCardScale,
+                                  vars.timeToDrawEnemyCard);
   card->SetActive(false);
 }
 

@@ -22,7 +22,8 @@ void PlayerManager::SetupFullHero(CardScript* card) {
   }
   const VarsGlobal& vars = manager->globalVars;
   const Vec2 place = card->isPlayer ? vars.playerHeroPos : vars.enemyHeroPos;
-  card->SetAsHero(place + Vec2(0, geometry::BoardLift(*manager)), vars.heroInPlayScale * manager->GetUnitSizeRatio(card->isPlayer));
+  card->SetAsHero(place + Vec2(0, geometry::BoardLift(*manager)),
+                  vars.heroInPlayScale * manager->GetUnitSizeRatio(card->isPlayer));
   card->node->SetParent(node);
 }
 

@@ -11,24 +11,41 @@ constexpr int kGemRows = 2;
 constexpr Vec2 kGemSize{0.29f, 0.33f};
 
 ManaGem AddGem(Node* panel, int index) {
-  const Vec2 place = Vec2(0, -0.27f) + kit::GridCell(index, kGemColumns, kGemRows, {0.275f, 0.335f});
-  Sprite* socket = kit::AddPicture(panel, "Socket", {.at = place, .size = kGemSize, .picture = "board/gem_socket"});
+  const Vec2 place =
+      Vec2(0, -0.27f) + kit::GridCell(index, kGemColumns, kGemRows, {0.275f, 0.335f});
+  Sprite* socket = kit::AddPicture(panel, "Socket",
+                                   {.at = place, .size = kGemSize, .picture = "board/gem_socket"});
 
   ManaGem gem;
-  gem.usedSprite = kit::AddPicture(socket, "Spent", {.size = kGemSize, .picture = "board/gem_spent"});
+  gem.usedSprite =
+      kit::AddPicture(socket, "Spent", {.size = kGemSize, .picture = "board/gem_spent"});
   gem.usedSprite->SetActive(false);
-  gem.manaIcon = kit::AddPicture(gem.usedSprite, "Filled", {.size = kGemSize, .picture = "board/gem"});
+  gem.manaIcon =
+      kit::AddPicture(gem.usedSprite, "Filled", {.size = kGemSize, .picture = "board/gem"});
   gem.manaIcon->SetAlpha(0);
   return gem;
 }
 
 ManaManager* AddManaPanel(Node* sideBar, bool isPlayer) {
   const Vec2 place = isPlayer ? geometry::kPlayerMana : geometry::kEnemyMana;
-  Sprite* panel = kit::AddPicture(sideBar, isPlayer ? "PlayerMana" : "EnemyMana", {.at = place, .size = {1.64f, 1.52f}, .picture = "board/mana_panel"});
+  Sprite* panel =
+      kit::AddPicture(sideBar, isPlayer ? "PlayerMana" : "EnemyMana",
+                      {.at = place, .size = {1.64f, 1.52f}, .picture = "board/mana_panel"});
 
   auto* mana = panel->Add<ManaManager>();
-  mana->manaText = kit::AddLabel(panel, "Available", {.at = {-0.03f, 0.38f}, .size = {0.66f, 0}, .role = Role::Number, .fontSize = 0.52f, .align = Align::Right});
-  mana->totalText = kit::AddLabel(panel, "Total", {.at = {0, 0.34f}, .size = {0.68f, 0}, .role = Role::Number, .fontSize = 0.38f, .align = Align::Left, .tint = Color::Hex(0x9fd4ff)});
+  mana->manaText = kit::AddLabel(panel, "Available",
+                                 {.at = {-0.03f, 0.38f},
+                                  .size = {0.66f, 0},
+                                  .role = Role::Number,
+                                  .fontSize = 0.52f,
+                                  .align = Align::Right});
+  mana->totalText = kit::AddLabel(panel, "Total",
+                                  {.at = {0, 0.34f},
+                                   .size = {0.68f, 0},
+                                   .role = Role::Number,
+                                   .fontSize = 0.38f,
+                                   .align = Align::Left,
+                                   .tint = Color::Hex(0x9fd4ff)});
   for (int i = 0; i < kGemColumns * kGemRows; ++i) mana->manaSlots.push_back(AddGem(panel, i));
   return mana;
 }
@@ -43,7 +60,12 @@ PlayerManager* BuildSide(Node* parent, Node* sideBar, BattleManager* manager, bo
   side->manaManager = AddManaPanel(sideBar, isPlayer);
 
   // A long name grows away from the edge of the screen.
-  side->nameInBattle = kit::AddLabel(sideBar, isPlayer ? "PlayerName" : "EnemyName", {.at = isPlayer ? geometry::kPlayerName : geometry::kEnemyName, .size = {3.4f, 0}, .role = Role::Label, .fontSize = 0.32f, .align = Align::Right});
+  side->nameInBattle = kit::AddLabel(sideBar, isPlayer ? "PlayerName" : "EnemyName",
+                                     {.at = isPlayer ? geometry::kPlayerName : geometry::kEnemyName,
+                                      .size = {3.4f, 0},
+                                      .role = Role::Label,
+                                      .fontSize = 0.32f,
+                                      .align = Align::Right});
   return side;
 }
 

@@ -53,7 +53,9 @@ void ActiveSkillDisplay::FadeOut() {
   HideActingLight();
   pressingLight->SetActive(false);
   node->KillTweens();
-  node->MoveTo(HiddenPos(), fadeTime).Ease(Ease::OutCubic).OnComplete(this, [this] { SetActive(false); });
+  node->MoveTo(HiddenPos(), fadeTime).Ease(Ease::OutCubic).OnComplete(this, [this] {
+    SetActive(false);
+  });
   node->FadeTo(0, fadeTime / 2);
   manager->PlaySound(BattleSounds::AbilityBoxExit);
 }
@@ -68,7 +70,9 @@ bool ActiveSkillDisplay::IsTargeted() const {
 }
 
 bool ActiveSkillDisplay::CanStartTargetedAbility() const {
-  return parentCard->isPlayer && IsTargeted() && manager->GetUIState() != UIstateOptions::targetedActiveAbility && manager->CanUseActiveAbility(parentCard, true, true);
+  return parentCard->isPlayer && IsTargeted() &&
+         manager->GetUIState() != UIstateOptions::targetedActiveAbility &&
+         manager->CanUseActiveAbility(parentCard, true, true);
 }
 
 void ActiveSkillDisplay::OnPointerPress() {

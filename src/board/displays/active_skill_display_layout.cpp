@@ -9,7 +9,8 @@ namespace sb {
 
 ActiveSkillDisplay* BuildActiveSkillDisplay(Node* parent, BattleManager* manager) {
   BuildScope scope;
-  Node* root = kit::AddGroup(parent, "SkillPanel", {6.05f, -3.85f - 0.4f * GameStaticData::aspectAdjustNorm});
+  Node* root = kit::AddGroup(parent, "SkillPanel",
+                             {6.05f, -3.85f - 0.4f * GameStaticData::aspectAdjustNorm});
   root->SetSortingLayer(SortingLayer::Interface);
   root->Add<Collider>(kPowerPanelSize);
 
@@ -18,9 +19,13 @@ ActiveSkillDisplay* BuildActiveSkillDisplay(Node* parent, BattleManager* manager
   display->xOffsetOffScreen = 5.8f;
 
   const Vec2 outline = kPowerPanelSize - 0.12f;
-  display->bgLight = kit::AddPanel(root, "UsableLight", {.size = outline, .kind = PanelKind::Glow, .tint = manager->cardSprites.cardPlayableColor});
-  display->actingLight = kit::AddPanel(root, "ActingLight", {.size = outline, .kind = PanelKind::Glow, .tint = theme::kGold});
-  display->pressingLight = kit::AddPanel(root, "PressingLight", {.size = outline, .kind = PanelKind::Glow});
+  display->bgLight = kit::AddPanel(
+      root, "UsableLight",
+      {.size = outline, .kind = PanelKind::Glow, .tint = manager->cardSprites.cardPlayableColor});
+  display->actingLight = kit::AddPanel(
+      root, "ActingLight", {.size = outline, .kind = PanelKind::Glow, .tint = theme::kGold});
+  display->pressingLight =
+      kit::AddPanel(root, "PressingLight", {.size = outline, .kind = PanelKind::Glow});
   display->panel = AddPowerPanel(root, "Panel");
   display->InitialSetup();
   return display;

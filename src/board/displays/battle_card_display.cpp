@@ -11,7 +11,8 @@ namespace sb {
 
 void CardEffectItem::LoadEffect(const CardEffect& effect) {
   const bool namedAfterCard = effect.effectName.empty() && effect.enchantingCard;
-  enchanterText->SetText(namedAfterCard ? effect.enchantingCard->cardName() : GameStaticData::GetEffectName(effect));
+  enchanterText->SetText(namedAfterCard ? effect.enchantingCard->cardName()
+                                        : GameStaticData::GetEffectName(effect));
   effectText->SetText(GameStaticData::GetEffectDesc(effect));
 }
 
@@ -21,7 +22,9 @@ void BattleCardDisplay::SetCard(CardScript* card, int activeAbilityIndex) {
   if (cardType() == CardTypeOptions::hero) UpdateWarlordAbilityText(card);
 }
 
-void BattleCardDisplay::UpdateWarlordAbilityText(const CardScript* card) { ShowDescription(card->GetDescText()); }
+void BattleCardDisplay::UpdateWarlordAbilityText(const CardScript* card) {
+  ShowDescription(card->GetDescText());
+}
 
 void BattleCardDisplay::PositionDisplayCard(float minX, float xOffset) {
   const Vec2 place = cardDisplayed->node->WorldPosition();
@@ -31,7 +34,8 @@ void BattleCardDisplay::PositionDisplayCard(float minX, float xOffset) {
 void BattleCardDisplay::DisplayCardEffects(const CardScript* thisCard) {
   const int rows = std::min(Count(thisCard->activeEffects), Count(cardEffectSlots));
   node->SetLocalPosition({node->LocalPosition().x, offsetPerEffect * rows});
-  disenchantedText->SetActive(thisCard->disenchanted && thisCard->cardType() != CardTypeOptions::hero);
+  disenchantedText->SetActive(thisCard->disenchanted &&
+                              thisCard->cardType() != CardTypeOptions::hero);
   for (int i = 0; i < Count(cardEffectSlots); ++i) {
     cardEffectSlots[i]->SetActive(i < rows);
     if (i < rows) cardEffectSlots[i]->LoadEffect(*thisCard->activeEffects[i]);

@@ -20,12 +20,14 @@ void GrowIntoPlace(Node* panel, Vec2 place, float seconds) {
 
 }  // namespace
 
-bool EnemySkillsDisplay::DisplaySkills(const DeckAndWarlordData& warlord, int warlordLevel, float timeToMove) {
+bool EnemySkillsDisplay::DisplaySkills(const DeckAndWarlordData& warlord, int warlordLevel,
+                                       float timeToMove) {
   FillPanels(warlord, warlordLevel);
   if (!firstPower->IsActive()) return false;
 
   const Vec2 drop = secondPower->IsActive() ? Vec2(0, 0) : kLonePanelDrop;
-  for (Node* panel : {firstPower->node, secondPower->node}) GrowIntoPlace(panel, panel->LocalPosition() + drop, timeToMove);
+  for (Node* panel : {firstPower->node, secondPower->node})
+    GrowIntoPlace(panel, panel->LocalPosition() + drop, timeToMove);
   Start(FadeSkillsAfterDelay(GameContent::Get().globalVars.timeToDisplayEnemySkills));
   return true;
 }
@@ -36,7 +38,8 @@ void EnemySkillsDisplay::FillPanels(const DeckAndWarlordData& data, int warlordL
   PowerToDisplay* freePanel = firstPower;
 
   const int traitIndex = static_cast<int>(data.chosenHeroTrait);
-  const RawCardScript* trait = HasIndex(warlord->heroTrait, traitIndex) ? warlord->heroTrait[traitIndex] : nullptr;
+  const RawCardScript* trait =
+      HasIndex(warlord->heroTrait, traitIndex) ? warlord->heroTrait[traitIndex] : nullptr;
   if (trait && warlordLevel >= trait->levelUnlock && !trait->GetLocalizedCardDesc().empty()) {
     firstPower->SetupPower(trait, warlord, sprites);
     firstPower->SetActive(true);
@@ -44,7 +47,8 @@ void EnemySkillsDisplay::FillPanels(const DeckAndWarlordData& data, int warlordL
   }
 
   const int skillIndex = static_cast<int>(data.chosenHeroPower);
-  if (warlord->hasActiveAbility && HasIndex(warlord->activeAbilities, skillIndex) && warlordLevel >= warlord->activeAbilities[skillIndex].minHeroLevel) {
+  if (warlord->hasActiveAbility && HasIndex(warlord->activeAbilities, skillIndex) &&
+      warlordLevel >= warlord->activeAbilities[skillIndex].minHeroLevel) {
     freePanel->SetupActiveAbility(warlord, skillIndex, sprites);
     freePanel->SetActive(true);
   }

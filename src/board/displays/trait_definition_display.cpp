@@ -14,7 +14,8 @@ namespace sb {
 
 void TraitDescItem::LoadTrait(DefinedTrait ability, int magicResistance) {
   std::string title = GameStaticData::TraitNameToString(ability);
-  if (ability == DefinedTrait::magicResistance && magicResistance > 0) title += " " + std::to_string(magicResistance);
+  if (ability == DefinedTrait::magicResistance && magicResistance > 0)
+    title += " " + std::to_string(magicResistance);
   LoadNonTrait(std::move(title), GameStaticData::GetTraitDesc(ability));
 }
 
@@ -23,7 +24,8 @@ void TraitDescItem::LoadNonTrait(std::string titleString, std::string descString
   abilityDesc->SetText(std::move(descString));
 }
 
-void TraitDescItem::ShowItem(float timeToDisplay, float delay, Vec2 startPos, Vec2 endPos, Vec2 openBoxSize) {
+void TraitDescItem::ShowItem(float timeToDisplay, float delay, Vec2 startPos, Vec2 endPos,
+                             Vec2 openBoxSize) {
   node->KillTweens();
   node->SetScale(0);
   node->SetWorldPosition(startPos);
@@ -33,21 +35,31 @@ void TraitDescItem::ShowItem(float timeToDisplay, float delay, Vec2 startPos, Ve
 
 std::vector<DefinedTrait> TraitDefinitionDisplay::GetAbilityList(const CardScript* card) {
   using enum DefinedTrait;
-  std::vector keywords{rally, backlash, berserk, block, bloodLink, bodyguard, cantAttack, covert, disenchant, fear, coward, fearless, flying, condemned, haste, magicResistance, ranged, root, stealth, tainted, growth, invulnerable};
+  std::vector keywords{
+      rally,      backlash, berserk, block,    bloodLink, bodyguard,   cantAttack, covert,
+      disenchant, fear,     coward,  fearless, flying,    condemned,   haste,      magicResistance,
+      ranged,     root,     stealth, tainted,  growth,    invulnerable};
   std::erase_if(keywords, [=](DefinedTrait keyword) { return !card->ShowsKeyword(keyword); });
   return keywords;
 }
 
 std::vector<DefinedTrait> TraitDefinitionDisplay::GetAbilityList(const RawCardScript* card) {
   using enum DefinedTrait;
-  std::vector keywords{backlash, berserk, block, bloodLink, bodyguard, cantAttack, covert, disenchant, fear, coward, fearless, flying, condemned, growth, haste, magicResistance, rally, ranged, root, tainted, stealth, invulnerable};
-  std::erase_if(keywords, [=](DefinedTrait keyword) { return !card->HasKeyword(keyword) && !card->HasShowFlag(keyword); });
+  std::vector keywords{backlash,  berserk,    block,   bloodLink,       bodyguard, cantAttack,
+                       covert,    disenchant, fear,    coward,          fearless,  flying,
+                       condemned, growth,     haste,   magicResistance, rally,     ranged,
+                       root,      tainted,    stealth, invulnerable};
+  std::erase_if(keywords, [=](DefinedTrait keyword) {
+    return !card->HasKeyword(keyword) && !card->HasShowFlag(keyword);
+  });
   return keywords;
 }
 
-void TraitDefinitionDisplay::DisplayCardAbilities(const CardScript* cardToDisplay, Vec2 startPos, bool showTutorialTips) {
+void TraitDefinitionDisplay::DisplayCardAbilities(const CardScript* cardToDisplay, Vec2 startPos,
+                                                  bool showTutorialTips) {
   const Vec2 openBoxSize = cardToDisplay->manager->DeviceVariables().openTraitBoxSize;
-  const int boxes = FillBoxes(GetAbilityList(cardToDisplay), cardToDisplay->currentMagicResistance());
+  const int boxes =
+      FillBoxes(GetAbilityList(cardToDisplay), cardToDisplay->currentMagicResistance());
   for (int i = 0; i < boxes; ++i) {
     TraitDescItem* box = abilitySlots[i];
     box->ShowItem(timeToShow, delay + timeToShow * i, startPos, box->targetPos, openBoxSize);
@@ -55,14 +67,16 @@ void TraitDefinitionDisplay::DisplayCardAbilities(const CardScript* cardToDispla
 
   const bool isWarlord = cardToDisplay->cardType() == CardTypeOptions::hero;
   const bool fights = isWarlord || cardToDisplay->cardType() == CardTypeOptions::minion;
-  if (boxes == 0 && showTutorialTips && fights) DisplayTutorialTips(startPos, isWarlord, openBoxSize);
+  if (boxes == 0 && showTutorialTips && fights)
+    DisplayTutorialTips(startPos, isWarlord, openBoxSize);
 }
 
 void TraitDefinitionDisplay::DisplayRawCardAbilities(const RawCardScript* cardToDisplay) {
   FillBoxes(GetAbilityList(cardToDisplay), cardToDisplay->magicResistance());
 }
 
-int TraitDefinitionDisplay::FillBoxes(const std::vector<DefinedTrait>& keywords, int magicResistance) {
+int TraitDefinitionDisplay::FillBoxes(const std::vector<DefinedTrait>& keywords,
+                                      int magicResistance) {
   const int boxes = std::min(Count(keywords), Count(abilitySlots));
   for (int i = 0; i < Count(abilitySlots); ++i) {
     abilitySlots[i]->SetActive(i < boxes);

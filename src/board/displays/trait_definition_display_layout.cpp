@@ -11,14 +11,18 @@ constexpr float kBoxStep = 1.34f;
 
 TraitDescItem* AddBox(Node* column, int index) {
   const Vec2 place{0, kTopBoxY - kBoxStep * index};
-  Sprite* plate = kit::AddPanel(column, "KeywordBox", {.at = place, .size = kBoxSize, .kind = PanelKind::Plate});
+  Sprite* plate = kit::AddPanel(column, "KeywordBox",
+                                {.at = place, .size = kBoxSize, .kind = PanelKind::Plate});
   plate->SetActive(false);
 
   auto* box = plate->Add<TraitDescItem>();
   box->targetPos = place;
   const float width = kBoxSize.x - 0.24f;
-  box->abilityName = kit::AddLabel(plate, "Name", {.at = {0, 0.41f}, .size = {width, 0}, .role = Role::Heading, .fontSize = 0.31f});
-  box->abilityDesc = kit::AddLabel(plate, "Explanation", {.at = {0, -0.16f}, .size = {width, 0.84f}, .fontSize = 0.27f});
+  box->abilityName = kit::AddLabel(
+      plate, "Name",
+      {.at = {0, 0.41f}, .size = {width, 0}, .role = Role::Heading, .fontSize = 0.31f});
+  box->abilityDesc = kit::AddLabel(plate, "Explanation",
+                                   {.at = {0, -0.16f}, .size = {width, 0.84f}, .fontSize = 0.27f});
   return box;
 }
 

@@ -40,9 +40,11 @@ void YourTurnScript::SwingOut() {
   Start(Swing(fullback, true, 1, 1.5f * signSwaytime));
 }
 
-Routine YourTurnScript::Swing(SignStatus finalSignStatus, bool fullSwing, int numPasses, float stepTime) {
+Routine YourTurnScript::Swing(SignStatus finalSignStatus, bool fullSwing, int numPasses,
+                              float stepTime) {
   for (int passes = 0; passes < numPasses;) {
-    if (currentSignStatus == fullback || currentSignStatus == fullfront) co_await Seconds(stepTime / 2);
+    if (currentSignStatus == fullback || currentSignStatus == fullfront)
+      co_await Seconds(stepTime / 2);
     NextState(fullSwing);
     if (currentSignStatus == finalSignStatus) ++passes;
     co_await Seconds(passes == numPasses ? stepTime : stepTime / 2);
@@ -53,7 +55,8 @@ Routine YourTurnScript::Swing(SignStatus finalSignStatus, bool fullSwing, int nu
 void YourTurnScript::NextState(bool fullSwing) {
   if (currentSignStatus <= (fullSwing ? fullback : back)) movingBack = false;
   if (currentSignStatus >= (fullSwing ? fullfront : front)) movingBack = true;
-  currentSignStatus = static_cast<SignStatus>(static_cast<int>(currentSignStatus) + (movingBack ? -1 : 1));
+  currentSignStatus =
+      static_cast<SignStatus>(static_cast<int>(currentSignStatus) + (movingBack ? -1 : 1));
 }
 
 void YourTurnScript::UpdateImage() {

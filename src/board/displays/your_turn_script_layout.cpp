@@ -20,14 +20,20 @@ YourTurnScript* BuildYourTurnSign(Node* parent, BattleManager* manager) {
   Node* hanger = kit::AddGroup(root, "Hanger", {0, kArrowY - pivot.y});
   const float cordLength = pivot.y - kArrowY + 2;
   for (const float x : {-kCordX, kCordX}) {
-    kit::AddPicture(hanger, "Cord", {.at = {x, cordLength / 2}, .size = {0.07f, cordLength}, .picture = "board/sign_cord", .fit = Fit::Stretch});
+    kit::AddPicture(hanger, "Cord",
+                    {.at = {x, cordLength / 2},
+                     .size = {0.07f, cordLength},
+                     .picture = "board/sign_cord",
+                     .fit = Fit::Stretch});
   }
   kit::AddPicture(hanger, "Arrow", {.size = {8.4f, 0.8f}, .picture = "board/sign_arrow"});
 
   auto* sign = root->Add<YourTurnScript>();
   sign->manager = manager;
   sign->signImage = kit::AddPicture(hanger, "Banner", {.at = {0, -1.4f}, .size = {6.6f, 3.2f}});
-  sign->words = kit::AddLabel(sign->signImage, "Words", {.size = {4.6f, 0}, .term = "Battle/HUD/YourTurn", .role = Role::Title, .fontSize = 0.95f});
+  sign->words = kit::AddLabel(
+      sign->signImage, "Words",
+      {.size = {4.6f, 0}, .term = "Battle/HUD/YourTurn", .role = Role::Title, .fontSize = 0.95f});
   sign->poses = {{
       {Picture("board/sign_fullback"), {0, 0.45f}, {0.95f, 0.83f}},
       {Picture("board/sign_back"), {0, 0.33f}, {0.97f, 0.94f}},
