@@ -14,7 +14,7 @@ using namespace request;
 using namespace std::chrono_literals;
 using testing::HasSubstr;
 
-class Accounts : public FunctionTest {
+class ServerAccounts : public FunctionTest {
  protected:
   std::string RecoveryLink() {
     client.Ask(SendRecoveryEmail{"ann@example.org"});
@@ -34,7 +34,7 @@ class Accounts : public FunctionTest {
   }
 };
 
-TEST_F(Accounts, ADeviceKeepsItsAccountUntilItIsUnlinked) {
+TEST_F(ServerAccounts, ADeviceKeepsItsAccountUntilItIsUnlinked) {
   EXPECT_EQ(AnotherClient("device").Id(), player.Id());
   EXPECT_NE(AnotherClient("other").Id(), player.Id());
   EXPECT_EQ(client.CodeOf(LoginWithDeviceId{"device", DevicePlatform::Ios}), AccountNotFound);
@@ -45,7 +45,7 @@ TEST_F(Accounts, ADeviceKeepsItsAccountUntilItIsUnlinked) {
   EXPECT_TRUE(player.Exists());
 }
 
-TEST_F(Accounts, ARegisteredPlayerSignsInElsewhereAndNoSecretIsStored) {
+TEST_F(ServerAccounts, ARegisteredPlayerSignsInElsewhereAndNoSecretIsStored) {
   client.Ask(SetDisplayName{"Ann"});
   client.Register("Ann");
   TestClient second(server.Connect());
@@ -70,7 +70,7 @@ TEST_F(Accounts, ARegisteredPlayerSignsInElsewhereAndNoSecretIsStored) {
   }
 }
 
-TEST_F(Accounts, NamesAddressesAndPasswordsFollowTheRules) {
+TEST_F(ServerAccounts, NamesAddressesAndPasswordsFollowTheRules) {
   AnotherClient("other").Register("Taken");
   const std::pair<std::string, BackendErrorCode> names[] = {
       {"Al", InvalidParams},           {std::string(21, 'a'), InvalidParams},
@@ -92,7 +92,7 @@ TEST_F(Accounts, NamesAddressesAndPasswordsFollowTheRules) {
   EXPECT_FALSE(player.IsRegistered());
 }
 
-TEST_F(Accounts, WrongPasswordsAreSlowed) {
+TEST_F(ServerAccounts, WrongPasswordsAreSlowed) {
   client.Register("Ann");
   for (int i = 0; i < 5; ++i)
     EXPECT_EQ(client.CodeOf(LoginWithUsername{"Ann", "x"}), WrongPassword);
@@ -102,12 +102,12 @@ TEST_F(Accounts, WrongPasswordsAreSlowed) {
   EXPECT_EQ(client.CodeOf(right), Success);
 }
 
-TEST_F(Accounts, ATicketExpires) {
+TEST_F(ServerAccounts, ATicketExpires) {
   clock.Advance(49h);
   EXPECT_EQ(client.CodeOf(GetUserData{}), NotAuthenticated);
 }
 
-TEST_F(Accounts, ACustomIdBelongsToOneAccountAndOthersSeeOnlyTheName) {
+TEST_F(ServerAccounts, ACustomIdBelongsToOneAccountAndOthersSeeOnlyTheName) {
   TestClient other = AnotherClient("other");
   client.Register("Ann");
   client.Ask(LinkCustomId{"profile"});
@@ -121,7 +121,7 @@ TEST_F(Accounts, ACustomIdBelongsToOneAccountAndOthersSeeOnlyTheName) {
   EXPECT_EQ(other.CodeOf(LinkCustomId{"profile"}), Success);
 }
 
-TEST_F(Accounts, TheRecoveryLinkSetsAPasswordOnceAndSignsEverybodyOut) {
+TEST_F(ServerAccounts, TheRecoveryLinkSetsAPasswordOnceAndSignsEverybodyOut) {
   client.Register("Ann");
   const std::string link = RecoveryLink();
   EXPECT_EQ(client.CodeOf(SendRecoveryEmail{"ann@example.org"}), TooManyRequests);
@@ -139,7 +139,7 @@ TEST_F(Accounts, TheRecoveryLinkSetsAPasswordOnceAndSignsEverybodyOut) {
   EXPECT_THAT(Submit(late, "password=too+late"), HasSubstr("expired"));
 }
 
-TEST_F(Accounts, RegisteringEarnsPacksOnce) {
+TEST_F(ServerAccounts, RegisteringEarnsPacksOnce) {
   EXPECT_TRUE(Refuses("OnPlayerRegistered"));
   client.Register("Ann");
 

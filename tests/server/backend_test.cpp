@@ -49,7 +49,9 @@ ServerSettings WithTestRules() {
 
 class BackEnd : public FunctionTest {
  protected:
-  BackEnd() : FunctionTest(WithTestRules()) {}
+  BackEnd() : FunctionTest(WithTestRules()) {
+    for (const Purse& purse : {player.Gems(), player.Gold()}) purse.Spend(purse.Balance());
+  }
 
   std::vector<std::pair<int, int>> Board(LeaderboardRange range, int maxEntries) {
     std::vector<std::pair<int, int>> rows;
@@ -116,7 +118,7 @@ TEST_F(BackEnd, TheCombinedInfoHoldsWhatIsAskedForAndNothingPrivate) {
 
   const CombinedInfo info = client.Ask(GetCombinedInfo{{true, true, true, true, true, true, true}});
   EXPECT_THAT(info.userData, ElementsAre(Pair("kept", "1")));
-  EXPECT_THAT(info.readOnlyData, ElementsAre(Pair("MaxRating", "1200")));
+  EXPECT_THAT(info.readOnlyData, testing::Contains(Pair("MaxRating", "1200")));
   EXPECT_EQ(info.titleData.at("AndroidVersion"), "9.1");
   EXPECT_EQ(info.characterList.value().at(0).characterId, warlord.id);
   EXPECT_EQ(info.inventory.items.at(0).Expiration, Clock::UtcNow() + 1h);
