@@ -132,6 +132,7 @@ Routine BattleEnding::ShowResult(int startingPlayerXP) {
   PlanAdvert();
   manager->SetUIState(UIstateOptions::postBattle);
   shareButton->SetActive(true);
+  overlay.ShowContinueHint();
 }
 
 Routine BattleEnding::CloseDoors(int startingPlayerXP) {

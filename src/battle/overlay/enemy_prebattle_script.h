@@ -2,9 +2,9 @@
 // opponent or the choice of one; afterwards the result, the rating and the experience gained.
 #pragma once
 
-#include <string>
 #include <vector>
 
+#include "battle/overlay/door_face.h"
 #include "engine/scene/component.h"
 #include "engine/scene/tween.h"
 
@@ -13,27 +13,9 @@ namespace sb {
 class BattleManager;
 class ClickButtonNavigation;
 class LevelBar;
-class RankDisplay;
-class RawCardScript;
-class Sprite;
-class Text;
 class TipPrebattle;
 struct OnlineRankedMatchResult;
 struct PrebuiltDeck;
-
-// What both doors show of their side.
-struct DoorFace {
-  Node* heroHolder = nullptr;  // The portrait in its frame.
-  Sprite* heroSprite = nullptr;
-  Sprite* banner = nullptr;  // In the colour of the warlord's army.
-  Text* name = nullptr;
-  RankDisplay* rank = nullptr;
-  Node* victory = nullptr;
-  Node* defeat = nullptr;
-
-  // Without a warlord it shows a stranger.
-  void Show(const RawCardScript* warlord, const std::string& sideName) const;
-};
 
 // Its node is the opponent's door. Both doors are shut at x = 0.
 class EnemyPrebattleScript : public Component {
@@ -45,7 +27,6 @@ class EnemyPrebattleScript : public Component {
   std::vector<Node*> flares;
 
   ClickButtonNavigation* exitPrebattleButton = nullptr;
-  ClickButtonNavigation* practiceSelectButton = nullptr;
   Node* practiceItems = nullptr;  // The prompt, the arrows and the button.
   Node* leftArrow = nullptr;
   Node* rightArrow = nullptr;
@@ -53,6 +34,7 @@ class EnemyPrebattleScript : public Component {
   Node* pendulum = nullptr;
   TipPrebattle* tipPrebattle = nullptr;
 
+  Node* playerGlory = nullptr;  // Rays and falling gold.
   Node* playerDefeatOverlay = nullptr;
   Text* playerPreBattleRatingDif = nullptr;
   Text* playerPreBattleGemsRewardValue = nullptr;
@@ -62,6 +44,7 @@ class EnemyPrebattleScript : public Component {
   LevelBar* levelBar = nullptr;
   Sprite* levelBubble = nullptr;
   Text* levelText = nullptr;
+  Node* continueHint = nullptr;
 
   float pendulumPeriod = 0.7f;
   float pendulumFadeTime = 0.7f;
@@ -74,7 +57,10 @@ class EnemyPrebattleScript : public Component {
   void SetupPracticeBattle();
   void SetupDungeonBattle();
   void SetupCasualBattle();
+  void SetupTutorialBattle();
 
+  // Stamps both warlords onto the doors.
+  Routine StartTutorialBattle();
   Routine RankedOpponentFound();
   void StartFlares();
   void HideFlares();
@@ -84,6 +70,7 @@ class EnemyPrebattleScript : public Component {
   // Both ratings, the change of the player's and, after a win, the gems.
   void ShowRatingChange(const OnlineRankedMatchResult& result, bool playerWon);
   Routine GrantXpAnim(int startingPlayerXP, int xpEarned, bool xpBoost);
+  void ShowContinueHint();
 
  private:
   // The practice options are the computer's decks, the player's own, and then a random computer's.
@@ -94,8 +81,9 @@ class EnemyPrebattleScript : public Component {
   void ClickExitPreBattle();
   void StartPendulum();
   Routine StopPendulum();
-  // Slams the thing onto the door.
-  Routine Stamp(Node* thing);
+  // Slams the thing onto that side's door.
+  Routine Stamp(Node* thing, DoorFace face);
+  Routine Reveal(DoorFace face);
 
   int RandomComputerOption() const;
   void NextEnemy() { ShowPracticeOption(chosenPracticeEnemy + 1); }
@@ -105,6 +93,7 @@ class EnemyPrebattleScript : public Component {
   Routine FadePracticeButtons(bool includeExitButton);
   Routine SearchPracticeOpponent();
 
+  void ClearPrebattle();
   Routine IncreaseBar(int startingPlayerXP, int xpEarned, bool secondBar);
 
   std::vector<const PrebuiltDeck*> availablePrebuiltDecks;

@@ -2,7 +2,6 @@
 #include "battle/overlay/enemy_prebattle_script.h"
 #include "battle/overlay/tip_prebattle.h"
 #include "board/player_manager.h"
-#include "cards/model/raw_card_script.h"
 #include "menu/kit/kit.h"
 #include "meta/ranks/level_bar.h"
 #include "meta/ranks/rank_display.h"
@@ -12,9 +11,17 @@ namespace {
 
 // A door reaches from the seam to beyond the tallest view.
 constexpr Vec2 kDoorSize{9.1f, 13.8f};
-constexpr float kFaceX = 4.45f;
-constexpr Vec2 kPortraitAt{0, 1.05f};
-constexpr Vec2 kPortraitSize{3.5f, 4.1f};
+constexpr float kFaceX = 4.55f;
+constexpr Vec2 kPortraitAt = DoorFace::kPortraitAt;
+constexpr float kFootY = -3.95f;  // The line of the button, the tips and the experience.
+constexpr int kAboveFace = 4;
+
+Node* AddHiddenGroup(Node* parent, const char* name, Vec2 at, int order) {
+  Node* group = kit::AddGroup(parent, name, at);
+  group->SetOrder(order);
+  group->SetActive(false);
+  return group;
+}
 
 // `side` is -1 for the player's door and 1 for the opponent's.
 Node* AddDoor(Node* parent, const char* name, float side) {
@@ -25,7 +32,7 @@ Node* AddDoor(Node* parent, const char* name, float side) {
   Sprite* planks = kit::AddPicture(door, "Planks",
                                    {.at = {side * kDoorSize.x / 2, 0},
                                     .size = kDoorSize,
-                                    .picture = "battle/door",
+                                    .picture = "doors/door",
                                     .fit = Fit::Stretch});
   planks->SetScale({side, 1});
   planks->Add<Collider>(kDoorSize);
@@ -33,134 +40,117 @@ Node* AddDoor(Node* parent, const char* name, float side) {
 }
 
 Node* AddFlare(Node* door) {
-  Sprite* flare = kit::AddPicture(
-      door, "Flare",
-      {.size = {2.4f, 22}, .picture = "ui/halo", .fit = Fit::Stretch, .tint = theme::kGold});
-  flare->SetBlend(Blend::Add);
-  flare->SetActive(false);
+  Node* flare = AddHiddenGroup(door, "Flare", {}, 1);
+  flare->AddChild<Particles>("Sparks", Effect("doors/flare"));
   return flare;
 }
 
-Node* AddResultMark(Node* face, const char* name, const char* term, Color tint) {
-  Text* mark = kit::AddLabel(face, name,
-                             {.at = {0, 4.05f},
-                              .size = {6, 0},
-                              .term = term,
-                              .role = Role::Label,
-                              .fontSize = 1,
-                              .tint = tint});
-  mark->SetActive(false);
-  return mark;
-}
-
-DoorFace AddFace(Node* face) {
-  DoorFace parts;
-  parts.banner = kit::AddPicture(face, "Banner",
-                                 {.at = {0, 2.3f},
-                                  .size = {4.9f, 9.4f},
-                                  .picture = "battle/door_banner",
-                                  .fit = Fit::Stretch,
-                                  .tint = theme::kMuted});
-  parts.heroHolder = kit::AddGroup(face, "Warlord", kPortraitAt);
-  parts.heroSprite = kit::AddPortrait(parts.heroHolder, "Portrait", {.size = kPortraitSize});
-
-  Sprite* plate = kit::AddPanel(
-      face, "NamePlate", {.at = {0, -1.55f}, .size = {5.6f, 0.9f}, .kind = PanelKind::Plate});
-  parts.name =
-      kit::AddLabel(plate, "Name", {.size = {5.1f, 0}, .role = Role::Title, .fontSize = 0.48f});
-  parts.rank = BuildRankDisplay(face, "Rank", {-0.7f, -2.75f});
-  parts.rank->SetActive(false);
-  parts.victory = AddResultMark(face, "Victory", "Battle/Result/Victory", theme::kGold);
-  parts.defeat = AddResultMark(face, "Defeat", "Battle/Result/Defeat", theme::kBad);
-  return parts;
+// It sits on the seam and leaves with the opponent's door.
+void AddBoss(Node* door) {
+  Sprite* boss = kit::AddPicture(
+      door, "Boss", {.at = {0, kPortraitAt.y}, .size = {1.9f, 1.9f}, .picture = "doors/boss"});
+  boss->SetOrder(kAboveFace);
+  kit::AddLabel(boss, "Versus",
+                {.size = {1, 0}, .term = "Battle/Prebattle/Versus", .role = Role::Title});
 }
 
 void AddChooser(Node* face, EnemyPrebattleScript* overlay) {
-  Node* items = overlay->practiceItems = kit::AddGroup(face, "Chooser");
-  items->SetActive(false);
-  kit::AddLabel(items, "Prompt",
-                {.at = {0, 3.95f},
-                 .size = {7.5f, 0},
-                 .term = "Battle/Prebattle/ChooseOpponent",
-                 .role = Role::Title,
-                 .fontSize = 0.56f});
-  overlay->leftArrow = kit::AddButton(items, "PreviousEnemy",
-                                      {.at = {-3.1f, kPortraitAt.y},
-                                       .kind = ButtonKind::ArrowLeft,
-                                       .onClick = {overlay, "PreviousEnemy"}})
-                           ->node;
-  overlay->rightArrow = kit::AddButton(items, "NextEnemy",
-                                       {.at = {3.1f, kPortraitAt.y},
-                                        .kind = ButtonKind::ArrowRight,
-                                        .onClick = {overlay, "NextEnemy"}})
-                            ->node;
-  overlay->practiceSelectButton =
-      kit::AddButton<ClickButtonNavigation>(items, "SelectEnemy",
-                                            {.at = {0, -3.3f},
-                                             .size = {3.8f, 1.1f},
-                                             .term = "Battle/Prebattle/Fight",
-                                             .icon = Icon::Swords,
-                                             .kind = ButtonKind::Primary,
-                                             .onClick = {overlay, "SelectEnemy"}});
+  Node* items = overlay->practiceItems = AddHiddenGroup(face, "Chooser", {}, kAboveFace);
+  kit::AddRibbon(items, "Prompt",
+                 {.at = {0, 4.2f}, .size = {7.4f, 1}, .term = "Battle/Prebattle/ChooseOpponent"});
+
+  const auto addArrow = [&](const char* handler, float side, ButtonKind kind) {
+    const kit::ButtonOptions options{
+        .at = {side * 2.8f, kPortraitAt.y}, .kind = kind, .onClick = {overlay, handler}};
+    return kit::AddButton(items, handler, options)->node;
+  };
+  overlay->leftArrow = addArrow("PreviousEnemy", -1, ButtonKind::ArrowLeft);
+  overlay->rightArrow = addArrow("NextEnemy", 1, ButtonKind::ArrowRight);
+  kit::AddButton(items, "SelectEnemy",
+                 {.at = {0, kFootY + 0.2f},
+                  .size = {3.8f, 1.1f},
+                  .term = "Battle/Prebattle/Fight",
+                  .icon = Icon::Swords,
+                  .kind = ButtonKind::Primary,
+                  .onClick = {overlay, "SelectEnemy"}});
 }
 
 void AddSearch(Node* face, EnemyPrebattleScript* overlay) {
-  Node* items = overlay->rankedItems = kit::AddGroup(face, "Search", kPortraitAt);
-  items->SetActive(false);
-  kit::AddHalo(items, "Glow", {.size = 5, .tint = theme::kGold.WithAlpha(0.5f)});
-  overlay->pendulum = kit::AddGroup(items, "Pendulum", {0, 1.7f});
+  Node* items = overlay->rankedItems = AddHiddenGroup(face, "Search", kPortraitAt, 1);
+  kit::AddPicture(items, "Dial", {.size = {4.2f, 4.2f}, .picture = "doors/dial"});
+  items->AddChild<Particles>("Mist", Effect("doors/mist"));
+  overlay->pendulum = kit::AddGroup(items, "Pendulum", {0, 1.95f});
   kit::AddPicture(overlay->pendulum, "Blade",
-                  {.at = {0, -1.55f}, .size = {1.6f, 3.7f}, .picture = "battle/pendulum"});
-
-  constexpr Vec2 kTipSize{7.2f, 1.6f};
-  auto* tips = overlay->tipPrebattle = kit::AddGroup(face, "Tips", {0, -3.6f})->Add<TipPrebattle>();
-  tips->node->Add<Collider>(kTipSize);
-  tips->bg = kit::AddPanel(tips->node, "Paper", {.size = kTipSize, .kind = PanelKind::Parchment});
-  tips->tipText =
-      kit::AddLabel(tips->node, "Tip", {.size = kTipSize - Vec2(0.7f, 0.4f), .role = Role::Ink});
-  tips->SetActive(false);
+                  {.at = {0, -1.55f}, .size = {1.6f, 3.7f}, .picture = "doors/pendulum"});
 }
 
-void AddRewards(Node* face, EnemyPrebattleScript* overlay) {
-  overlay->playerDefeatOverlay =
-      kit::AddPicture(face, "DefeatStamp",
-                      {.at = kPortraitAt, .size = kPortraitSize, .picture = "battle/defeat_stamp"});
-  overlay->playerDefeatOverlay->SetActive(false);
+TipPrebattle* AddTips(Node* face) {
+  constexpr Vec2 kSize{7.4f, 1.55f};
+  auto* tips = AddHiddenGroup(face, "Tips", {0, kFootY + 0.1f}, kAboveFace)->Add<TipPrebattle>();
+  tips->node->Add<Collider>(kSize);
+  tips->bg = kit::AddPanel(tips->node, "Paper", {.size = kSize, .kind = PanelKind::Parchment});
+  tips->tipText =
+      kit::AddLabel(tips->node, "Tip", {.size = kSize - Vec2(0.7f, 0.35f), .role = Role::Ink});
+  return tips;
+}
 
-  Node* rank = overlay->playerFace.rank->node;
-  overlay->playerPreBattleRatingDif = kit::AddLabel(
-      rank, "RatingChange",
-      {.at = {2.2f, 0}, .role = Role::Number, .fontSize = 0.5f, .align = Align::Left});
+void AddVerdict(Node* face, EnemyPrebattleScript* overlay) {
+  Node* glory = overlay->playerGlory = AddHiddenGroup(face, "Glory", kPortraitAt, 0);
+  glory->AddChild<Particles>("Rays", Effect("doors/glory"));
+  glory->AddChild<Particles>("Gold", Effect("doors/gold_rain"))->SetOrder(2);
+
+  Node* stamp = overlay->playerDefeatOverlay = AddHiddenGroup(face, "DefeatStamp", kPortraitAt, 3);
+  kit::AddPicture(stamp, "Claws", {.size = {3.7f, 4.3f}, .picture = "doors/defeat_stamp"});
+}
+
+void AddRatingChange(Node* rank, EnemyPrebattleScript* overlay) {
+  overlay->playerPreBattleRatingDif =
+      kit::AddLabel(rank, "RatingChange",
+                    {.at = {2.15f, 0}, .size = {1, 0}, .role = Role::Number, .align = Align::Left});
   overlay->playerPreBattleGemsRewardValue =
-      kit::AddCounter(rank, "Gems", {.at = {-1.9f, 0}, .size = {1.9f, 0.66f}, .icon = Icon::Gem});
+      kit::AddCounter(rank, "Gems", {.at = {-1.75f, 0}, .size = {1.7f, 0.62f}, .icon = Icon::Gem});
   overlay->playerPreBattleGemsRewardValue->Parent()->SetActive(false);
   overlay->tipCantLoseRank = kit::AddLabel(rank, "CantLoseRank",
-                                           {.at = {-2, 0},
-                                            .size = {2.6f, 1.1f},
+                                           {.at = {-1.8f, -0.05f},
+                                            .size = {2.3f, 0.85f},
                                             .term = "Battle/Result/CantLoseRank",
                                             .role = Role::Label,
-                                            .fontSize = 0.27f});
+                                            .fontSize = 0.26f});
   overlay->tipCantLoseRank->SetActive(false);
+}
 
-  Node* xp = overlay->xpHolder = kit::AddGroup(face, "Experience", {0, -4.05f});
-  xp->SetActive(false);
-  overlay->levelBar = BuildLevelBar(xp, "LevelBar", {{0.3f, 0}, {4.9f, 0.5f}});
-  overlay->levelBubble =
-      kit::AddPicture(xp, "Level", {.at = {-2.4f, 0}, .size = {1, 1}, .picture = "ui/round_green"});
-  overlay->levelText = kit::AddLabel(overlay->levelBubble, "Number", {.role = Role::Number});
+void AddExperience(Node* face, EnemyPrebattleScript* overlay) {
+  constexpr Rect kBar{{0.3f, 0}, {5.2f, 0.56f}};
+  constexpr Vec2 kBubbleAt{-2.6f, 0};
+
+  Node* xp = overlay->xpHolder =
+      AddHiddenGroup(face, "Experience", {0, kFootY - 0.25f}, kAboveFace);
+  overlay->levelBar = BuildLevelBar(xp, "LevelBar", kBar);
+  kit::AddLabel(xp, "Caption",
+                {.at = kBar.centre,
+                 .size = {4, 0},
+                 .term = "Battle/Result/Experience",
+                 .role = Role::Label,
+                 .fontSize = 0.3f});
+
+  Node* level = kit::AddGroup(xp, "Level", kBubbleAt);
+  overlay->levelBubble = kit::AddPicture(level, "Bubble", {.picture = "ui/disc"});
+  kit::AddPicture(level, "Rim", {.size = {1.08f, 1.08f}, .picture = "ui/frame_round"});
+  overlay->levelText = kit::AddLabel(level, "Number", {.role = Role::Number, .fontSize = 0.52f});
+
   overlay->xpBoostIcon = kit::AddLabel(
-      xp, "Boost", {.at = {3.2f, 0}, .text = "×2", .role = Role::Number, .tint = theme::kMana});
+      xp, "Boost", {.at = {3.35f, 0}, .text = "×2", .role = Role::Number, .tint = theme::kMana});
   overlay->xpBoostIcon->SetActive(false);
 }
 
-}  // namespace
-
-void DoorFace::Show(const RawCardScript* warlord, const std::string& sideName) const {
-  heroHolder->SetActive(true);
-  heroSprite->SetPicture(warlord ? warlord->cardSprite : Picture("battle/stranger"));
-  banner->SetTint(warlord ? theme::ArmyColor(warlord->cardArmy) : theme::kMuted);
-  name->SetPlainText(sideName);
+Node* AddContinueHint(Node* face) {
+  Node* hint = AddHiddenGroup(face, "ContinueHint", {0, kFootY - 0.25f}, kAboveFace);
+  kit::AddLabel(hint, "Words",
+                {.size = {5, 0}, .term = "Battle/Result/Continue", .role = Role::Label});
+  return hint;
 }
+
+}  // namespace
 
 EnemyPrebattleScript* BuildPrebattleOverlay(Node* parent, BattleManager* manager) {
   BuildScope scope;
@@ -168,30 +158,32 @@ EnemyPrebattleScript* BuildPrebattleOverlay(Node* parent, BattleManager* manager
   Node* enemyDoor = AddDoor(parent, "EnemyDoor", 1);
   Node* playerSide = kit::AddGroup(playerDoor, "Face", {-kFaceX, 0});
   Node* enemySide = kit::AddGroup(enemyDoor, "Face", {kFaceX, 0});
+  // The light of a victory falls on both doors.
+  playerSide->SetOrder(1);
 
   auto* overlay = enemyDoor->Add<EnemyPrebattleScript>();
   overlay->manager = manager;
   overlay->playerPrebattle = playerDoor;
-  overlay->playerFace = AddFace(playerSide);
-  overlay->enemyFace = AddFace(enemySide);
+  overlay->flares = {AddFlare(playerDoor), AddFlare(enemyDoor)};
+  AddBoss(enemyDoor);
+
+  overlay->playerFace = BuildDoorFace(playerSide);
   manager->playerManager->namePreBattle = overlay->playerFace.name;
   manager->playerManager->fullHero = overlay->playerFace.heroSprite;
-  AddChooser(enemySide, overlay);
-  AddSearch(enemySide, overlay);
-  AddRewards(playerSide, overlay);
-
-  // The boss sits on the seam and leaves with the opponent's door.
-  Sprite* boss =
-      kit::AddPicture(enemyDoor, "Boss",
-                      {.at = {0, kPortraitAt.y}, .size = {1.7f, 1.7f}, .picture = "battle/coin"});
-  kit::AddPicture(boss, "Swords",
-                  {.size = {0.9f, 0.9f}, .picture = Icon::Swords, .tint = Color::Hex(0x8a5a14)});
-  overlay->flares = {AddFlare(playerDoor), AddFlare(enemyDoor)};
+  AddVerdict(playerSide, overlay);
+  AddRatingChange(overlay->playerFace.rank->node, overlay);
+  AddExperience(playerSide, overlay);
   overlay->exitPrebattleButton =
       kit::AddButton<ClickButtonNavigation>(playerDoor, "ExitPrebattle",
                                             {.at = kit::TopLeft(0.8f, 0.8f),
                                              .kind = ButtonKind::Back,
                                              .onClick = {overlay, "ClickExitPreBattle"}});
+
+  overlay->enemyFace = BuildDoorFace(enemySide);
+  AddChooser(enemySide, overlay);
+  AddSearch(enemySide, overlay);
+  overlay->tipPrebattle = AddTips(enemySide);
+  overlay->continueHint = AddContinueHint(enemySide);
   return overlay;
 }
 

@@ -1,6 +1,7 @@
 // The doors after the match: the result, the rating and the experience.
 #include "battle/battle_manager.h"
 #include "battle/overlay/enemy_prebattle_script.h"
+#include "battle/overlay/tip_prebattle.h"
 #include "board/battle_anims.h"
 #include "cards/art/battle_sounds.h"
 #include "cards/settings/vars_global.h"
@@ -16,29 +17,49 @@ namespace {
 
 // In the tier below this one no rating is lost.
 constexpr int kBronzeTier = 4;
+constexpr int kEffectOrder = 100;
+
+void SpawnOnDoor(Effect effect, const Node* place, Node* door) {
+  if (Node* spawned = SpawnEffect(effect, place->WorldPosition(), door))
+    spawned->SetOrder(kEffectOrder);
+}
+
+void FadeIn(Node* thing, float seconds) {
+  thing->SetActive(true);
+  thing->SetAlpha(0);
+  thing->FadeTo(1, seconds);
+}
 
 }  // namespace
 
-void EnemyPrebattleScript::PostbattleSetup(int startingPlayerXP, bool playerLoss, bool enemyLoss,
-                                           bool showXpBar) {
-  // A forfeit may have cut the opening short.
+// A forfeit may have cut the opening short at any point.
+void EnemyPrebattleScript::ClearPrebattle() {
   StopAllRoutines();
+  pendulumAnim.Kill();
   HideFlares();
-  for (Node* leftover :
-       {exitPrebattleButton->node, practiceItems, rankedItems, enemyFace.rank->node})
+  for (Node* leftover : {exitPrebattleButton->node, practiceItems, rankedItems, tipPrebattle->node,
+                         enemyFace.rank->node}) {
     leftover->SetActive(false);
+  }
   ShowEnemy();
   enemyFace.name->SetAlpha(1);
   enemyFace.heroHolder->SetAlpha(1);
+  // It would puff again when its door is switched on.
+  for (const DoorFace* face : {&playerFace, &enemyFace}) face->smoke->SetActive(false);
+}
 
-  playerFace.victory->SetActive(!playerLoss);
-  playerFace.defeat->SetActive(playerLoss);
-  enemyFace.victory->SetActive(!enemyLoss);
-  enemyFace.defeat->SetActive(enemyLoss);
+void EnemyPrebattleScript::PostbattleSetup(int startingPlayerXP, bool playerLoss, bool enemyLoss,
+                                           bool showXpBar) {
+  ClearPrebattle();
+  playerFace.ShowResult(playerLoss);
+  enemyFace.ShowResult(enemyLoss);
 
   const VarsGlobal& vars = manager->globalVars;
+  const int level = vars.GetHeroLevel(startingPlayerXP);
   xpHolder->SetActive(showXpBar);
-  levelText->SetText(std::to_string(vars.GetHeroLevel(startingPlayerXP)));
+  levelText->SetText(std::to_string(level));
+  for (Sprite* part : {levelBar->barSprite, levelBubble})
+    part->SetTint(vars.GetLevelColor(level, 1));
   levelBar->HideBarUps();
   levelBar->SetBarPercentage(vars.GetProgressInLevel(startingPlayerXP));
 }
@@ -47,13 +68,18 @@ Routine EnemyPrebattleScript::ShowVictoryAnim(bool playerLoss) {
   const float step = manager->globalVars.introStageStepTime;
   if (playerLoss) {
     co_await Seconds(step / 2);
-    co_await Stamp(playerDefeatOverlay);
-  } else {
-    SpawnEffect(manager->battleAnims.victoryPostBattleAnim, playerFace.victory->WorldPosition(),
-                playerPrebattle);
-    co_await Seconds(step);
+    manager->PlaySound(BattleSounds::FoundOpponent);
+    co_await Stamp(playerDefeatOverlay, playerFace);
+    co_return;
   }
+
+  SpawnOnDoor(manager->battleAnims.victoryPostBattleAnim, playerFace.victory, playerPrebattle);
+  FadeIn(playerGlory, step);
+  playerFace.heroHolder->PunchScale(Vec2(0.12f), 2 * step, 2);
+  co_await Seconds(step);
 }
+
+void EnemyPrebattleScript::ShowContinueHint() { FadeIn(continueHint, pendulumFadeTime); }
 
 void EnemyPrebattleScript::ShowRatingChange(const OnlineRankedMatchResult& result, bool playerWon) {
   const PlayerDataManager& playerData = *manager->playerData;
@@ -101,10 +127,11 @@ Routine EnemyPrebattleScript::IncreaseBar(int startingPlayerXP, int xpEarned, bo
     xp = nextLevelXP;
     levelBar->SetBarPercentage(0);
     levelBar->HideBarUps();
-    SpawnEffect(manager->battleAnims.levelUpAnim, levelBubble->WorldPosition(), playerPrebattle);
+    SpawnOnDoor(manager->battleAnims.levelUpAnim, levelBubble, playerPrebattle);
     manager->PlaySound(BattleSounds::LevelUp);
     co_await Seconds(1);
     levelText->SetText(std::to_string(vars.GetHeroLevel(xp)));
+    levelText->Parent()->PunchScale(Vec2(0.4f), 0.4f, 2);
   }
 }
 

@@ -59,7 +59,7 @@ void EnemyPrebattleScript::SelectEnemy() {
   if (!std::exchange(choosing, false)) return;
   Start(FadePracticeButtons(chosenPracticeEnemy != kRandomPlayerOption));
   if (chosenPracticeEnemy == kRandomPlayerOption) {
-    Start(SearchPracticeOpponent());
+    Start("SearchPracticeOpponent", SearchPracticeOpponent());
     return;
   }
 

@@ -5,7 +5,6 @@
 #include "battle/overlay/tip_prebattle.h"
 #include "board/camera_shake.h"
 #include "cards/art/battle_sounds.h"
-#include "cards/art/card_sprites.h"
 #include "cards/settings/vars_global.h"
 #include "engine/engine.h"
 #include "menu/widgets/click_navigation.h"
@@ -30,6 +29,7 @@ void EnemyPrebattleScript::PrebattleSetup() {
   playerFace.Show(manager->playerRawBattleData.deckWarlord, manager->playerData->playerName());
   playerFace.rank->SetupRankDisplay(manager->playerData->GetPlayerRankText(),
                                     manager->playerData->GetPlayerRankSprite());
+  enemyFace.Show(nullptr, "");
   enemyFace.heroHolder->SetActive(false);
   exitPrebattleButton->SetActive(true);
   practiceItems->SetActive(false);
@@ -73,12 +73,29 @@ void EnemyPrebattleScript::SetupCasualBattle() {
   enemyFace.name->SetTerm("Battle/Prebattle/CasualString");
 }
 
+void EnemyPrebattleScript::SetupTutorialBattle() {
+  SetupDungeonBattle();
+  for (const DoorFace* face : {&playerFace, &enemyFace}) {
+    face->heroHolder->SetActive(false);
+    face->name->SetAlpha(0);
+  }
+}
+
+Routine EnemyPrebattleScript::StartTutorialBattle() {
+  Start(Reveal(playerFace));
+  co_await Reveal(enemyFace);
+}
+
 void EnemyPrebattleScript::ShowEnemy() {
   enemyFace.Show(manager->enemyRawBattleData.deckWarlord, manager->enemyRawBattleData.deckName);
 }
 
 void EnemyPrebattleScript::ClickExitPreBattle() {
-  if (!enemyChosen) manager->ending->ClickExitBattle();
+  if (enemyChosen) return;
+  // Leaving a room takes a moment, in which no match may be started.
+  choosing = false;
+  Stop("SearchPracticeOpponent");
+  manager->ending->ClickExitBattle();
 }
 
 // The opponent's deck has arrived by now.
@@ -96,11 +113,11 @@ Routine EnemyPrebattleScript::RankedOpponentFound() {
   if (wasSearching) co_await StopPendulum();
 
   ShowEnemy();
-  enemyFace.name->FadeTo(1, pendulumFadeTime / 3);
   enemyFace.rank->SetupRankDisplayWithoutText(
       manager->playerData->GetRankSprite(manager->enemyRawBattleData.eloRating));
   enemyFace.rank->SetActive(true);
-  co_await Stamp(enemyFace.heroHolder);
+  manager->PlaySound(BattleSounds::FoundOpponent);
+  co_await Reveal(enemyFace);
 }
 
 Routine EnemyPrebattleScript::StopPendulum() {
@@ -110,17 +127,22 @@ Routine EnemyPrebattleScript::StopPendulum() {
   rankedItems->FadeTo(0, pendulumFadeTime);
 }
 
-Routine EnemyPrebattleScript::Stamp(Node* thing) {
+Routine EnemyPrebattleScript::Reveal(DoorFace face) {
+  face.name->FadeTo(1, pendulumFadeTime / 3);
+  co_await Stamp(face.heroHolder, face);
+}
+
+Routine EnemyPrebattleScript::Stamp(Node* thing, DoorFace face) {
   thing->SetActive(true);
   thing->SetAlpha(0);
   thing->FadeTo(1, pendulumFadeTime / 3);
   thing->SetScale(kStampStartScale);
   const Tween fall = thing->ScaleTo(1, pendulumFadeTime / 2).Ease(Ease::OutBounce);
-  manager->PlaySound(BattleSounds::FoundOpponent);
 
   co_await Seconds(pendulumFadeTime / 4);
   manager->camShake->DoCameraShake(ShakeOptions::huge);
-  SpawnEffect(manager->cardSprites.dustBlastBig, thing->WorldPosition(), thing->Parent());
+  face.smoke->SetActive(true);
+  face.smoke->Play();
   co_await fall;
 }
 

@@ -34,7 +34,7 @@ int VarsGlobal::GetHeroXP(int heroLevel) const {
 }
 
 Color VarsGlobal::GetLevelColor(int /*currentLevel*/, float currentAlpha) const {
-  return {0, 1, 0, currentAlpha};
+  return Color::Hex(0x4fae3e).WithAlpha(currentAlpha);
 }
 
 }  // namespace sb

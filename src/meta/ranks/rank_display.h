@@ -24,7 +24,7 @@ class RankDisplay : public Component {
   Routine TransitionToRank(std::string rankString, Picture rankSprite);
 };
 
-// The emblem is 1.2 high at `at`, and the rating stands to its right.
+// The emblem is 1.4 across at `at`, and the rating stands to its right.
 RankDisplay* BuildRankDisplay(Node* parent, std::string name, Vec2 at);
 
 }  // namespace sb

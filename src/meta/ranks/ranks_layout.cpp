@@ -7,9 +7,9 @@ namespace sb {
 RankDisplay* BuildRankDisplay(Node* parent, std::string name, Vec2 at) {
   BuildScope scope;
   auto* rank = kit::AddGroup(parent, std::move(name), at)->Add<RankDisplay>();
-  rank->rankIcon = kit::AddPicture(rank->node, "Emblem", {.size = {1.2f, 1.2f}});
+  rank->rankIcon = kit::AddPicture(rank->node, "Emblem", {.size = {1.4f, 1.4f}});
   rank->rankText = kit::AddLabel(rank->node, "Rating",
-                                 {.at = {0.7f, 0},
+                                 {.at = {0.76f, 0},
                                   .size = {1.4f, 0},
                                   .role = Role::Number,
                                   .fontSize = 0.5f,

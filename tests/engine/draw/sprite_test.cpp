@@ -119,6 +119,16 @@ TEST_F(Drawing, CaptureWritesAPngOrSaysThatItCannot) {
   EXPECT_EQ(Artwork::Open(folder.Path() / "broken.png")->Size(), Artwork::Placeholder()->Size());
 }
 
+TEST(Artwork, AGradientMayBeGivenInShares) {
+  const TempFolder folder;
+  ASSERT_FALSE(WriteFileAtomically(folder.Path() / "ramp.svg", R"svg(<svg viewBox="0 0 100 100">
+      <linearGradient id="g" x1="0" y1="0" x2="1" y2="0">
+      <stop offset="0" stop-color="#000"/><stop offset="1" stop-color="#fff"/></linearGradient>
+      <rect width="100" height="100" fill="url(#g)"/></svg>)svg"));
+  const PictureRecipe recipe{.artwork = Artwork::Open(folder.Path() / "ramp.svg")};
+  EXPECT_NEAR(recipe.Paint({100, 100}, {1, 1}, false).At(50, 50).r, 128, 8);
+}
+
 TEST(PictureRecipe, BringsItsFocusToTheCentreButLeavesNoGap) {
   const TempFolder folder;
   ASSERT_FALSE(WriteFileAtomically(folder.Path() / "halves.svg", R"(<svg viewBox="10 0 200 100">

@@ -39,6 +39,33 @@ std::vector<float> RootNumbers(std::string_view svg, std::string_view attribute)
   return numbers;
 }
 
+// Rewrites every ` name="0.5"` of the tag as ` name="50%"`.
+std::string SharesAsPercentages(std::string tag) {
+  for (const char* name : {"x1", "y1", "x2", "y2", "cx", "cy", "r", "fx", "fy"}) {
+    const std::string key = fmt::format(" {}=\"", name);
+    if (tag.find(key) == tag.npos) continue;
+
+    const std::size_t start = tag.find(key) + key.size();
+    const std::string value = tag.substr(start, tag.find('"', start) - start);
+    float share = 0;
+    if (!value.ends_with('%') && std::istringstream(value) >> share) {
+      tag.replace(start, value.size(), fmt::format("{:f}%", share * 100));
+    }
+  }
+  return tag;
+}
+
+// SDL2_image takes a gradient's plain numbers for pixels, also where they are shares of the shape.
+std::string MendGradients(std::string svg) {
+  constexpr std::string_view kTag = "Gradient ";
+  for (std::size_t at = svg.find(kTag); at != svg.npos; at = svg.find(kTag, at + 1)) {
+    const std::string tag = svg.substr(at, svg.find('>', at) - at);
+    if (tag.find("userSpaceOnUse") == tag.npos)
+      svg.replace(at, tag.size(), SharesAsPercentages(tag));
+  }
+  return svg;
+}
+
 class SvgArtwork : public Artwork {
  public:
   static std::shared_ptr<const Artwork> Parse(std::string_view text) {
@@ -49,7 +76,7 @@ class SvgArtwork : public Artwork {
     const std::vector<float> box = RootNumbers(text, "viewBox");
 
     auto svg = std::make_shared<SvgArtwork>();
-    svg->body = text.substr(kSvgTag.size());
+    svg->body = MendGradients(std::string(text.substr(kSvgTag.size())));
     if (!width.empty() && !height.empty()) svg->size = svg->viewSize = {width[0], height[0]};
     if (box.size() == 4) {
       svg->viewCorner = {box[0], box[1]};
