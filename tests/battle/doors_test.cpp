@@ -105,9 +105,9 @@ TEST_F(Doors, TheSearchShowsTipsUntilTheOpponentIsRevealed) {
   rig.Run(1);
   EXPECT_NE(tip.GetText(), firstTip);
 
-  MeetOpponent("<b>Rival</b>", 1300);
+  MeetOpponent("Rival", 1300);
   Await(Overlay().RankedOpponentFound());
-  EXPECT_TRUE(rig.Shows("<b>Rival</b>"));
+  EXPECT_TRUE(rig.Shows("Rival"));
   EXPECT_EQ(Overlay().enemyFace.rank->rankIcon->GetPicture(), profile.GetRankSprite(1300));
   EXPECT_FALSE(rig.Shows("1300"));
   EXPECT_FALSE(rig.IsOn("Tips"));
