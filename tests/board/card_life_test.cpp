@@ -81,7 +81,8 @@ TEST(CardLife, AQuickChangeOfMindLeavesTheFrameOpaque) {
 
 TEST(CardLife, BloodLinkHealsAndTheAttackerGoesHome) {
   BattleRig rig;
-  CardScript* bat = rig.Summon(kPlayer, R"({"attack": 1, "maxHealth": 5, "keywords": ["bloodLink"]})");
+  CardScript* bat =
+      rig.Summon(kPlayer, R"({"attack": 1, "maxHealth": 5, "keywords": ["bloodLink"]})");
   const Vec2 home = bat->node->WorldPosition();
   rig.Hero(kPlayer)->currentHealth = 20;
   rig.Attack(bat, rig.Summon(kEnemy, kSoldier));
@@ -126,7 +127,8 @@ TEST(CardInput, AFlickWithinOneFramePlaysTheCard) {
 
 TEST(CardInput, OnlyALongPressEnlargesAUnit) {
   BattleRig rig;
-  CardScript* unit = rig.Summon(kEnemy, R"({"cardName": "Old Boar", "maxHealth": 3, "cardSprite": "portrait/bear"})");
+  CardScript* unit = rig.Summon(
+      kEnemy, R"({"cardName": "Old Boar", "maxHealth": 3, "cardSprite": "portrait/bear"})");
   rig.Press(unit);
   rig.Run(0.2);
   EXPECT_FALSE(rig.Shows("Old Boar"));

@@ -130,7 +130,7 @@ CardScript* BattleRig::Summon(bool isPlayer, const CardSpec& card) {
 
   const auto unit = std::ranges::find(manager->unitsInPlay, orderInPlay, &CardScript::orderInPlay);
   if (unit == manager->unitsInPlay.end()) Fail("The summoned unit is not on the board");
-  (*unit)->summonSickness = false;
+  (*unit)->WakeUp();
   (*unit)->ActivateMinion(manager->playerTurnFlag);
   return *unit;
 }

@@ -42,7 +42,7 @@ void CardScript::OnPointerOver() {
 void CardScript::OnPointerLeave() {
   mouseDownLock = inPlayClickFlag = false;
   // A quick flick is off the card within one frame, and is a drag all the same.
-  if (cardState == inHandShowing && !TryStartHandDrag()) StopShowingCardInHand();
+  if (cardState == inHandShowing && !TryStartHandDrag(lastClickPos)) StopShowingCardInHand();
 }
 
 void CardScript::OnPointerPress() {
@@ -164,15 +164,15 @@ void CardScript::HideKeywordBoxes() {
 Routine CardScript::WatchForHandDrag() {
   do {
     co_await NextFrame();
-  } while (cardState == inHandShowing && !TryStartHandDrag());
+  } while (cardState == inHandShowing && !TryStartHandDrag(Input::PointerPosition()));
 }
 
-bool CardScript::TryStartHandDrag() {
+bool CardScript::TryStartHandDrag(Vec2 from) {
   const Vec2 pointer = Input::PointerPosition();
   const bool farEnough = IsMobile() ? pointer.y >= manager->DeviceVariables().minYtoMove
                                     : PointerHasMovedFrom(lastClickPos);
   if (!farEnough || !Input::PointerHeld() || !manager->gesture->CanMoveHandCard(this)) return false;
-  StartMovingFromHand(pointer, false);
+  StartMovingFromHand(from, false);
   return true;
 }
 

@@ -83,6 +83,7 @@ class CardScript : public EntityScript, public CardFace {
 
   void ActivateMinion(bool isPlayerTurn);
   void ActivateCard(bool activateY);
+  void WakeUp();  // Ends summon sickness.
   void SetupActiveAbility();
   void CancelActiveAbility();
   void UsedActiveAbility();
@@ -212,7 +213,7 @@ class CardScript : public EntityScript, public CardFace {
   void ShowCardInHand();
   void ShowKeywordBoxes();
   void HideKeywordBoxes();
-  bool TryStartHandDrag();
+  bool TryStartHandDrag(Vec2 from);
   void StartMovingFromHand(Vec2 clickPos, bool clickBasedTargeting);
   Routine WatchForHandDrag();
   Routine WatchForLongPress();
@@ -243,7 +244,6 @@ class CardScript : public EntityScript, public CardFace {
   void ShowEnchantment();
   bool ActivateEnchantAnim() const;
   void RemoveTrait(DefinedTrait trait);
-  void WakeUp();
   void LoosenRoot(bool ownTurn);
   void ExpireAtTurnStart(bool playerTurn);
   void TriggerGrowth();
