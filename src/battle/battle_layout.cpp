@@ -71,7 +71,7 @@ BattleManager* AddController(Node* root) {
 
 void AddField(Node* root, BattleManager* manager) {
   Sprite* field = kit::AddPicture(root, "Field",
-                                  {.at = {0, BoardLift(*manager)},
+                                  {.at = {0, geometry::BoardLift(*manager)},
                                    .size = geometry::kFieldSize + 0.4f,
                                    .picture = "battle/field",
                                    .fit = Fit::Stretch});
@@ -180,7 +180,7 @@ void BuildBattleScene(Node* root) {
 
   // The settings stay within reach during the mulligan.
   hud->shade = kit::AddShade(root, "Shade", {.blocksInput = false});
-  manager->opening->coin = AddCoin(root, BoardLift(*manager));
+  manager->opening->coin = AddCoin(root, geometry::BoardLift(*manager));
   AddMulligan(root, manager->opening);
   manager->enemyPrebattle = BuildPrebattleOverlay(root, manager);
   BuildHud(root, manager);

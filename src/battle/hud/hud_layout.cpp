@@ -8,8 +8,6 @@
 #include "battle/online/reconnection.h"
 #include "battle/tutorial/battle_tutorial.h"
 #include "board/board_geometry.h"
-#include "cards/settings/game_static_data.h"
-#include "cards/settings/vars_device.h"
 #include "menu/kit/kit.h"
 #include "online/chat_popup_menu.h"
 
@@ -182,12 +180,8 @@ void AddShareButton(Node* root, BattleEnding* ending) {
 
 }  // namespace
 
-float BoardLift(const BattleManager& manager) {
-  return manager.DeviceVariables().unitYOffsetAdjFactor * GameStaticData::aspectAdjustNorm;
-}
-
 void BuildHud(Node* root, BattleManager* manager) {
-  const float lift = BoardLift(*manager);
+  const float lift = geometry::BoardLift(*manager);
   AddCornerButtons(manager->hud);
   AddTipLine(root, manager->hud, lift);
   manager->chat->playerBubble = AddBubble(root, true, lift);

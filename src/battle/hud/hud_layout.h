@@ -6,9 +6,6 @@ namespace sb {
 class BattleManager;
 class Node;
 
-// How far a taller screen raises the battlefield.
-float BoardLift(const BattleManager& manager);
-
 // The side bars must be there already.
 void BuildHud(Node* root, BattleManager* manager);
 

@@ -19,9 +19,10 @@ namespace {
 
 using enum UIstateOptions;
 
+// A card that is still flying in from the deck has the state, but is not held yet.
 bool IsWithinGrasp(const BattleManager& manager, const CardScript* card, CardStateOptions state) {
   return card->isPlayer && card->cardState == state && !manager.playerHand->IsDoingAnim() &&
-         manager.GetUIState() == normalBattle;
+         manager.GetUIState() == normalBattle && manager.playerHand->GetIndexOfCard(card) >= 0;
 }
 
 }  // namespace

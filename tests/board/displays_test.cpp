@@ -1,0 +1,95 @@
+// The log, the enlarged card and the skill panel, as a player uses them.
+#include <gmock/gmock.h>
+
+#include "board/cemetery_group.h"
+#include "board/cemetery_manager.h"
+#include "engine/engine.h"
+#include "menu/scene/shade.h"
+#include "support/battle_rig.h"
+
+namespace sb {
+namespace {
+
+constexpr const char* kSentinel = R"({"cardName": "Sentinel", "attack": 1, "maxHealth": 20,
+    "keywords": ["bodyguard", "fearless"], "cardSprite": "portrait/dwarf_sentinel"})";
+constexpr const char* kSniper = R"({"cardName": "Sniper", "attack": 1, "maxHealth": 3,
+    "cardSprite": "portrait/elf_sharpshooter", "activeAbilities": [{"abilityName": "Snipe",
+    "abilityDesc": "Deal 2 damage to an enemy minion.", "manaCost": 3, "target": "enemy minions",
+    "steps": {"do": "doDamage", "damage": 2, "targets": "target"}}]})";
+
+TEST(BattleLog, KeepsTheNewestMovesAndShowsOneWhileItIsHeld) {
+  BattleRig rig;
+  CemeteryManager& log = *rig.manager->cemeteryManager;
+  for (int i = 0; i < 5; ++i) rig.Play(kPlayer, fmt::format(R"({{"cardName": "Move {}", "attack": 1, "maxHealth": 1}})", i));
+  rig.Attack(rig.Hero(kPlayer), rig.Summon(kEnemy, kSentinel));
+  ASSERT_EQ(log.newCemeteryActionList.size(), 5u);
+
+  rig.Press("LogEntry0");
+  EXPECT_EQ(log.centralCemetery->cards->Children().size(), 2u);
+  EXPECT_TRUE(log.lowerCemetery->IsActive());
+  EXPECT_FALSE(log.upperCemetery->IsActive());
+  rig.Release();
+  EXPECT_FALSE(log.centralCemetery->IsActive());
+
+  rig.Press("LogEntry4");
+  EXPECT_EQ(rig.Find<CemeteryCard>("Pressed/LogCard")->cardName(), "Move 1");
+  EXPECT_FALSE(log.centralCemetery->actionImage->IsActive());
+  EXPECT_FALSE(log.lowerCemetery->IsActive());
+}
+
+TEST(BattleLog, ASliderWithoutAnEntryLeavesTheShadeOff) {
+  BattleRig rig;
+  rig.Play(kPlayer, kSentinel);
+  rig.manager->cemeteryManager->ClickCemeterySlider(3);
+  EXPECT_EQ(rig.manager->cemeteryManager->cemeteryShade->shade->Alpha(), 0);
+}
+
+TEST(EnlargedCard, StaysInViewWithItsKeywordsAndEffectsFromEverySlot) {
+  BattleRig rig;
+  for (int i = 0; i < 6; ++i) {
+    CardScript* unit = rig.Summon(kPlayer, kSentinel);
+    for (int n = 0; n < 8; ++n) {
+      const CardEffect effect{.enchantingCard = rig.Hero(kPlayer), .effectName = "Blessing", .buffType = BuffType::addTrait, .trait = DefinedTrait::flying};
+      unit->activeEffects.push_back(std::make_shared<CardEffect>(effect));
+    }
+    rig.Press(unit);
+    rig.Run(2);
+    EXPECT_TRUE(rig.Shows("Blessing"));
+    EXPECT_TRUE(rig.Shows("Fearless"));
+    for (const char* part : {"KeywordBox", "EnlargedCard/Effect"}) {
+      for (const Node* box : Target(part).Nodes()) {
+        const Vec2 corner = glm::abs(box->WorldPosition()) + static_cast<const Sprite*>(box)->Size() / 2.0f;
+        EXPECT_TRUE(Screen::View().Contains(corner)) << part << " of unit " << i;
+      }
+    }
+    rig.Release();
+    rig.Step();
+    EXPECT_FALSE(rig.IsOn("EnlargedCard"));
+  }
+}
+
+TEST(SkillPanel, AimsByClicksWithAMouse) {
+  BattleRig rig;
+  CardScript* target = rig.Summon(kEnemy, kSentinel);
+  rig.Tap(rig.Summon(kPlayer, kSniper));
+  rig.Tap("SkillPanel");
+  rig.Tap(target);
+  rig.Settle();
+  EXPECT_EQ(target->currentHealth, 18);
+  EXPECT_EQ(rig.Mana(kPlayer), 7);
+}
+
+TEST(SkillPanel, AimsOnlyByDraggingWithAFinger) {
+  BattleRig rig({.game = {.touch = true}});
+  CardScript* target = rig.Summon(kEnemy, kSentinel);
+  rig.Tap(rig.Summon(kPlayer, kSniper));
+  rig.Tap("SkillPanel");
+  EXPECT_EQ(rig.manager->GetUIState(), UIstateOptions::normalBattle);
+  EXPECT_TRUE(rig.Shows(Translate("Battle/Tips/DragToTarget")));
+  rig.Drag("SkillPanel", target);
+  rig.Settle();
+  EXPECT_EQ(target->currentHealth, 18);
+}
+
+}  // namespace
+}  // namespace sb

@@ -1,0 +1,105 @@
+#include <gmock/gmock.h>
+
+#include "battle/flow/battle_opening.h"
+#include "board/player_hand.h"
+#include "cards/model/raw_card_script.h"
+#include "support/battle_rig.h"
+
+namespace sb {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr const char* kMinion = R"({"manaCost": 3, "attack": 1, "maxHealth": 1})";
+
+HandEffectPtr LimitedEffect(CardScript* source, BuffType type, int uses) {
+  auto effect = std::make_shared<HandEffect>();
+  effect->cardEffect->enchantingCard = source;
+  effect->cardEffect->sharedByHand = true;
+  effect->cardEffect->buffType = type;
+  effect->cardEffect->costChange = type == BuffType::changeCost ? -1 : 0;
+  effect->targetCriteria = CardSpec(R"({"cardType": "targetedSpell", "target": "minions"})").definition->cardTargetCriteria.value();
+  effect->limitedUses = true;
+  effect->numberOfUses = uses;
+  return effect;
+}
+
+TEST(Hand, ACardDrawnIntoAFullHandIsLost) {
+  BattleRig rig;
+  for (int i = 0; i < 11; ++i) rig.manager->AddDrawCard(kPlayer, ActionPriority::Instant);
+  CardScript* eleventh = rig.manager->GetDeck(kPlayer)[10];
+  rig.WaitForText("The hand is full");
+  rig.Settle();
+  EXPECT_EQ(rig.Hand(kPlayer).size(), 10u);
+  EXPECT_EQ(eleventh->cardState, CardStateOptions::inCemetery);
+}
+
+TEST(Hand, ADrawLeavesTheDraggedCardWithThePointer) {
+  BattleRig rig;
+  CardScript* card = rig.Give(kPlayer, kMinion);
+  rig.Press(card);
+  rig.MoveTo(Vec2(3, -1));
+  ASSERT_EQ(card->cardState, CardStateOptions::inHandPlaying);
+
+  rig.manager->AddDrawCard(kPlayer, ActionPriority::Instant);
+  rig.Settle();
+  EXPECT_EQ(card->cardState, CardStateOptions::inHandPlaying);
+  rig.Release();
+  rig.Settle();
+  EXPECT_THAT(rig.Units(kPlayer), ElementsAre(card));
+  EXPECT_EQ(rig.Hand(kPlayer).size(), 1u);
+}
+
+TEST(Hand, ACardOnItsWayFromTheDeckCannotBePickedUp) {
+  BattleRig rig;
+  CardScript* card = rig.manager->GetDeck(kPlayer).front();
+  rig.manager->AddDrawCard(kPlayer, ActionPriority::Instant);
+  rig.Run(0.7);
+  rig.Hover(card->node->WorldPosition());
+  rig.Step(2);
+  EXPECT_EQ(card->cardState, CardStateOptions::inHand);
+}
+
+TEST(Hand, AnEffectReachesLaterCardsAndGoesWithItsLastUse) {
+  BattleRig rig;
+  CardScript* first = rig.Give(kPlayer, kMinion);
+  CardScript* second = rig.Give(kPlayer, kMinion);
+  rig.manager->playerHand->AddHandEffect(LimitedEffect(rig.Hero(kPlayer), BuffType::changeCost, 2));
+  CardScript* late = rig.Give(kPlayer, kMinion);
+
+  rig.Play(first);
+  EXPECT_EQ(late->currentCost(), 2);
+  rig.Play(second);
+  EXPECT_EQ(late->currentCost(), 3);
+  EXPECT_EQ(rig.Mana(kPlayer), 6);
+}
+
+TEST(Hand, EachSkippedDrawSpendsOneEffect) {
+  BattleRig rig;
+  PlayerHand& hand = *rig.manager->playerHand;
+  for (int i = 0; i < 2; ++i) hand.AddHandEffect(LimitedEffect(rig.Hero(kEnemy), BuffType::skipCardDraw, 1));
+  EXPECT_FALSE(hand.CanDrawTurnStartCard(false));
+  EXPECT_FALSE(hand.CanDrawTurnStartCard(true));
+  EXPECT_FALSE(hand.CanDrawTurnStartCard(true));
+  EXPECT_TRUE(hand.CanDrawTurnStartCard(true));
+}
+
+TEST(Hand, TheMulliganReplacesMarkedCardsFromTheTopAndLosesNone) {
+  BattleRig rig({.start = BattleStart::Opening});
+  rig.WaitUntil("the offer", [&] { return rig.manager->opening->IsMulliganDealt(); });
+  CardList expected = rig.manager->playerHand->currentMulligan;
+  const CardList& deck = rig.manager->GetDeck(kPlayer);
+  rig.Tap(expected[1]);
+  rig.Tap(expected[3]);
+  const CardList returned{std::exchange(expected[1], deck[0]), std::exchange(expected[3], deck[1])};
+  std::ranges::reverse(expected);
+
+  rig.Tap("MulliganDone");
+  rig.WaitUntil("the hand", [&] { return !rig.Hand(kPlayer).empty(); });
+  EXPECT_EQ(rig.Hand(kPlayer), expected);
+  EXPECT_THAT(deck, testing::IsSupersetOf(returned));
+  EXPECT_EQ(deck.size() + expected.size(), 30u);
+}
+
+}  // namespace
+}  // namespace sb
