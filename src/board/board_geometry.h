@@ -24,7 +24,7 @@ inline constexpr float kBuildingsOffset = -0.04f;
 float BoardLift(const BattleManager& manager);
 
 // At 16:9. On a taller screen each moves outwards by kHandShift times aspectAdjustNorm.
-inline constexpr Vec2 kPlayerHand{0, -4.7f};
+inline constexpr Vec2 kPlayerHand{0, -4.58f};
 inline constexpr Vec2 kEnemyHand{0, 5.15f};
 inline constexpr float kHandShift = 0.95f;
 

@@ -11,14 +11,16 @@ namespace {
 class TurnClock : public testing::Test {
  protected:
   TurnClock() {
-    rig.WaitUntil("the player's turn", [&] { return rig.manager->MayAct(kPlayer); }, 120);
+    rig.WaitUntil(
+        "the player's turn", [&] { return rig.manager->MayAct(kPlayer); }, 120);
+    Time::SetScale(1);
     clock.StartTimer();
   }
 
   double SecondsUntilTheTurnEnds() {
     const double start = Time::Now();
-    const int turn = rig.manager->turnCounter;
-    rig.WaitUntil("the end of the turn", [&] { return rig.manager->turnCounter > turn; }, 120);
+    rig.WaitUntil(
+        "the end of the turn", [&] { return !rig.manager->MayAct(kPlayer); }, 120);
     return Time::Now() - start;
   }
 
@@ -54,12 +56,15 @@ TEST_F(TurnClock, TheButtonEndsTheTurnInTheMiddleOfATick) {
 
 TEST_F(TurnClock, RunsOutOnAUnitThatWaitsForItsTarget) {
   rig.SetMana(kPlayer, 5);
-  CardScript* healer = rig.Give(kPlayer, R"({"manaCost": 2, "attack": 1, "maxHealth": 1, "target": "units",
+  CardScript* healer =
+      rig.Give(kPlayer, R"({"manaCost": 2, "attack": 1, "maxHealth": 1, "target": "units",
       "rally": {"do": "doHeal", "heal": 1, "targets": "target"}})");
   rig.Drag(healer, Vec2(3, -1));
-  rig.WaitUntil("the choice", [&] { return rig.manager->GetUIState() == UIstateOptions::choosingUnitTarget; });
+  rig.WaitUntil("the choice",
+                [&] { return rig.manager->GetUIState() == UIstateOptions::choosingUnitTarget; });
 
   EXPECT_LT(SecondsUntilTheTurnEnds(), 61);
+  rig.Settle();
   EXPECT_THAT(rig.Hand(kPlayer), testing::Contains(healer));
   EXPECT_EQ(rig.Mana(kPlayer), 5);
 }

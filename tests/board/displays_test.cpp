@@ -20,7 +20,8 @@ constexpr const char* kSniper = R"({"cardName": "Sniper", "attack": 1, "maxHealt
 TEST(BattleLog, KeepsTheNewestMovesAndShowsOneWhileItIsHeld) {
   BattleRig rig;
   CemeteryManager& log = *rig.manager->cemeteryManager;
-  for (int i = 0; i < 5; ++i) rig.Play(kPlayer, fmt::format(R"({{"cardName": "Move {}", "attack": 1, "maxHealth": 1}})", i));
+  for (int i = 0; i < 5; ++i)
+    rig.Play(kPlayer, fmt::format(R"({{"cardName": "Move {}", "attack": 1, "maxHealth": 1}})", i));
   rig.Attack(rig.Hero(kPlayer), rig.Summon(kEnemy, kSentinel));
   ASSERT_EQ(log.newCemeteryActionList.size(), 5u);
 
@@ -49,7 +50,10 @@ TEST(EnlargedCard, StaysInViewWithItsKeywordsAndEffectsFromEverySlot) {
   for (int i = 0; i < 6; ++i) {
     CardScript* unit = rig.Summon(kPlayer, kSentinel);
     for (int n = 0; n < 8; ++n) {
-      const CardEffect effect{.enchantingCard = rig.Hero(kPlayer), .effectName = "Blessing", .buffType = BuffType::addTrait, .trait = DefinedTrait::flying};
+      const CardEffect effect{.enchantingCard = rig.Hero(kPlayer),
+                              .effectName = "Blessing",
+                              .buffType = BuffType::addTrait,
+                              .trait = DefinedTrait::flying};
       unit->activeEffects.push_back(std::make_shared<CardEffect>(effect));
     }
     rig.Press(unit);
@@ -58,7 +62,8 @@ TEST(EnlargedCard, StaysInViewWithItsKeywordsAndEffectsFromEverySlot) {
     EXPECT_TRUE(rig.Shows("Fearless"));
     for (const char* part : {"KeywordBox", "EnlargedCard/Effect"}) {
       for (const Node* box : Target(part).Nodes()) {
-        const Vec2 corner = glm::abs(box->WorldPosition()) + static_cast<const Sprite*>(box)->Size() / 2.0f;
+        const Vec2 corner =
+            glm::abs(box->WorldPosition()) + static_cast<const Sprite*>(box)->Size() / 2.0f;
         EXPECT_TRUE(Screen::View().Contains(corner)) << part << " of unit " << i;
       }
     }

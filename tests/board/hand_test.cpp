@@ -3,6 +3,7 @@
 #include "battle/flow/battle_opening.h"
 #include "board/player_hand.h"
 #include "cards/model/raw_card_script.h"
+#include "engine/engine.h"
 #include "support/battle_rig.h"
 
 namespace sb {
@@ -18,7 +19,8 @@ HandEffectPtr LimitedEffect(CardScript* source, BuffType type, int uses) {
   effect->cardEffect->sharedByHand = true;
   effect->cardEffect->buffType = type;
   effect->cardEffect->costChange = type == BuffType::changeCost ? -1 : 0;
-  effect->targetCriteria = CardSpec(R"({"cardType": "targetedSpell", "target": "minions"})").definition->cardTargetCriteria.value();
+  effect->targetCriteria = CardSpec(R"({"cardType": "targetedSpell", "target": "minions"})")
+                               .definition->cardTargetCriteria.value();
   effect->limitedUses = true;
   effect->numberOfUses = uses;
   return effect;
@@ -60,6 +62,19 @@ TEST(Hand, ACardOnItsWayFromTheDeckCannotBePickedUp) {
   EXPECT_EQ(card->cardState, CardStateOptions::inHand);
 }
 
+TEST(Hand, ACardStaysRaisedUnderAPointerAtTheEdgeOfTheScreen) {
+  for (const int height : {720, 960}) {
+    BattleRig rig({.game = {.height = height}});
+    CardScript* card = rig.Give(kPlayer, kMinion);
+    rig.Hover(Vec2(0, Screen::View().Min().y + 0.05f));
+    for (int frame = 0; frame < 4; ++frame) {
+      rig.Step();
+      EXPECT_EQ(card->cardState, CardStateOptions::inHandShowing);
+      EXPECT_TRUE(card->node->Get<Collider>()->Contains(Input::PointerPosition()));
+    }
+  }
+}
+
 TEST(Hand, AnEffectReachesLaterCardsAndGoesWithItsLastUse) {
   BattleRig rig;
   CardScript* first = rig.Give(kPlayer, kMinion);
@@ -77,7 +92,8 @@ TEST(Hand, AnEffectReachesLaterCardsAndGoesWithItsLastUse) {
 TEST(Hand, EachSkippedDrawSpendsOneEffect) {
   BattleRig rig;
   PlayerHand& hand = *rig.manager->playerHand;
-  for (int i = 0; i < 2; ++i) hand.AddHandEffect(LimitedEffect(rig.Hero(kEnemy), BuffType::skipCardDraw, 1));
+  for (int i = 0; i < 2; ++i)
+    hand.AddHandEffect(LimitedEffect(rig.Hero(kEnemy), BuffType::skipCardDraw, 1));
   EXPECT_FALSE(hand.CanDrawTurnStartCard(false));
   EXPECT_FALSE(hand.CanDrawTurnStartCard(true));
   EXPECT_FALSE(hand.CanDrawTurnStartCard(true));

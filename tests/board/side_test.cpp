@@ -16,7 +16,8 @@ constexpr const char* kMinion = R"({"attack": 1, "maxHealth": 1})";
 TEST(MinionBoard, AUnitJoinsTheHalfItIsDroppedOnWhileThereIsRoom) {
   BattleRig rig;
   const MinionManager& board = *rig.manager->playerMinionManager;
-  const std::pair<float, int> dropsAndIndexes[] = {{0, 1}, {4, 2}, {0, -1}, {4, 3}, {4, -2}, {-4, -3}};
+  const std::pair<float, int> dropsAndIndexes[] = {{0, 1}, {4, 2},  {0, -1},
+                                                   {4, 3}, {4, -2}, {-4, -3}};
   for (const auto& [dropX, index] : dropsAndIndexes) {
     CardScript* unit = rig.Give(kPlayer, kMinion);
     rig.Play(unit, nullptr, dropX);
@@ -39,7 +40,8 @@ TEST(MinionBoard, AnyIndexFromAnotherDeviceIsSafe) {
   BattleRig rig;
   rig.Summon(kPlayer, kMinion);
   LogCapture errors;
-  for (const int index : {INT_MIN, -1, 0, 2, INT_MAX}) EXPECT_EQ(rig.manager->playerMinionManager->GetCardInPos(index), nullptr) << index;
+  for (const int index : {INT_MIN, -1, 0, 2, INT_MAX})
+    EXPECT_EQ(rig.manager->playerMinionManager->GetCardInPos(index), nullptr) << index;
   EXPECT_EQ(errors.Lines().size(), 5u);
 }
 

@@ -8,7 +8,7 @@ namespace {
 
 PowerToDisplay* AddSkill(Node* parent, const char* name, float y) {
   PowerToDisplay* panel = AddPowerPanel(parent, name);
-  panel->node->SetLocalPosition({4, y});
+  panel->node->SetLocalPosition({3.75f, y});
   panel->SetActive(false);
   return panel;
 }

@@ -16,7 +16,7 @@ FatigueCard* BuildFatigueCard(Node* parent) {
   Node* face = card->fatigueImage =
       kit::AddPicture(root, "Face", {.size = kCardSize, .picture = "board/fatigue_card"});
   kit::AddPicture(face, "Emblem",
-                  {.at = {0, 0.85f}, .size = {1.9f, 1.9f}, .picture = "emblem/burning_skull"});
+                  {.at = {0, 0.85f}, .size = {1.9f, 1.9f}, .picture = "emblem/skull"});
   kit::AddLabel(face, "Title",
                 {.at = {0, -0.16f},
                  .size = {2.1f, 0},
