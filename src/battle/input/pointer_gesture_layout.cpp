@@ -27,11 +27,11 @@ AimingLine* BuildAimingLine(Node* parent) {
 
 Text* BuildPrompt(Node* parent) {
   Sprite* plate = kit::AddPanel(parent, "TargetingPrompt",
-                                {.size = {4.6f, 0.75f}, .kind = kit::PanelKind::Plate});
+                                {.size = {3.2f, 0.58f}, .kind = kit::PanelKind::Plate});
   plate->SetSortingLayer(SortingLayer::Interface);
   plate->SetOrder(kAimOrder);
   plate->SetActive(false);
-  return kit::AddLabel(plate, "Text", {.size = {4.2f, 0}, .role = Role::Label});
+  return kit::AddLabel(plate, "Text", {.size = {2.9f, 0}, .role = Role::Label});
 }
 
 // It dims the ground only, so that the units to choose from stand out.

@@ -65,13 +65,8 @@ Routine ActionResolvers::ResolveTransformUnit(BattleAction action) {
   unit->CardSetup(unit->isPlayer, ArmyOf(unit->isPlayer));
   unit->SetAsUnitInPlay();
   unit->node->SetWorldPosition(unit->originalPosInPlay);
-  const RoutineHandle landing =
-      unit->Start(unit->MinionPlayedIntoField(0, unit->orderInPlay, isWarlord));
-  if (unit->haste) unit->summonSickness = false;
+  unit->Start(unit->MinionPlayedIntoField(0, unit->orderInPlay, isWarlord));
   RenewAuras(unit);
-
-  // The keywords make their entrances one by one. Between two devices no rule may run meanwhile.
-  if (manager->IsNetworkedGame()) co_await landing;
 }
 
 void ActionResolvers::TransformWarlord(CardScript* warlord) {

@@ -13,6 +13,11 @@ namespace {
 
 using Step = StandardAbilityLogic;
 
+// Not `canAct`, which is off while the player holds the unit: the other device cannot know that.
+bool CanStillAct(const CardScript& card) {
+  return card.IsInPlay() && card.isPlayer == card.manager->playerTurnFlag && card.mightAct();
+}
+
 bool HasTrait(const CardScript& card, UnitTraits trait) {
   switch (trait) {
     case UnitTraits::berserk: return card.currentBerserk();
@@ -33,7 +38,7 @@ bool HasTrait(const CardScript& card, UnitTraits trait) {
     case UnitTraits::stealth: return card.stealth;
     case UnitTraits::root: return card.root;
     case UnitTraits::magicResistance: return card.magicResistance > 0;
-    case UnitTraits::canAttack: return card.canAct;
+    case UnitTraits::canAttack: return CanStillAct(card);
     case UnitTraits::mightAttack: return card.mightAct();
     case UnitTraits::damaged: return card.GetCurrentDamage() > 0;
     default: return false;
@@ -119,13 +124,13 @@ bool CanBeAimedAt(const CardScript* thisCard, const CardScript* target,
 }  // namespace
 
 // A step that picks its targets judges two of the traits more closely than a trigger does.
-bool StandardAbilityLogic::MeetsTraitCriteria(BattleManager& manager, CardScript* card,
+bool StandardAbilityLogic::MeetsTraitCriteria(BattleManager&, CardScript* card,
                                               const TargetCriteria& criteria) {
   switch (criteria.traitsFilter) {
     case UnitTraits::magicResistance:
       return PassesTrait(card->currentMagicResistance() > 0, criteria);
     case UnitTraits::canAttack:
-      return PassesTrait(manager.CanAttackCard(card, card->isPlayer), criteria);
+      return PassesTrait(CanStillAct(*card) && card->currentAttack() > 0, criteria);
     default: return PassesTrait(HasTrait(*card, criteria.traitsFilter), criteria);
   }
 }
