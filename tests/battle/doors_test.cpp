@@ -3,6 +3,8 @@
 
 #include "battle/overlay/enemy_prebattle_script.h"
 #include "battle/overlay/tip_prebattle.h"
+#include "cards/content/game_content.h"
+#include "cards/model/raw_card_script.h"
 #include "cards/settings/game_static_data.h"
 #include "cards/settings/vars_global.h"
 #include "engine/engine.h"
@@ -11,6 +13,7 @@
 #include "meta/ranks/rank_display.h"
 #include "meta/ranks/rank_up_popup.h"
 #include "player/player_data_manager.h"
+#include "protocol/records/timed_event.h"
 #include "support/battle_rig.h"
 
 namespace sb {
@@ -153,6 +156,21 @@ TEST_F(Doors, AFriendIsAwaitedWithAWayOutAndAGivenOpponentHasNone) {
   Await(Overlay().StartTutorialBattle());
   EXPECT_TRUE(rig.IsOn("PlayerDoor/Warlord"));
   EXPECT_TRUE(rig.Shows("Second"));
+}
+
+TEST_F(Doors, AnEventsOpponentStandsReady) {
+  const PrebuiltDeck& deck = *GameContent::Get().FindDeck("event_01");
+  MatchContext::playMode = PlayModes::Dungeon;
+  MatchContext::eventStageData =
+      std::make_shared<TimedEventStageData>(TimedEventStageData{.enemyDeckID = deck.deckName});
+  rig.LoadScene("Battle");
+  rig.manager = Stage::Find<BattleManager>("BattleManager");
+  rig.Step(2);
+
+  EXPECT_TRUE(rig.Shows(deck.deckHero->GetLocalizedCardName()));
+  for (const char* absent : {"ExitPrebattle", "Chooser", "Search"})
+    EXPECT_FALSE(rig.IsOn(absent)) << absent;
+  rig.WaitUntil("open doors", [&] { return !rig.IsOn("EnemyDoor"); });
 }
 
 TEST_F(Doors, EachSideIsMarkedWithItsResult) {

@@ -94,7 +94,9 @@ void EnemyPrebattleScript::ShowRatingChange(const OnlineRankedMatchResult& resul
   playerPreBattleRatingDif->SetText(
       result.EarnedRating == 0 ? "-" : fmt::format("{:+}", result.EarnedRating));
   playerPreBattleRatingDif->SetTint(result.EarnedRating > 0 ? theme::kGood : theme::kBad);
-  tipCantLoseRank->SetActive(result.EarnedRating == 0 && playerData.GetCurrentTier() > kBronzeTier);
+  // A winner's gems stand in the same place.
+  tipCantLoseRank->SetActive(!playerWon && result.EarnedRating == 0 &&
+                             playerData.GetCurrentTier() > kBronzeTier);
 
   playerPreBattleGemsRewardValue->SetText(fmt::format("+{}", result.Reward));
   playerPreBattleGemsRewardValue->Parent()->SetActive(playerWon);
