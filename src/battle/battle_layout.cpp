@@ -124,7 +124,7 @@ void AddDisplays(Node* root, BattleManager* manager) {
 }
 
 CoinFlip* AddCoin(Node* root, float lift) {
-  auto* coin = kit::AddGroup(root, "Coin", {0, 1.6f + lift})->Add<CoinFlip>();
+  auto* coin = kit::AddGroup(root, "Coin", {0, 3.75f + lift})->Add<CoinFlip>();
   coin->node->SetSortingLayer(SortingLayer::Interface);
   coin->node->SetOrder(310);
   coin->SetActive(false);
@@ -166,7 +166,7 @@ void AddMulligan(Node* root, BattleOpening* opening) {
 void BuildBattleScene(Node* root) {
   // The pieces place themselves by the shape of the screen, so it is measured first.
   const kit::SceneFurniture furniture =
-      kit::AddSceneFurniture(root, {.backdrop = "battle_bg/Arena", .brightness = 0.7f});
+      kit::AddSceneFurniture(root, {.backdrop = "battle_bg/Arena", .brightness = 0.85f});
   furniture.resolution->Measure();
 
   BattleManager* manager = AddController(root);

@@ -113,6 +113,20 @@ TEST(BattleEnding, ACancelledMatchStandsStillUntilThePlayerLeaves) {
   rig.WaitForScene("GameMenu");
 }
 
+TEST(BattleEnding, AnUnrecordedRankedWinSkipsTheRatingAndTheBackKeyLeaves) {
+  BattleRig rig;
+  rig.manager->matchType = MatchType::RankedBot;  // And nobody is signed in.
+  rig.manager->DeadHero(kEnemy, BattleResult::Forfeit);
+  ASSERT_TRUE(rig.RunToResult(60));
+
+  rig.Tap("ResultPopup/Retry");
+  rig.Run(1);
+  rig.Tap(Vec2(7, 4));
+  EXPECT_TRUE(rig.IsOn("ResultPopup"));
+  rig.PressKey(Key::Back);
+  rig.WaitForScene("GameMenu");
+}
+
 TEST(BattleHud, TheBackKeyLeavesTheChooser) {
   BattleRig rig({.start = BattleStart::ChooseOpponent});
   rig.PressKey(Key::Back);

@@ -30,7 +30,7 @@ class PracticeMatch : public testing::TestWithParam<bool> {
   void PlayCard(CardScript* card, CardScript* target) {
     const bool aimedFromHand = card->cardType() == CardTypeOptions::targetedSpell;
     rig.Press(card);
-    rig.MoveTo(Vec2(1, 0));
+    rig.MoveTo(Vec2(card->node->WorldPosition().x, 0));
     if (aimedFromHand) rig.MoveTo(Aim(target));
     rig.Release();
     if (aimedFromHand || !target) return;

@@ -11,7 +11,9 @@ Routine CoinFlip::Flip(bool playerGoesFirst, float seconds) {
   SetActive(true);
   node->SetScale(0.4f);
   node->ScaleTo(1, flight).Ease(Ease::OutBack);
-  node->MoveLocalYTo(node->LocalPosition().y + 1.2f, flight / 2).Loops(2, LoopType::Yoyo);
+  const Vec2 rest = node->LocalPosition();
+  node->SetLocalPosition({rest.x, 0});
+  node->MoveLocalTo(rest, flight).Ease(Ease::OutCubic);
   co_await Tween::Number(this, 0, halfTurns, flight, [this](float turned) {
     const int facesShown = RoundToInt(turned);
     firstFace->SetActive(facesShown % 2 == 0);
