@@ -32,8 +32,8 @@ inline constexpr float kHandShift = 0.95f;
 inline constexpr Vec2 kClock{7.95f, 0};
 inline constexpr Vec2 kPlayerMana{7.95f, -1.9f};
 inline constexpr Vec2 kEnemyMana{7.95f, 1.9f};
-inline constexpr Vec2 kPlayerName{8.72f, -3.02f};
-inline constexpr Vec2 kEnemyName{8.72f, 3.02f};
+inline constexpr Vec2 kPlayerName{8.72f, -3.1f};
+inline constexpr Vec2 kEnemyName{8.72f, 3.1f};
 
 // The left bar: the middle of the log's column, which has this much room between the decks.
 inline constexpr Vec2 kLog{-8.1f, 0};

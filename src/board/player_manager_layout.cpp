@@ -59,9 +59,11 @@ PlayerManager* BuildSide(Node* parent, Node* sideBar, BattleManager* manager, bo
   side->isPlayer = isPlayer;
   side->manaManager = AddManaPanel(sideBar, isPlayer);
 
-  // A long name grows away from the edge of the screen.
+  // A long name grows inwards, along the edge of the battlefield.
+  const Vec2 namePlace = isPlayer ? geometry::kPlayerName
+                                  : geometry::kEnemyName + Vec2(0, geometry::BoardLift(*manager));
   side->nameInBattle = kit::AddLabel(sideBar, isPlayer ? "PlayerName" : "EnemyName",
-                                     {.at = isPlayer ? geometry::kPlayerName : geometry::kEnemyName,
+                                     {.at = namePlace,
                                       .size = {3.4f, 0},
                                       .role = Role::Label,
                                       .fontSize = 0.32f,

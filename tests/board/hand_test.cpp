@@ -75,6 +75,14 @@ TEST(Hand, ACardStaysRaisedUnderAPointerAtTheEdgeOfTheScreen) {
   }
 }
 
+TEST(Hand, AQuickClickElsewhereDoesNotPickUpTheRaisedCard) {
+  BattleRig rig;
+  CardScript* card = rig.Give(kPlayer, kMinion);
+  rig.Hover(card);
+  rig.Press(Vec2(5, 1));
+  EXPECT_EQ(card->cardState, CardStateOptions::inHand);
+}
+
 TEST(Hand, AnEffectReachesLaterCardsAndGoesWithItsLastUse) {
   BattleRig rig;
   CardScript* first = rig.Give(kPlayer, kMinion);

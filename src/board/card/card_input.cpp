@@ -41,8 +41,10 @@ void CardScript::OnPointerOver() {
 
 void CardScript::OnPointerLeave() {
   mouseDownLock = inPlayClickFlag = false;
-  // A quick flick is off the card within one frame, and is a drag all the same.
-  if (cardState == inHandShowing && !TryStartHandDrag(lastClickPos)) StopShowingCardInHand();
+  if (cardState != inHandShowing) return;
+  // A quick flick is off the card within one frame, and is a drag all the same. A press in this
+  // very frame, though, fell on something else.
+  if (Input::PointerPressed() || !TryStartHandDrag(lastClickPos)) StopShowingCardInHand();
 }
 
 void CardScript::OnPointerPress() {
