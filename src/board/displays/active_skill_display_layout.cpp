@@ -10,7 +10,7 @@ namespace sb {
 ActiveSkillDisplay* BuildActiveSkillDisplay(Node* parent, BattleManager* manager) {
   BuildScope scope;
   Node* root = kit::AddGroup(parent, "SkillPanel",
-                             {6.05f, -3.85f - 0.4f * GameStaticData::aspectAdjustNorm});
+                             {6.18f, -3.85f - 0.4f * GameStaticData::aspectAdjustNorm});
   root->SetSortingLayer(SortingLayer::Interface);
   root->Add<Collider>(kPowerPanelSize);
 
