@@ -30,12 +30,15 @@ enum class ShareLocation;
 struct AchievementProgress;
 struct ActiveQuestData;
 struct BalanceNewsData;
+struct BundleContents;
+struct GrantedPrizeData;
 struct ItemData;
 struct LocalNotification;
 struct NewsPieceData;
 struct OnlineBoosterData;
 struct PlayerAdditionalData;
 struct PlayerData;
+struct ShopItemInstance;
 
 class PlayerDataManager : public Component, public PlayerContent, public PlayerProfile {
  public:
@@ -221,14 +224,63 @@ class PlayerDataManager : public Component, public PlayerContent, public PlayerP
   void AddSpellPlayed(PlayModes mode);
   void AddMinionKilled(PlayModes mode);
 
-  // ---- Packs, bundles and single cards ----
+  // ---- Buying with gems (economy/purchases.cpp) ----
+
+  // With too few gems it fails without an error and without the item.
+  using ItemBought = std::function<void(bool ok, const BackendError& error,
+                                        std::shared_ptr<ShopItemInstance> item)>;
+
+  // At the price shown. A bundle is only paid for; OnBundlePurchased fetches its contents.
+  void BuyWithGems(std::shared_ptr<ShopItemInstance> item, bool dailyDeal, ItemBought done);
+  // Gems, gold, a card or a warlord that the back end has granted.
+  void GrantPrize(const ItemData& item, Completion done);
+  // Null when the army has none.
+  const RawCardScript* WarlordOfArmy(CardArmy army) const;
+
+  // ---- Packs and their boxes (economy/boosters.cpp) ----
+
+  // The pack's id is empty, and so are the cards, after a failure.
+  using PackChosen = std::function<void(const std::string& packId, int fullBoxIndex)>;
+  using PackOpened = std::function<void(const std::vector<const RawCardScript*>& cards)>;
 
   // Null when there is none.
   std::shared_ptr<PackBoxData> FindPackBox(std::string_view boxId) const;
-  void GrantPrize(const ItemData& item, Completion done);
+  // The first box, and every other that has packs. A simple index counts among these.
+  std::vector<std::shared_ptr<PackBoxData>> GetShownBoxesData() const;
+  int GetFullBoxIndex(int simpleBoxIndex) const;
+  int GetTotalUnopenedPacks() const;
   void GrantBooster(const OnlineBoosterData& boosterData);
+  void OpenNewBox(const std::string& packBoxId, Completion done);
+  // The three steps of opening a pack, in this order.
+  void OpenBooster(int simpleBoxIndex, int packOpened, PackChosen onPackChosen);
+  void UnlockBooster(const std::string& boosterId, PackOpened onOpened);
+  void UpdatePackBoxData(int boxIndex, int packOpened, bool legendaryFound);
+
+  // ---- Bundles, coupons, the daily deal and the boost (economy/bundles.cpp) ----
+
+  using GoodsReceived =
+      std::function<void(bool ok, const BackendError& error, const BundleContents& contents)>;
+
   void DownloadShop(Completion done);
+  // After a failure the back end hands the bundle over at the next sign-in.
+  void OnBundlePurchased(const ShopItemInstance& bundle, GoodsReceived done);
+  void RedeemCoupon(const std::string& coupon, GoodsReceived done);
+  bool IsDailyDealAvailable() const;
+  void OnDailyDealPurchased();
+  // Returns the seconds added.
+  int AddXpBoost(int extraDays);
   bool IsXpBoostActive() const { return xpBoostUntil > Clock::UtcNow(); }
+  TimeSpan GetXpBoostTimeRemaining() const;
+
+  // ---- Crafting and selling single cards (economy/card_trade.cpp) ----
+
+  bool CanBeBought(const RawCardScript* card) const;
+  bool CanBeSold(const RawCardScript*) const { return true; }
+  // With too little gold it fails without an error.
+  void BuyCard(const RawCardScript* card, Completion done);
+  void SellCard(const RawCardScript* card, Completion done);
+  void SellBulkCard(const std::map<std::string, int>& copiesByCard, Completion done,
+                    bool savePlayerData);
 
   // ---- Events and closed decks ----
 
@@ -327,6 +379,13 @@ class PlayerDataManager : public Component, public PlayerContent, public PlayerP
                                const std::string& characterId);
   Routine AddHeroList(std::vector<CardArmy> armies, Ref<BlockingOverlay> overlay);
   void AddHero(CardArmy army, std::function<void(bool ok)> done);
+
+  // economy/
+  void ReceivePurchase(const ShopItemInstance& item, const std::vector<InventoryItem>& purchased,
+                       Completion done);
+  // The profile's box of that id; failing that, a copy of this one, which joins the list.
+  std::shared_ptr<PackBoxData> KeepBox(const PackBoxData& box);
+  BundleContents ProcessBundlePrizes(const std::vector<GrantedPrizeData>& prizes);
 
   // match_results.cpp
   int CurrentHeroLevel() const;

@@ -8,6 +8,7 @@
 #include "cards/art/button_sounds.h"
 #include "cards/art/sound_asset.h"
 #include "cards/model/card_enums.h"
+#include "protocol/records/card_rules.h"
 
 namespace sb {
 
@@ -18,11 +19,11 @@ struct SoundAssetCollection;
 
 struct GameStaticData {
   // Decks and the collection. Prices are in gold, by rarity.
-  static constexpr int deckSize = 30;
-  static constexpr int maxCardsCopiesInDeck = 2;
+  static constexpr int deckSize = kDeckSize;
+  static constexpr int maxCardsCopiesInDeck = kMaxCopiesInDeck;
   static constexpr int secondArmyExtraCost = 2;
-  static constexpr std::array<int, 5> cardSellValue{0, 5, 20, 100, 400};
-  static constexpr std::array<int, 5> cardBuyValue{0, 20, 100, 400, 1600};
+  static constexpr std::array<int, 5> cardSellValue = kCardSellValue;
+  static constexpr std::array<int, 5> cardBuyValue = kCardBuyValue;
 
   // The shop and progression.
   static constexpr int maxActiveQuests = 3;

@@ -35,9 +35,7 @@ void AddPacks(PlayerDataManager& playerData, const InventoryItem& item) {
   const auto army = ParseEnum<CardArmy>(parts[2]);
   const auto box = category && army ? playerData.FindPackBox(PackBoxId(*category, *army)) : nullptr;
   if (!box) return Log::Warning("There is no box for the packs {}", item.ItemId);
-  box->packsUnopened = item.RemainingUses.value_or(0);
-  box->itemCatalogId = item.ItemId;
-  box->itemInventoryId = item.ItemInstanceId;
+  box->Holds(item.ItemId, item.ItemInstanceId, item.RemainingUses.value_or(0));
 }
 
 void AddMine(PlayerDataManager& playerData, const InventoryItem& item) {
@@ -73,11 +71,6 @@ void DeserializeInventory(PlayerDataManager& playerData, const std::vector<Inven
     if (item.ItemClass == kMineItemClass) AddMine(playerData, item);
     if (item.ItemClass == kXpBoostItemClass) AddXpBoost(playerData, item);
   }
-}
-
-std::shared_ptr<PackBoxData> PlayerDataManager::FindPackBox(std::string_view boxId) const {
-  const auto box = std::ranges::find(packBoxData, boxId, &PackBoxData::itemID);
-  return box == packBoxData.end() ? nullptr : *box;
 }
 
 void PlayerDataManager::SortMines() {

@@ -2,7 +2,6 @@
 #include "cards/decks/owned_hero.h"
 #include "cards/settings/game_static_data.h"
 #include "engine/localization.h"
-#include "meta/shop/shop_database.h"
 #include "player/account/account_merge.h"
 #include "player/account/backend_calls.h"
 #include "player/account/stored_values.h"
@@ -132,10 +131,6 @@ void PlayerDataManager::ReplaceProfileWithAccount(ProfileProcessed done) {
     });
   };
   DownloadHeroes(this, connect, FailsProcessing(done));
-}
-
-void PlayerDataManager::DownloadShop(Completion done) {
-  shopDatabase->DownloadOnlineContent(dailyStore, std::move(done));
 }
 
 void PlayerDataManager::ForgetSupersededProfile() {

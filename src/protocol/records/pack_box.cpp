@@ -34,6 +34,12 @@ void PackBoxData::Init() {
   armyColor = *idArmy;
 }
 
+void PackBoxData::Holds(std::string catalogId, std::string inventoryId, int packs) {
+  itemCatalogId = std::move(catalogId);
+  itemInventoryId = std::move(inventoryId);
+  packsUnopened = packs;
+}
+
 void PackBoxData::Reset() {
   slotSpriteIndexes = RandomPackPictures();
   emptySlots.assign(kSlots, false);

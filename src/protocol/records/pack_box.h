@@ -35,6 +35,8 @@ struct PackBoxData {
   // For a box that was read: takes the category and army from the id, and sees to it that there
   // is a flag and a valid picture for every slot.
   void Init();
+  // Ties the box to the inventory item that counts its packs.
+  void Holds(std::string catalogId, std::string inventoryId, int packs);
   // Fills the box again.
   void Reset();
 

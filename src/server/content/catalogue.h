@@ -16,6 +16,7 @@ struct CallContext;
 struct Catalogue {
   static constexpr std::string_view kVersion = "2";
   static constexpr char kMainStore[] = "MainStore";
+  static constexpr char kDailyStore[] = "DailyStore";
 
   // Hands the goods to the caller and lists them. It may refuse, which undoes the payment too.
   using Delivery = std::function<std::vector<InventoryItem>(CallContext& call)>;

@@ -5,6 +5,7 @@
 #include "protocol/records/account_calls.h"
 #include "protocol/records/connection_result.h"
 #include "server/call_context.h"
+#include "server/content/catalogue.h"
 #include "server/functions/calendar.h"
 #include "server/functions/function_table.h"
 #include "server/functions/matches.h"
@@ -12,6 +13,7 @@
 #include "server/functions/pack_boxes.h"
 #include "server/functions/progress_rules.h"
 #include "server/settings.h"
+#include "server/shop/bundles.h"
 
 namespace sb {
 namespace {
@@ -40,6 +42,7 @@ ConnectionResult OnPlayerConnected(CallContext& call, const PlayerConnectedArgs&
   result.NewRating = RatingOf(call.caller);
   result.CurrentSeason = SeasonAt(call.now);
 
+  result.DailyStore = Catalogue::kDailyStore;
   result.PackBoxes = LoadPackBoxes(call.caller);
   SavePackBoxes(call.caller, result.PackBoxes);
 
@@ -63,6 +66,7 @@ void SettleAccount(CallContext& call) {
     call.caller.ReadOnlyData().Set("LastSeasonLogin", SeasonAt(call.now).SeasonNumber);
   }
   SaveLimits(call, TodaysLimits(call));
+  GrantOwedBundles(call);
 }
 
 void AddConnectionFunctions(FunctionTable& table) {

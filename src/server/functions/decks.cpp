@@ -1,6 +1,7 @@
 // The decks that a warlord's character keeps, and the check of an opponent's deck.
 #include "protocol/records/account_calls.h"
 #include "protocol/records/account_data.h"
+#include "protocol/records/card_rules.h"
 #include "server/call_context.h"
 #include "server/content/server_content.h"
 #include "server/functions/function_table.h"
@@ -10,8 +11,6 @@
 namespace sb {
 namespace {
 
-constexpr int kDeckSize = 30;
-constexpr int kMaxCopies = 2;
 constexpr std::size_t kMaxIdBytes = 64;
 constexpr std::size_t kMaxNameBytes = 200;
 
@@ -20,7 +19,8 @@ std::optional<int> SizeIfLegal(const ServerContent& content, const CardCounts& c
   int size = 0;
   for (const auto& [cardId, copies] : cards) {
     const CardFacts* card = content.FindCard(cardId);
-    if (!card || !card->IsCollectible() || copies < 1 || copies > kMaxCopies) return std::nullopt;
+    if (!card || !card->IsCollectible() || copies < 1 || copies > kMaxCopiesInDeck)
+      return std::nullopt;
     size += copies;
   }
   return size;

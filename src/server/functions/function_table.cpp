@@ -2,21 +2,27 @@
 
 namespace sb {
 
-// Each topic is a file beside this one.
+// Each topic has a file of its own.
+void AddBundleFunctions(FunctionTable& table);
+void AddCardTradeFunctions(FunctionTable& table);
 void AddConnectionFunctions(FunctionTable& table);
 void AddDeckFunctions(FunctionTable& table);
 void AddMatchFunctions(FunctionTable& table);
 void AddNewsFunctions(FunctionTable& table);
+void AddPackFunctions(FunctionTable& table);
 void AddRegistrationFunctions(FunctionTable& table);
 void AddWarlordFunctions(FunctionTable& table);
 
 const FunctionTable& FunctionTable::Shipped() {
   static const FunctionTable shipped = [] {
     FunctionTable table;
+    AddBundleFunctions(table);
+    AddCardTradeFunctions(table);
     AddConnectionFunctions(table);
     AddDeckFunctions(table);
     AddMatchFunctions(table);
     AddNewsFunctions(table);
+    AddPackFunctions(table);
     AddRegistrationFunctions(table);
     AddWarlordFunctions(table);
     return table;

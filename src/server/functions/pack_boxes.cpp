@@ -22,9 +22,19 @@ std::string PackItemId(ShopItemCategory category, CardArmy army) {
   return fmt::format("Pack_{}_{}", static_cast<int>(category), static_cast<int>(army));
 }
 
+std::vector<std::pair<ShopItemCategory, CardArmy>> PackKinds() {
+  std::vector<std::pair<ShopItemCategory, CardArmy>> kinds;
+  for (const auto category : {ShopItemCategory::NormalBooster, ShopItemCategory::PremiumBooster}) {
+    for (const auto& army : kEnumerators<CardArmy>) kinds.emplace_back(category, army.value);
+  }
+  return kinds;
+}
+
 std::vector<PackBoxData> LoadPackBoxes(const Player& player) {
   auto boxes = player.PrivateData().Get<std::vector<PackBoxData>>(kBoxesKey);
-  if (boxes.empty()) boxes.emplace_back(ShopItemCategory::NormalBooster, 0, CardArmy::Neutral);
+  if (boxes.empty()) {
+    for (const auto& [category, army] : PackKinds()) boxes.emplace_back(category, 0, army);
+  }
   for (PackBoxData& box : boxes) CountPacks(player, box);
   return boxes;
 }

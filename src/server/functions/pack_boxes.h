@@ -10,8 +10,11 @@ class Player;
 // The inventory item of such packs, such as "Pack_0_3".
 std::string PackItemId(ShopItemCategory category, CardArmy army);
 
-// Every box of the player, with its count from the inventory. The neutral normal box is always
-// there, and first. Whoever hands them to a client saves them too, so that their pictures stay.
+// Normal and premium packs of every army, the neutral normal ones first.
+std::vector<std::pair<ShopItemCategory, CardArmy>> PackKinds();
+
+// A box for every kind, with its count from the inventory. Whoever hands them to a client saves
+// them too, so that their pictures stay.
 std::vector<PackBoxData> LoadPackBoxes(const Player& player);
 void SavePackBoxes(const Player& player, const std::vector<PackBoxData>& boxes);
 

@@ -1,6 +1,7 @@
 #include "server/functions/warlords.h"
 
 #include "protocol/records/account_calls.h"
+#include "protocol/records/card_rules.h"
 #include "protocol/records/match_rewards.h"
 #include "server/call_context.h"
 #include "server/content/server_content.h"
@@ -11,7 +12,6 @@
 namespace sb {
 namespace {
 
-constexpr int kMaxCopies = 2;
 constexpr int kOptionsPerSkill = 3;
 
 std::string EarnedKey(const std::string& warlordId) { return "WarlordEarned:" + warlordId; }
@@ -45,7 +45,7 @@ CardCounts GrantBasicHeroCards(CallContext& call, const BasicHeroCardsArgs& args
 
   CardCounts granted;
   for (const auto& [cardId, copies] : needed) {
-    const int missing = std::min(copies, kMaxCopies) - call.caller.Items().CopiesOf(cardId);
+    const int missing = std::min(copies, kMaxCopiesInDeck) - call.caller.Items().CopiesOf(cardId);
     if (missing <= 0) continue;
     call.caller.Items().Add(kCardItemClass, cardId, missing);
     granted[cardId] = missing;
