@@ -5,6 +5,7 @@
 #include "player/account/backend_calls.h"
 #include "player/player_data_manager.h"
 #include "player/services/game_analytics.h"
+#include "protocol/records/pack_box.h"
 
 namespace sb {
 namespace {
