@@ -1,0 +1,69 @@
+#include "cards/content/game_content.h"
+#include "cards/model/raw_card_script.h"
+#include "collection/deck_list/card_list_item_script.h"
+#include "menu/kit/kit.h"
+
+namespace sb {
+namespace {
+
+constexpr float kRowHeight = 0.6f;
+constexpr float kFirstRowHeight = -0.4f;
+constexpr float kBesideTheScrollbar = -0.05f;
+
+}  // namespace
+
+CardListItemScript* BuildCardListItem(Node* parent, std::string name, float width) {
+  BuildScope scope;
+  Node* root = kit::AddGroup(parent, std::move(name));
+  auto* row = root->Add<CardListItemScript>();
+  const Vec2 size{width, kRowHeight};
+  const float edge = width / 2;
+  row->itemCollider = root->Add<Collider>(Vec2(width, kCardRowSeparation));
+
+  row->bg = kit::AddPanel(root, "Plate", {.size = size, .kind = PanelKind::Plate});
+  row->cardIcon = kit::AddPicture(
+      root, "Art",
+      {.at = {edge - 0.61f, 0}, .size = {1.14f, kRowHeight - 0.08f}, .fit = Fit::Cover});
+  row->cardIcon->SetMask(Picture("album/row_mask"));
+  row->bgLight =
+      kit::AddPanel(root, "Light", {.size = size, .kind = PanelKind::Glow, .tint = theme::kGold});
+  row->bgLight->SetOrder(1);
+  row->bgLight->SetActive(false);
+
+  row->manaIcon = kit::AddPicture(
+      root, "Mana", {.at = {0.29f - edge, 0}, .size = Vec2(0.56f), .picture = "card/mana"});
+  row->manaCostText = kit::AddLabel(row->manaIcon, "Cost",
+                                    {.size = {0.4f, 0}, .role = Role::Number, .fontSize = 0.36f});
+  row->cardNameText = kit::AddLabel(root, "Name",
+                                    {.at = {0.6f - edge, 0},
+                                     .size = {width - 1.05f, 0},
+                                     .role = Role::Label,
+                                     .fontSize = 0.28f,
+                                     .align = Align::Left});
+  row->multipleCopiesBg = kit::AddPicture(
+      root, "Copies", {.at = {edge - 0.2f, 0}, .size = Vec2(0.44f), .picture = "ui/round_wood"});
+  row->multipleCopiesText =
+      kit::AddLabel(row->multipleCopiesBg, "Count",
+                    {.role = Role::Number, .fontSize = 0.3f, .tint = theme::kGold});
+  return row;
+}
+
+std::vector<CardListItemScript*> FillCardList(ScrollView* list,
+                                              const std::vector<CardListItemData>& entries,
+                                              CardListHolderBase* holder) {
+  list->content->DestroyChildren();
+  std::vector<CardListItemScript*> rows;
+  for (const CardListItemData& entry : entries) {
+    CardListItemScript* row = BuildCardListItem(list->content, entry.rawCard->uniqueId);
+    row->node->SetLocalPosition(
+        {kBesideTheScrollbar, kFirstRowHeight - kCardRowSeparation * rows.size()});
+    row->SetupCard(entry.rawCard, entry.numberOfCopies, entry.secondArmy,
+                   GameContent::Get().cardSprites);
+    row->cardListHolder = holder;
+    rows.push_back(row);
+  }
+  list->SetContentLength(kCardRowSeparation * (rows.size() + 1));
+  return rows;
+}
+
+}  // namespace sb
