@@ -4,10 +4,13 @@
 #include "base/enums.h"
 #include "battle/match_type.h"
 #include "engine/scene/component.h"
+#include "engine/scene/routine.h"
+#include "online/relay/relay_listeners.h"
 
 namespace sb {
 
 class BattleManager;
+class NetworkCustomManager;
 
 enum class BattleConnectionStatus {
   undefined = 0,
@@ -27,19 +30,56 @@ BOOST_DESCRIBE_ENUM(BattleConnectionStatus, undefined, connected, searchingRando
                     waitingOpponentReconnection, creatingIndividualRoom, playingOffline,
                     leavingBattle)
 
-class BattleNetworkManager : public Component {
+// Half the width of the window of ratings in which an opponent is sought.
+enum RatingDifference { firstStep = 100, secondStep = 300, thirdStep = 500 };
+
+class BattleNetworkManager : public Component, public BattleRelayListener {
  public:
   BattleConnectionStatus battleConnectionStatus = BattleConnectionStatus::undefined;
 
   void Setup(BattleManager* battle);
   void SetOffline() { battleConnectionStatus = BattleConnectionStatus::playingOffline; }
   void MoveToBattleRoom(MatchType playMode);
+  void FoundOpponent() { battleConnectionStatus = BattleConnectionStatus::connected; }
   // The computer takes the place of the opponent, so the room is hidden from matchmaking.
   void UseAiRoom();
+  void TryReconnecting(bool skipReconnectAttempt);
+  // Gives the room up for good, but stays in the scene.
+  void AbandonRoom();
   void LeaveBattle();
 
  private:
+  void OnDestroyed() override;
+
+  void EventJoinedLobby() override;
+  void EventFailedToConnectToServer() override;
+  void EventDisconnected() override;
+  void EventRandomJoinFailed() override;
+  void EventJoinedRoom(const std::vector<std::string>& playerNames, const std::string& roomName,
+                       int numberOfRooms) override;
+  void EventOtherPlayerJoinedRoom(const std::string& playerName) override;
+  void EventPlayerDisconnected(const std::string& playerName) override;
+  bool IsAgainstAI() const override;
+  std::string OpponentPlayerId() const override;
+
+  void ConnectToBattleRoom(MatchType playMode);
+  void WidenRankedSearch();
+  void ReportFailedSearch(MatchType matchType, int closedDeckWins);
+  int ClosedDeckWins() const;
+  void JoinedRoomOfSearch(const std::string& roomName, int numberOfPlayers, int numberOfRooms);
+  void WelcomeOpponent(const std::string& playerName);
+  void ReturnToRoom();
+  void Reconnected();
+  void AwaitOpponent();
+  Routine WaitAndTryToReconnect();
+  bool OwesLastMoves() const;
+  Routine DeliverLastMoves();
+
   BattleManager* manager = nullptr;
+  Ref<NetworkCustomManager> networkManager;
+  int currentRatingDiff = firstStep;
+  int reconnectionAttempts = 0;
+  bool hasSoughtRoom = false;
 };
 
 }  // namespace sb

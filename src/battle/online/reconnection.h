@@ -1,5 +1,6 @@
 // The countdowns that keep a networked match from hanging on a lost connection or a lost message,
-// and the restart after a long pause.
+// and the restart after a long pause. They count real seconds, for the two devices need not play at
+// the same pace.
 #pragma once
 
 #include "battle/battle_concern.h"
@@ -17,9 +18,28 @@ class Reconnection : public BattleConcern {
   Text* disconnectText = nullptr;
   Text* disconnectTimerText = nullptr;
 
-  // Both are started and stopped by their names.
+  // Takes the place of any countdown for the other side.
+  void DisconnectedDuringBattle(bool isPlayer);
+  void SuccessfulReconnection();
+  void ReceiveEnemyForfeit();
+
+  // Both are started and stopped by their names, and stand still while a connection is down.
   Routine InBattleFallbackCountdown();
   Routine MulliganFallbackCountdown();
+
+ private:
+  void OnPaused() override;
+  void OnResumed() override;
+
+  Routine AttemptReconnect();
+  Routine ForfeitDisconnectedEnemy();
+  void LoseByDisconnection(bool isPlayer);
+  void ShowSecondsLeft(int seconds);
+  Routine WaitWhileConnected(float seconds);
+
+  RoutineHandle countdown;
+  int playerDisconnects = 0;
+  int enemyDisconnects = 0;
 };
 
 }  // namespace sb

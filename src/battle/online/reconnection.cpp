@@ -1,0 +1,146 @@
+#include "battle/online/reconnection.h"
+
+#include "battle/battle_manager.h"
+#include "battle/flow/battle_ending.h"
+#include "battle/hud/battle_hud.h"
+#include "battle/input/card_inspector.h"
+#include "battle/input/pointer_gesture.h"
+#include "battle/online/online_battle.h"
+#include "board/clock_manager.h"
+#include "cards/settings/game_static_data.h"
+#include "cards/settings/scenario_variables.h"
+#include "cards/settings/vars_global.h"
+#include "engine/engine.h"
+#include "menu/popups/popup_menu.h"
+#include "online/battle_comms_manager.h"
+#include "online/battle_network_manager.h"
+#include "player/player_data_manager.h"
+#include "player/restart.h"
+
+namespace sb {
+namespace {
+
+constexpr float kPopupOpenTime = 0.1f;
+constexpr float kPopupCloseTime = 0.2f;
+
+constexpr int kSecondsLostPerDrop = 5;
+// The side that waits allows this much more, so that the side that dropped gives up first.
+constexpr int kWaitersGrace = 5;
+constexpr int kSecondsBetweenAttempts = 4;
+
+constexpr int kResendRequests = 11;
+constexpr float kMoveRequestInterval = 2;
+constexpr float kMulliganRequestInterval = 3;
+
+int SecondsToReconnect(const VarsGlobal& vars, int earlierDrops) {
+  return std::max(GameStaticData::minSecsToReconnect,
+                  vars.maxSecToReconnect - kSecondsLostPerDrop * earlierDrops - kWaitersGrace);
+}
+
+}  // namespace
+
+void Reconnection::DisconnectedDuringBattle(bool isPlayer) {
+  if (manager->IsOver()) return;
+  if (manager->IsBattleNotBegun())
+    return manager->online->CancelMatchResult("A connection was lost before the match began", false);
+
+  // What the pointer holds would otherwise drop wherever the pointer is when the match goes on.
+  if (manager->GetUnderlyingUIState() != UIstateOptions::choosingUnitTarget)
+    manager->gesture->Cancel();
+  manager->SuspendInput();
+  manager->inspector->HideEnlargedCard();
+  manager->hud->ClosePopups(kPopupOpenTime);
+  if (!isPlayer) manager->clockManager->PauseClock();
+
+  disconnectText->SetTerm(isPlayer ? "Battle/HUD/LostConnectionMsg"
+                                   : "Battle/HUD/WaitOpponentConnectionMsg");
+  disconnectPopup->Start(disconnectPopup->OpenPopup(kPopupOpenTime));
+  countdown.Stop();
+  countdown = Start(isPlayer ? AttemptReconnect() : ForfeitDisconnectedEnemy());
+}
+
+Routine Reconnection::AttemptReconnect() {
+  for (int left = SecondsToReconnect(manager->globalVars, playerDisconnects++); left > 0; --left) {
+    if (left % kSecondsBetweenAttempts == 0) manager->battleNetworkManager->TryReconnecting(false);
+    ShowSecondsLeft(left);
+    co_await RealSeconds(1);
+  }
+  LoseByDisconnection(true);
+}
+
+Routine Reconnection::ForfeitDisconnectedEnemy() {
+  const int seconds = SecondsToReconnect(manager->globalVars, enemyDisconnects++) + kWaitersGrace;
+  for (int left = seconds; left > 0; --left) {
+    ShowSecondsLeft(left);
+    co_await RealSeconds(1);
+  }
+  LoseByDisconnection(false);
+}
+
+// The room goes at once. A latecomer who found us in it would wait for us in turn, and win too.
+void Reconnection::LoseByDisconnection(bool isPlayer) {
+  manager->battleNetworkManager->AbandonRoom();
+  manager->DeadHero(isPlayer, BattleResult::Disconnect);
+}
+
+void Reconnection::ShowSecondsLeft(int seconds) {
+  disconnectTimerText->SetText(fmt::format("0 : {:02}", seconds));
+}
+
+void Reconnection::SuccessfulReconnection() {
+  if (!manager->IsOver()) {
+    countdown.Stop();
+    manager->ResumeInput();
+    manager->clockManager->UnpauseClock();
+    disconnectPopup->Start(disconnectPopup->ClosePopup(kPopupCloseTime));
+  }
+  if (!manager->IsNetworkedGame()) return;
+
+  // Either side may have sent into the void, whatever stage this one is in.
+  if (manager->ending->HasForfeited()) manager->commsManager->SendForfeit();
+  manager->online->ResendMulligan();
+  manager->commsManager->ResendLostActions();
+}
+
+void Reconnection::ReceiveEnemyForfeit() { manager->DeadHero(false, BattleResult::Forfeit); }
+
+Routine Reconnection::InBattleFallbackCountdown() {
+  co_await WaitWhileConnected(2 * manager->scenarioVariables().clockTimeLimit);
+  for (int attempt = 1; attempt <= kResendRequests; ++attempt) {
+    manager->commsManager->ResendLostActions();
+    co_await WaitWhileConnected(kMoveRequestInterval);
+  }
+  manager->online->CancelMatchResult("The opponent's turn does not end", false);
+}
+
+Routine Reconnection::MulliganFallbackCountdown() {
+  OnlineBattle& online = *manager->online;
+  co_await WaitWhileConnected(2 * manager->globalVars.mulliganTimeLimit);
+  for (int attempt = 1; !online.IsMulliganExchanged(); ++attempt) {
+    if (attempt > kResendRequests)
+      co_return online.CancelMatchResult("The mulligans were not exchanged", false);
+    manager->commsManager->RequestMulliganResend(attempt);
+    online.ResendMulligan();
+    co_await WaitWhileConnected(kMulliganRequestInterval);
+  }
+}
+
+Routine Reconnection::WaitWhileConnected(float seconds) {
+  while (seconds > 0) {
+    co_await RealSeconds(1);
+    if (!countdown.IsRunning()) --seconds;
+  }
+}
+
+void Reconnection::OnPaused() {
+  if (manager->playerData) manager->playerData->pauseTime = Clock::LocalNow();
+}
+
+void Reconnection::OnResumed() {
+  if (!manager->playerData || !HasBeenAwayTooLong(*manager->playerData)) return;
+  manager->HaltMatch();
+  manager->ending->StopAllRoutines();
+  RestartFromIntro(*manager->playerData);
+}
+
+}  // namespace sb

@@ -1,0 +1,28 @@
+#include "player/restart.h"
+
+#include "cards/settings/game_static_data.h"
+#include "engine/scene/stage.h"
+#include "menu/scene/blocking_overlay.h"
+#include "player/player_data_manager.h"
+
+namespace sb {
+
+bool HasSignInExpired(const PlayerDataManager& playerData) {
+  return playerData.IsLoggedIn() &&
+         TotalHours(Clock::LocalNow() - playerData.loginTime) >= GameStaticData::maxHoursLoggedIn;
+}
+
+bool HasBeenAwayTooLong(const PlayerDataManager& playerData) {
+  if (playerData.pauseTime == DateTime()) return false;
+  const double minutesAway = TotalMinutes(Clock::LocalNow() - playerData.pauseTime);
+  return minutesAway >= GameStaticData::maxMinInBackground || HasSignInExpired(playerData);
+}
+
+void RestartFromIntro(PlayerDataManager& playerData) {
+  GameStaticData::firstLaunch = true;
+  playerData.node->Destroy();
+  if (BlockingOverlay::singletonOverlay) BlockingOverlay::singletonOverlay->node->Destroy();
+  Stage::LoadScene("Intro");
+}
+
+}  // namespace sb

@@ -1,0 +1,14 @@
+// Starting the game over, with a new sign-in, when the one it has may have gone stale.
+#pragma once
+
+namespace sb {
+
+class PlayerDataManager;
+
+bool HasSignInExpired(const PlayerDataManager& playerData);
+// For the moment of resuming: the pause was long, or the sign-in has expired.
+bool HasBeenAwayTooLong(const PlayerDataManager& playerData);
+// The profile and the overlay are destroyed, and "Intro" makes new ones.
+void RestartFromIntro(PlayerDataManager& playerData);
+
+}  // namespace sb
