@@ -2,11 +2,15 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/game_time.h"
 #include "engine/scene/routine.h"
 
 namespace sb {
 
 class BattleManager;
+
+// A wait that the battle's faster pace does not shorten.
+inline Seconds RealSeconds(float seconds) { return Seconds(seconds * Time::Scale()); }
 
 class BattleConcern : public Component {
  public:

@@ -1,5 +1,6 @@
 #include "battle/shared_random.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "base/log.h"
@@ -12,6 +13,16 @@ void SharedRandom::GenerateRandomNumbers() {
   randomNumbers.resize(kListSize);
   for (int& number : randomNumbers) number = Random::Range(0, kValueLimit);
   randomNumbersIndex = 0;
+}
+
+bool SharedRandom::Adopt(const std::vector<int>& numbers, int index) {
+  const auto isInRange = [](int number) { return number >= 0 && number < kValueLimit; };
+  // Only the sender's deck has been shuffled with it so far.
+  if (Count(numbers) != kListSize || !isInRange(index) || !std::ranges::all_of(numbers, isInRange))
+    return false;
+  randomNumbers = numbers;
+  randomNumbersIndex = index;
+  return true;
 }
 
 int SharedRandom::GetRandomInt(int minValueIncl, int maxValueExcl) {

@@ -15,6 +15,8 @@ class SharedRandom {
   int randomNumbersIndex = 0;      // The number of draws so far.
 
   void GenerateRandomNumbers();
+  // Takes over the other device's list. False, and no change, for one that no device would make.
+  bool Adopt(const std::vector<int>& numbers, int index);
   // A range of one value takes no draw.
   int GetRandomInt(int minValueIncl, int maxValueExcl);
   // A permutation of the numbers below `numElements`.

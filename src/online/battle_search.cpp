@@ -6,7 +6,6 @@
 #include "online/relay/network_custom_manager.h"
 #include "player/player_data_manager.h"
 #include "player/services/game_analytics.h"
-#include "protocol/records/rating_tiers.h"
 
 namespace sb {
 namespace {
@@ -77,7 +76,7 @@ void BattleNetworkManager::WidenRankedSearch() {
   // The widest window reaches down to the lowest legend.
   currentRatingDiff = currentRatingDiff == firstStep
                           ? secondStep
-                          : std::max<int>(thirdStep, rating - AuthoredRatingTiers().legendElo);
+                          : std::max<int>(thirdStep, rating - manager->playerData->legendElo);
   networkManager->DoJoinRandomRankedRoom(rating + currentRatingDiff, rating - currentRatingDiff);
 }
 
@@ -98,8 +97,8 @@ void BattleNetworkManager::JoinedRoomOfSearch(const std::string& roomName, int n
     Log::Warning("The search for an opponent led into the player's own room");
     return networkManager->LeaveRoom();
   }
-  manager->playerData->gameAnalytics->SendMatchMakingJoinRoomSuccess(maxRatingRange,
-                                                                     numberOfPlayers, numberOfRooms);
+  manager->playerData->gameAnalytics->SendMatchMakingJoinRoomSuccess(
+      maxRatingRange, numberOfPlayers, numberOfRooms);
 }
 
 void BattleNetworkManager::WelcomeOpponent(const std::string& playerName) {

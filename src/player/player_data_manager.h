@@ -286,6 +286,7 @@ class PlayerDataManager : public Component, public PlayerContent, public PlayerP
 
   void UpdateEventProgress(MatchType matchType, float matchResult, Completion done);
   void UpdateCurrentEventMatchOnlineData();
+  const PrebuiltDeck* GetClosedDeckById(std::string_view deckId) const;
   const PrebuiltDeck* GetPlayerClosedDeck() const;
 
   // ---- Mines and adverts ----

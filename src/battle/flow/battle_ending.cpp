@@ -67,6 +67,10 @@ void BattleEnding::DeadHero(bool isPlayerY, BattleResult result) {
 
   manager->activeSkillDesc->SetActive(false);
 
+  // The winner stays in the room until it hears that its last move has arrived.
+  if (manager->IsNetworkedGame() && result == BattleResult::BattleVictory)
+    manager->commsManager->ResendLostActions();
+
   battleResult = result;
   battleWinner = DecideWinner(isPlayerY);
   matchDurationMin = static_cast<float>(TotalMinutes(Clock::LocalNow() - matchStartTime));

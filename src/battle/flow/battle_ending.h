@@ -28,6 +28,7 @@ class BattleEnding : public BattleConcern {
 
   void DeadHero(bool isPlayerY, BattleResult result);
   void ClickExitBattle();
+  bool HasForfeited() const { return battleResult == BattleResult::Forfeit && HasLost(true); }
   // Once a frame on the result screen.
   void StepPostBattle();
 

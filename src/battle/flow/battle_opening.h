@@ -23,9 +23,6 @@ class BattleOpening : public BattleConcern {
   Text* mulliganText = nullptr;
   EnemySkillsDisplay* enemySkillsDisplay = nullptr;
 
-  bool waitingForEnemyMulligan = false;
-  bool waitingForMulliganAck = false;
-
   Handlers GetHandlers() override;
 
   Routine StartGameAnim();
@@ -52,6 +49,7 @@ class BattleOpening : public BattleConcern {
   Routine OfferMulligan();
   Routine DealOffers();
   Routine MulliganCountdown();
+  Routine ExchangeMulligans();
   Routine FinishMulligan();
 
   bool mulliganDealt = false;

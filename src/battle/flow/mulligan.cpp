@@ -22,7 +22,6 @@ constexpr int kLongestCountdownShown = 9;
 Handlers BattleOpening::GetHandlers() { return {SB_HANDLER(ClickMulliganDone)}; }
 
 Routine BattleOpening::OfferMulligan() {
-  waitingForEnemyMulligan = waitingForMulliganAck = manager->IsNetworkedGame();
   Start(DealOffers());
   manager->SetUIState(UIstateOptions::mulligan);
   co_await Seconds(manager->globalVars.timeToDrawPlayerCard *
@@ -75,16 +74,23 @@ void BattleOpening::ClickMulliganDone() {
   Start(FinishMulligan());
 }
 
+Routine BattleOpening::ExchangeMulligans() {
+  OnlineBattle& online = *manager->online;
+  online.SendMulliganCards();
+  if (online.IsWaitingForEnemyMulligan()) mulliganText->SetTerm("Battle/Mulligan/WaitEnemy");
+  while (!online.IsMulliganExchanged()) co_await Seconds(0.3f);
+  manager->reconnection->Stop("MulliganFallbackCountdown");
+  online.MarkEnemyMulligan();
+}
+
 Routine BattleOpening::FinishMulligan() {
   while (!mulliganDealt) co_await NextFrame();
   if (manager->IsNetworkedGame()) {
-    manager->online->SendMulliganCards();
+    co_await ExchangeMulligans();
+    if (manager->IsOver()) co_return;
   } else {
     manager->enemyHand->SetMulliganCardsToDiscard(AI::GetMulliganCards(*manager->enemyHand));
   }
-
-  if (waitingForEnemyMulligan) mulliganText->SetTerm("Battle/Mulligan/WaitEnemy");
-  while (waitingForEnemyMulligan || waitingForMulliganAck) co_await Seconds(0.3f);
   mulliganText->SetActive(false);
 
   // Each of these shuffles, so both devices must take them in the same order.

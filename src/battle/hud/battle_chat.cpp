@@ -15,8 +15,6 @@ namespace {
 constexpr float kBubbleTime = 2.3f;
 constexpr float kCooldown = 2;
 
-Seconds RealSeconds(float seconds) { return Seconds(seconds * Time::Scale()); }
-
 std::string LineOf(const RawCardScript& warlord, int chatMsgIndex) {
   if (chatMsgIndex == BattleChat::kForfeitLine) return warlord.GetLocalizedForfeitMsg();
   if (chatMsgIndex == BattleChat::kIntroLine) return warlord.GetLocalizedIntroMsg();

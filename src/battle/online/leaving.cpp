@@ -23,7 +23,7 @@ void OnlineBattle::ErrorValidatingEnemyDeck() {
 
 void OnlineBattle::CancelMatchResult(const std::string& errorLog, bool preMatchCancelled) {
   if (manager->IsOver()) return;
-  Log::Error("The match is cancelled: {}", errorLog);
+  Log::Error("The match is cancelled after {}: {}", lastMove, errorLog);
   const UIstateOptions interrupted = manager->GetUnderlyingUIState();
   manager->matchCancelled = true;
   manager->HaltMatch();

@@ -1,6 +1,6 @@
 // The battle as two devices play it: the handshake, the exchange of decks, mulligans and moves, and
-// the way out of a match that cannot go on. Only moves travel. The boards stay the same because both
-// devices carry out the same moves, each on a settled board, with the same random numbers.
+// the way out of a match that cannot go on. Only moves travel. The boards stay the same because
+// both devices carry out the same moves, each on a settled board, with the same random numbers.
 #pragma once
 
 #include <deque>

@@ -42,7 +42,8 @@ int SecondsToReconnect(const VarsGlobal& vars, int earlierDrops) {
 void Reconnection::DisconnectedDuringBattle(bool isPlayer) {
   if (manager->IsOver()) return;
   if (manager->IsBattleNotBegun())
-    return manager->online->CancelMatchResult("A connection was lost before the match began", false);
+    return manager->online->CancelMatchResult("A connection was lost before the match began",
+                                              false);
 
   // What the pointer holds would otherwise drop wherever the pointer is when the match goes on.
   if (manager->GetUnderlyingUIState() != UIstateOptions::choosingUnitTarget)
@@ -52,8 +53,9 @@ void Reconnection::DisconnectedDuringBattle(bool isPlayer) {
   manager->hud->ClosePopups(kPopupOpenTime);
   if (!isPlayer) manager->clockManager->PauseClock();
 
-  disconnectText->SetTerm(isPlayer ? "Battle/HUD/LostConnectionMsg"
-                                   : "Battle/HUD/WaitOpponentConnectionMsg");
+  disconnectText->SetText(isPlayer ? Translate("Battle/HUD/LostConnectionMsg") + "\n" +
+                                         Translate("Battle/HUD/PleaseWaitConnection")
+                                   : Translate("Battle/HUD/WaitOpponentConnectionMsg"));
   disconnectPopup->Start(disconnectPopup->OpenPopup(kPopupOpenTime));
   countdown.Stop();
   countdown = Start(isPlayer ? AttemptReconnect() : ForfeitDisconnectedEnemy());

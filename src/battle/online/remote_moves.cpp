@@ -125,8 +125,8 @@ BattleAction OnlineBattle::RefuseEnemyAction(const PlayerAction& playerAction,
 }
 
 void OnlineBattle::CountMove(const BattleAction& move) {
-  lastMove = fmt::format("move {} in turn {}, {}", ++movesPlayed, manager->turnCounter,
-                         move.actionType);
+  lastMove =
+      fmt::format("move {} in turn {}, {}", ++movesPlayed, manager->turnCounter, move.actionType);
   if (move.actingCard) lastMove += " of " + move.actingCard->rawCardData->uniqueId;
   if (move.targetCard) lastMove += " on " + move.targetCard->rawCardData->uniqueId;
 }

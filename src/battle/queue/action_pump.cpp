@@ -12,7 +12,6 @@
 #include "board/minion_manager.h"
 #include "board/player_hand.h"
 #include "board/player_manager.h"
-#include "online/battle_comms_manager.h"
 #include "opponents/available_action.h"
 
 namespace sb {
@@ -111,10 +110,6 @@ Routine ActionPump::ResolveAction(BattleAction action) {
     case playActiveAbilityAnim: co_await resolvers.ResolveActiveAbilityAnim(action); break;
     case growthAnim: co_await resolvers.ResolveGrowthAnim(action.actingCard); break;
 
-    case startPvPTurn:
-      manager->commsManager->ResetActionCounter();
-      changedNothing = true;
-      break;
     case undefined: Log::Warning("Dropped an undefined battle action"); break;
     default: Log::Error("Nothing resolves a battle action of the kind {}", action.actionType);
   }
