@@ -9,6 +9,7 @@ namespace sb {
 Game::Game(DeviceOptions deviceOptions, std::unique_ptr<Connection> connection, SceneTable scenes,
            const std::string& firstScene)
     : device(std::move(deviceOptions)),
+      language(device.DataFolder() / "language"),
       connection(std::move(connection)),
       stage(std::move(scenes)) {
   GameContent::Get();  // Bad content stops the game here, and not in the middle of a scene.
@@ -23,6 +24,7 @@ void Game::Step(float seconds) {
   RunProtected("a device service", [this] { device.Update(); });
   input.Dispatch();
   stage.RunFrame();
+  language.SaveIfChanged();
 }
 
 }  // namespace sb

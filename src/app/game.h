@@ -7,6 +7,7 @@
 #include "app/scenes.h"
 #include "device/device.h"
 #include "engine/input/input_queue.h"
+#include "engine/kept_language.h"
 
 namespace sb {
 
@@ -25,6 +26,7 @@ class Game {
 
  private:
   Device device;
+  KeptLanguage language;
   std::unique_ptr<Connection> connection;
 
  public:

@@ -1,6 +1,7 @@
 #include "app/scenes.h"
 
 #include "battle/battle_layout.h"
+#include "menu/game_menu_manager.h"
 #include "player/login/login_manager.h"
 #include "player/login/login_menu_manager.h"
 
@@ -14,6 +15,7 @@ SceneTable GameScenes() {
   scenes["LoginMenu"] = BuildLoginMenuScene;
 
   // The main menu.
+  scenes["GameMenu"] = BuildGameMenuScene;
 
   // The collection.
 

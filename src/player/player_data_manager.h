@@ -293,6 +293,14 @@ class PlayerDataManager : public Component, public PlayerContent, public PlayerP
 
   // Shortest digging time first.
   void SortMines();
+  bool AnyMineReadyToCollect() const;
+  // Prepares the advert service.
+  void UpdateAds();
+  // Whether an advert can be shown now.
+  bool CheckAds() const;
+  int GetGemsPerAd() const { return adSettings.value_or(AdSettingsData()).gemsPerAd; }
+  int GetMaxAds() const { return adSettings.value_or(AdSettingsData()).maxDailyAds; }
+  void UpdateAdsPlayerData(std::function<void()> done = {});
 
   // ---- Quests and achievements ----
 
@@ -302,6 +310,10 @@ class PlayerDataManager : public Component, public PlayerContent, public PlayerP
   // ---- Seasons and tournaments ----
 
   // ---- Friends, referrals and leaderboards ----
+
+  void RefreshFriendRequests(Completion done);
+  // Completes one request that the other player has accepted.
+  void UpdateFriendsResponses();
 
   // ---- News, settings and tips (news.cpp, account/user_data_merge.cpp) ----
 

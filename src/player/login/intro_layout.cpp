@@ -1,6 +1,7 @@
 #include "device/device.h"
 #include "menu/kit/kit.h"
 #include "menu/scene/blocking_overlay.h"
+#include "online/relay/network_custom_manager.h"
 #include "player/login/game_logo.h"
 #include "player/login/login_manager.h"
 #include "player/player_data_manager.h"
@@ -15,6 +16,7 @@ void BuildIntroScene(Node* root) {
       kit::AddSceneFurniture(root, {.backdrop = "landscape/marching_army", .backAsksToQuit = true});
   BuildPlayerDataManager(root);
   BuildBlockingOverlay(root);
+  NetworkCustomManager::Build(root);
   root->AddChild("ZubranoAPI")->Add<ZubranoAPIBehaviour>();
 
   auto* intro = root->AddChild("LoginManager")->Add<LoginManager>();

@@ -1,0 +1,61 @@
+// The offer of gems for watching an advert.
+#include "engine/engine.h"
+#include "menu/game_menu_manager.h"
+#include "menu/popups/message_popup.h"
+#include "menu/widgets/click_navigation.h"
+#include "meta/events/menu_timed_events.h"
+#include "player/player_data_manager.h"
+
+namespace sb {
+namespace {
+
+constexpr std::string_view kAdPoll = "CheckForAdReady";
+
+}  // namespace
+
+bool GameMenuManager::WantAds() const {
+  const int watched = playerData->dailyLimits.AdsWatchedToday;
+  return watched == 0 || (showAdAfterMatch && watched < playerData->GetMaxAds());
+}
+
+bool GameMenuManager::CanWatchAd() const { return WantAds() && playerData->CheckAds(); }
+
+void GameMenuManager::UpdateAds() {
+  if (grantAdReward) return FinishedWatchingAd();
+  playerData->UpdateAds();
+  if (CanWatchAd()) {
+    adsButton = BuildAdsButton(Stage::SceneRoot(), this);
+    if (!playerData->rejectedAdFlag && std::exchange(showAdPopupDirectly, false)) {
+      playerData->AddIngameNotification({IngameNotification::EType::WatchAd});
+    }
+  } else if (WantAds()) {
+    Every(kAdPoll, 5, 3, [this] { CheckForAdReady(); });
+  }
+}
+
+void GameMenuManager::CheckForAdReady() {
+  if (!CanWatchAd()) return;
+  adsButton = BuildAdsButton(Stage::SceneRoot(), this);
+  Stop(kAdPoll);
+}
+
+void GameMenuManager::ClickShowAdPopup() {
+  if (showAdPopup || leavingScene) return;
+  showAdPopup = BuildShowAdPopup(Stage::SceneRoot());
+  if (adsButton) showAdPopup->startPos = adsButton->node;
+  Start(OpenPopup(showAdPopup));
+
+  const std::string offer = FillPlaces(Translate("MainMenu/Notification/RewardedAd"), {std::to_string(playerData->GetGemsPerAd())});
+  showAdPopup->ShowMessage(offer, [this](bool accepted) {
+    if (accepted) {
+      if (IsShown(eventsPopup)) reloadDungeonsAfterMatch = true;
+      leavingScene = true;
+      Stage::LoadScene("VideoAd");
+    } else if (playerData->dailyLimits.AdsWatchedToday > 0) {
+      playerData->rejectedAdFlag = true;
+    }
+    Start(CloseAndDestroyPopup(showAdPopup, true));
+  });
+}
+
+}  // namespace sb

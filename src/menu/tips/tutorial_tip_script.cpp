@@ -1,0 +1,70 @@
+#include "menu/tips/tutorial_tip_script.h"
+
+#include "cards/content/game_content.h"
+#include "cards/settings/game_static_data.h"
+#include "device/device.h"
+#include "engine/engine.h"
+
+namespace sb {
+namespace {
+
+constexpr std::string_view kStopTip = "StopTip";
+
+float VerticalShift(const TutorialTip& tip) {
+  const float squareness = GameStaticData::aspectAdjustNorm;
+  if (tip.scaleVertically) return (tip.tipPosition.y > 0 ? 1.7f : -1.7f) * squareness;
+  if (!tip.scaleVerticallyAsUnit) return 0;
+  const GameContent& content = GameContent::Get();
+  const VarsDevice& device = Device::Current().IsMobilePlatform() ? content.mobileVariables : content.desktopVariables;
+  return squareness * device.unitYOffsetAdjFactor;
+}
+
+}  // namespace
+
+Routine TutorialTipScript::ShowTip(TutorialTip tip) {
+  GameStaticData::GetStaticSound(ButtonSounds::tutorialTip).Play();
+  co_await ShowBubble({.tipText = tip.GetLocalizedText(), .tipPosition = tip.tipPosition + Vec2(0, VerticalShift(tip)), .showLeftArrow = tip.showLeftArrow, .showRightArrow = tip.showRightArrow, .tipDuration = tip.tipDuration});
+}
+
+Routine TutorialTipScript::ShowTip(SmallTipData smallTipData) {
+  preventSkipTip = smallTipData.preventSkipTip;
+  co_await ShowBubble(smallTipData);
+}
+
+Routine TutorialTipScript::ShowBubble(SmallTipData tip) {
+  const int number = ++tipsShown;
+  node->SetWorldPosition(tip.tipPosition);
+  SetActive(true);
+  tipText->SetText(tip.tipText);
+  leftArrow->SetActive(tip.showLeftArrow);
+  rightArrow->SetActive(tip.showRightArrow);
+  node->KillTweens();
+  node->SetAlpha(0);
+  node->FadeTo(1, fadeDuration);
+
+  waitingForClickFlag = true;
+  inPlayClickTime = Time::Now();
+  StopTipAfter(fadeDuration + tip.tipDuration);
+  co_await UntilTipEnds();
+  if (!IsActive() || number != tipsShown) co_return;
+  if (onTipGone) onTipGone();
+  co_await node->FadeTo(0, fadeDuration);
+}
+
+void TutorialTipScript::StopTipAfter(float timeToWait) {
+  Stop(kStopTip);
+  After(kStopTip, timeToWait, [this] { waitingForClickFlag = false; });
+}
+
+Routine TutorialTipScript::UntilTipEnds() {
+  while (waitingForClickFlag) co_await Seconds(0.1f);
+}
+
+void TutorialTipScript::OnFrame() {
+  if (!waitingForClickFlag || preventSkipTip || !Input::PointerPressed()) return;
+  if (Time::Now() - inPlayClickTime <= minTimeBeforeSkip) return;
+  waitingForClickFlag = false;
+  Stop(kStopTip);
+}
+
+}  // namespace sb

@@ -1,0 +1,76 @@
+#include "menu/tips/varoriz_tip_script.h"
+
+#include "cards/settings/game_static_data.h"
+#include "engine/engine.h"
+
+namespace sb {
+
+Routine VarorizTipScript::ShowTip(TutorialTip tip) {
+  co_await Speak(tip.GetLocalizedText(), tip.tipDuration, tip.tipSound, false);
+}
+
+Routine VarorizTipScript::ShowTip(SmallTipData smallTipData) {
+  co_await Speak(smallTipData.tipText, smallTipData.tipDuration, {}, true);
+}
+
+Routine VarorizTipScript::Speak(std::string text, float duration, SoundAsset voice, bool reportsEnd) {
+  const int number = ++tipsShown;
+  SetTipPosition();
+  SetupTipObject();
+  waitingForClickFlag = true;
+  inPlayClickTime = Time::Now();
+  StopTipAfter(textDelay + fadeDuration + duration);
+  co_await Seconds(textDelay);
+  if (!IsActive()) co_return;
+
+  DisplayTipText(text);
+  voice.Play();
+  co_await UntilTipEnds();
+  if (!IsActive() || number != tipsShown) co_return;
+  if (reportsEnd && onTipGone) onTipGone();
+  HideTipText();
+  co_await HideMascot();
+}
+
+Routine VarorizTipScript::ShowTipSequence(std::vector<TutorialTip> tips) {
+  if (tips.empty()) co_return;
+  SetTipPosition();
+  SetupTipObject();
+  for (const TutorialTip& tip : tips) {
+    waitingForClickFlag = true;
+    StopTipAfter(fadeDuration + tip.tipDuration);
+    co_await Seconds(textDelay);
+    DisplayTipText(tip.GetLocalizedText());
+    tip.tipSound.Play();
+    co_await UntilTipEnds();
+    co_await HideTipText();
+  }
+  co_await HideMascot();
+}
+
+void VarorizTipScript::SetTipPosition() {
+  node->SetWorldPosition({0, -1.7f * GameStaticData::aspectAdjustNorm});
+  SetActive(true);
+}
+
+void VarorizTipScript::SetupTipObject() {
+  for (Sprite* part : {bg, bgLight, textBg}) {
+    part->KillTweens();
+    part->SetAlpha(0);
+  }
+  for (Sprite* part : {bg, bgLight}) part->FadeTo(1, fadeDuration);
+}
+
+void VarorizTipScript::DisplayTipText(std::string tipLocalizedText) {
+  tipText->SetText(std::move(tipLocalizedText));
+  textBg->FadeTo(1, fadeDuration);
+}
+
+Tween VarorizTipScript::HideTipText() { return textBg->FadeTo(0, fadeDuration); }
+
+Tween VarorizTipScript::HideMascot() {
+  bgLight->FadeTo(0, fadeDuration);
+  return bg->FadeTo(0, fadeDuration);
+}
+
+}  // namespace sb

@@ -1,0 +1,36 @@
+// The mascot, who rises at the bottom of the view and speaks a tip. A tap can always send it on.
+#pragma once
+
+#include "menu/tips/tutorial_tip_script.h"
+
+namespace sb {
+
+class VarorizTipScript : public TutorialTipScript {
+ public:
+  // `bg` is the mascot itself.
+  Sprite* bgLight = nullptr;
+  Sprite* textBg = nullptr;
+  float textDelay = 0.3f;  // The mascot is seen before it speaks.
+
+  // Only the second of these two tells onTipGone.
+  Routine ShowTip(TutorialTip tip) override;
+  Routine ShowTip(SmallTipData smallTipData) override;
+  // One after the other, in a single appearance.
+  Routine ShowTipSequence(std::vector<TutorialTip> tips);
+
+ private:
+  Routine Speak(std::string text, float duration, SoundAsset voice, bool reportsEnd);
+  void SetTipPosition();
+  void SetupTipObject();
+  void DisplayTipText(std::string tipLocalizedText);
+  Tween HideTipText();
+  Tween HideMascot();
+};
+
+// A mascot that blocks takes every tap for itself until it is switched off or destroyed.
+enum class MascotInput { LetsThrough, Blocks };
+
+// Switched off until its first tip. It stands above every popup.
+VarorizTipScript* BuildVarorizTip(Node* parent, MascotInput input = MascotInput::LetsThrough);
+
+}  // namespace sb

@@ -1,0 +1,26 @@
+// The short way to the main menu, for whatever lies beyond it.
+// 
+// GameRig game;
+// GameMenuManager& menu = EnterMainMenu(game);
+#pragma once
+
+#include "protocol/records/card_army.h"
+
+namespace sb {
+
+class GameMenuManager;
+class GameRig;
+
+struct MenuPlayer {
+  CardArmy army = CardArmy::Elves;  // Of the first warlord.
+  bool firstVisit = false;          // The name popup, the guides and the news are still to come.
+};
+
+// From a new game's first scene: a guest who is signed in, online and past the tutorial. All of it
+// is saved, so a restart leads to the menu too.
+GameMenuManager& EnterMainMenu(GameRig& game, const MenuPlayer& player = {});
+
+// Until the menu is loaded and has brightened.
+GameMenuManager& WaitForMainMenu(GameRig& game);
+
+}  // namespace sb

@@ -1,0 +1,35 @@
+#include "menu/scene/blocking_overlay.h"
+#include "player/player_data_manager.h"
+#include "support/main_menu.h"
+#include "support/pilot/pilot.h"
+
+namespace sb {
+namespace {
+
+void Menu(Pilot& pilot, PilotArguments& arguments) {
+  MenuPlayer player;
+  while (!arguments.IsEmpty()) {
+    const std::string word = arguments.Word();
+    if (word == "first") {
+      player.firstVisit = true;
+    } else if (const auto army = ParseEnum<CardArmy>(word)) {
+      player.army = *army;
+    } else {
+      throw RigError("There is no army " + word);
+    }
+  }
+  EnterMainMenu(pilot.Game(), player);
+}
+
+void AllWarlords(Pilot& pilot, PilotArguments&) {
+  GameRig& game = pilot.Game();
+  PlayerDataManager::singletonManager->UnlockAllHeroes(BlockingOverlay::singletonOverlay);
+  game.Run(5);
+}
+
+const PilotCommand kMenu("menu", "[ARMY] [first]", "Take a new player past the tutorial to the main menu", Menu);
+const PilotCommand kAllWarlords("all-warlords", "", "Grant the player every warlord", AllWarlords);
+
+}  // namespace
+
+}  // namespace sb
