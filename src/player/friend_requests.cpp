@@ -12,7 +12,8 @@ void PlayerDataManager::RefreshFriendRequests(Completion done) {
     data.Read("pendingFriendsResponse", pendingFriendResponses);
     done(true, {});
   };
-  SendRequest(this, GetUserData{{"pendingFriendsRequest", "pendingFriendsResponse"}}, onAnswer, Fails(done));
+  SendRequest(this, request::GetUserData{{"pendingFriendsRequest", "pendingFriendsResponse"}},
+              onAnswer, Fails(done));
 }
 
 }  // namespace sb

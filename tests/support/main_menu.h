@@ -1,5 +1,5 @@
 // The short way to the main menu, for whatever lies beyond it.
-// 
+//
 // GameRig game;
 // GameMenuManager& menu = EnterMainMenu(game);
 #pragma once
@@ -12,8 +12,8 @@ class GameMenuManager;
 class GameRig;
 
 struct MenuPlayer {
-  CardArmy army = CardArmy::Elves;  // Of the first warlord.
-  bool firstVisit = false;          // The name popup, the guides and the news are still to come.
+  CardArmy army = CardArmy::Knight;  // Of a starter warlord.
+  bool firstVisit = false;           // The name popup, the guides and the news are still to come.
 };
 
 // From a new game's first scene: a guest who is signed in, online and past the tutorial. All of it

@@ -12,7 +12,8 @@ constexpr float kFloorY = -2.75f;  // Where the figures stand.
 Vec2 StandingAt(float x, float scale) { return {x, kFloorY + kFigureSide * scale / 2}; }
 
 Sprite* AddPlace(Node* view, std::string name, float x, float scale) {
-  Sprite* figure = kit::AddPicture(view, std::move(name), {.at = StandingAt(x, scale), .size = Vec2(kFigureSide)});
+  Sprite* figure = kit::AddPicture(view, std::move(name),
+                                   {.at = StandingAt(x, scale), .size = Vec2(kFigureSide)});
   figure->SetScale(scale);
   return figure;
 }
@@ -20,16 +21,41 @@ Sprite* AddPlace(Node* view, std::string name, float x, float scale) {
 void AddControls(ChooseHeroManager* chooser) {
   Node* controls = chooser->controls = kit::AddGroup(chooser->node, "Controls");
   const float height = kFloorY - kit::View().Min().y + 0.5f;
-  kit::AddPanel(controls, "Bar", {.at = {0, kFloorY + 0.1f - height / 2}, .size = {kit::View().size.x + 0.6f, height}, .kind = PanelKind::Bar});
-  chooser->nameText = kit::AddRibbon(controls, "Name", {.at = {0, kFloorY + 0.05f}, .size = {8, 1}});
+  kit::AddPanel(controls, "Bar",
+                {.at = {0, kFloorY + 0.1f - height / 2},
+                 .size = {kit::View().size.x + 0.6f, height},
+                 .kind = PanelKind::Bar});
+  chooser->nameText =
+      kit::AddRibbon(controls, "Name", {.at = {0, kFloorY + 0.05f}, .size = {8, 1}});
   chooser->levelBar = BuildLevelBar(controls, "Experience", {{0.3f, -3.55f}, {4.6f, 0.34f}});
-  chooser->levelBubble = kit::AddPicture(controls, "LevelBubble", {.at = {-2.3f, -3.55f}, .size = {0.68f, 0.68f}, .picture = "ui/disc"});
-  kit::AddPicture(chooser->levelBubble, "Frame", {.size = {0.76f, 0.76f}, .picture = "ui/frame_round"});
-  chooser->levelText = kit::AddLabel(chooser->levelBubble, "Level", {.role = Role::Number, .fontSize = 0.36f});
-  kit::AddButton(controls, "Choose", {.at = {0, -4.42f}, .size = {3.8f, 0.9f}, .term = "MainMenu/Warlord/Choose", .kind = ButtonKind::Primary, .onClick = {chooser, "ClickChosenHero"}});
-  kit::AddButton(controls, "Previous", {.at = {-4.8f, -3.9f}, .size = {1.3f, 1.3f}, .kind = ButtonKind::ArrowLeft, .onClick = {chooser, "ClickPreviousHero"}});
-  kit::AddButton(controls, "Next", {.at = {4.8f, -3.9f}, .size = {1.3f, 1.3f}, .kind = ButtonKind::ArrowRight, .onClick = {chooser, "ClickNextHero"}});
-  chooser->tipUnlockWarlords = kit::AddLabel(controls, "UnlockHint", {.at = {5.9f, 2.7f}, .size = {4.6f, 1.4f}, .term = "MainMenu/Warlord/UnlockHint", .role = Role::Label});
+  chooser->levelBubble =
+      kit::AddPicture(controls, "LevelBubble",
+                      {.at = {-2.3f, -3.55f}, .size = {0.68f, 0.68f}, .picture = "ui/disc"});
+  kit::AddPicture(chooser->levelBubble, "Frame",
+                  {.size = {0.76f, 0.76f}, .picture = "ui/frame_round"});
+  chooser->levelText =
+      kit::AddLabel(chooser->levelBubble, "Level", {.role = Role::Number, .fontSize = 0.36f});
+  kit::AddButton(controls, "Choose",
+                 {.at = {0, -4.42f},
+                  .size = {3.8f, 0.9f},
+                  .term = "MainMenu/Warlord/Choose",
+                  .kind = ButtonKind::Primary,
+                  .onClick = {chooser, "ClickChosenHero"}});
+  kit::AddButton(controls, "Previous",
+                 {.at = {-4.8f, -3.9f},
+                  .size = {1.3f, 1.3f},
+                  .kind = ButtonKind::ArrowLeft,
+                  .onClick = {chooser, "ClickPreviousHero"}});
+  kit::AddButton(controls, "Next",
+                 {.at = {4.8f, -3.9f},
+                  .size = {1.3f, 1.3f},
+                  .kind = ButtonKind::ArrowRight,
+                  .onClick = {chooser, "ClickNextHero"}});
+  chooser->tipUnlockWarlords = kit::AddLabel(controls, "UnlockHint",
+                                             {.at = {5.9f, 2.7f},
+                                              .size = {4.6f, 1.4f},
+                                              .term = "MainMenu/Warlord/UnlockHint",
+                                              .role = Role::Label});
 }
 
 }  // namespace
@@ -44,8 +70,13 @@ ChooseHeroManager* BuildChooseHeroManager(Node* parent, GameMenuManager* menu) {
   chooser->dummyCharacter = Picture("tips/unknown_warlord");
 
   kit::AddHitArea(view, "Blocker", {.size = kit::kBeyondTheView});
-  chooser->bg = kit::AddPicture(view, "Hall", {.size = kit::View().size + 0.4f, .picture = "landscape/stormy_hills", .fit = Fit::Cover, .tint = {0.45f, 0.45f, 0.5f}});
-  kit::AddPicture(chooser->bg, "Vignette", {.size = chooser->bg->Size(), .picture = "ui/vignette", .fit = Fit::Stretch});
+  chooser->bg = kit::AddPicture(view, "Hall",
+                                {.size = kit::View().size + 0.4f,
+                                 .picture = "landscape/stormy_hills",
+                                 .fit = Fit::Cover,
+                                 .tint = {0.45f, 0.45f, 0.5f}});
+  kit::AddPicture(chooser->bg, "Vignette",
+                  {.size = chooser->bg->Size(), .picture = "ui/vignette", .fit = Fit::Stretch});
   kit::AddHalo(chooser->bg, "Light", {.at = StandingAt(0, 1), .size = 11});
 
   chooser->characterLeft2 = AddPlace(view, "Left2", -11, 0.4f);

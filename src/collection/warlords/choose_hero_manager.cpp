@@ -30,7 +30,9 @@ std::vector<Sprite*> ChooseHeroManager::Places() const {
 void ChooseHeroManager::UpdateHeroImages() {
   int index = heroListIndex - kMiddle;
   for (Sprite* place : Places()) {
-    place->SetPicture(HasIndex(heroCollection, index) ? heroCollection[index]->cardScript->GetFullSprite() : dummyCharacter);
+    place->SetPicture(HasIndex(heroCollection, index)
+                          ? heroCollection[index]->cardScript->GetFullSprite()
+                          : dummyCharacter);
     ++index;
   }
 }
@@ -41,7 +43,8 @@ void ChooseHeroManager::UpdateHeroLevel(const OwnedHero& hero) {
   nameText->SetText(hero.cardScript->GetLocalizedCardName());
   levelText->SetText(std::to_string(level));
   levelBar->SetBarPercentage(globalVars.GetProgressInLevel(hero.expPoints));
-  for (Sprite* part : {levelBar->barSprite, levelBubble}) part->SetTint(globalVars.GetLevelColor(level, 1));
+  for (Sprite* part : {levelBar->barSprite, levelBubble})
+    part->SetTint(globalVars.GetLevelColor(level, 1));
 }
 
 void ChooseHeroManager::FadeSurroundings(float alpha, float seconds) {
@@ -54,7 +57,8 @@ void ChooseHeroManager::FadeSurroundings(float alpha, float seconds) {
   }
 }
 
-Routine ChooseHeroManager::DisplayChooseHeroPopup(Heroes heroList, const RawCardScript* currentHero) {
+Routine ChooseHeroManager::DisplayChooseHeroPopup(Heroes heroList,
+                                                  const RawCardScript* currentHero) {
   heroCollection = std::move(heroList);
   for (int i = 0; i < Count(heroCollection); ++i) {
     if (heroCollection[i]->cardScript == currentHero) heroListIndex = i;

@@ -56,7 +56,9 @@ class ChooseHeroManager : public Component {
 
  private:
   bool Left1Available() const { return heroListIndex > 0; }
-  bool Right1Available() const { return heroListIndex + 1 < static_cast<int>(heroCollection.size()); }
+  bool Right1Available() const {
+    return heroListIndex + 1 < static_cast<int>(heroCollection.size());
+  }
   std::vector<Sprite*> Places() const;
   void UpdateHeroImages();
   void UpdateHeroLevel(const OwnedHero& hero);

@@ -19,7 +19,8 @@ namespace {
 const char* NameErrorTerm(BackendErrorCode code) {
   switch (code) {
     case BackendErrorCode::InvalidParams: return "MainMenu/Register/NameError/InvalidParams";
-    case BackendErrorCode::UsernameNotAvailable: return "MainMenu/Register/NameError/UsernameNotAvailable";
+    case BackendErrorCode::UsernameNotAvailable:
+      return "MainMenu/Register/NameError/UsernameNotAvailable";
     default: return "MainMenu/Register/NameError/ProfaneDisplayName";
   }
 }
@@ -55,10 +56,12 @@ void GameMenuManager::ClickRegister() {
     blockingOverlay()->StopSpinning();
     if (ok) return CompletePlayerRegistration();
     SetRegisterInputFieldsActive(false);
-    ShowMessage(GameStaticData::GetLocalizedBackendError(error.code), [this] { SetRegisterInputFieldsActive(true); });
+    ShowMessage(GameStaticData::GetLocalizedBackendError(error.code),
+                [this] { SetRegisterInputFieldsActive(true); });
   };
   blockingOverlay()->StartSpinning();
-  playerData->RegisterToBackend(name, inputFieldPassword->GetText(), email, Guarded(this, onAnswer));
+  playerData->RegisterToBackend(name, inputFieldPassword->GetText(), email,
+                                Guarded(this, onAnswer));
 }
 
 void GameMenuManager::CompletePlayerRegistration() {
@@ -106,10 +109,13 @@ void GameMenuManager::ClickChooseName() {
 void GameMenuManager::ClickCloseNamePopup() {
   Start(ClosePopup(chooseNamePopup));
   SetNameInputFieldsActive(false);
-  if (std::exchange(waitingToRegisterFlag, false) && !GameStaticData::playerNameOnline.empty()) ShowRegistrationPopup(false);
+  if (std::exchange(waitingToRegisterFlag, false) && !GameStaticData::playerNameOnline.empty())
+    ShowRegistrationPopup(false);
 }
 
-void GameMenuManager::SetNameInputFieldsActive(bool active) { inputFieldUsername->SetActive(active); }
+void GameMenuManager::SetNameInputFieldsActive(bool active) {
+  inputFieldUsername->SetActive(active);
+}
 
 void GameMenuManager::SignInGameService(bool showErrors) {
   const auto onAnswer = [this, showErrors](bool ok, const std::string& message) {

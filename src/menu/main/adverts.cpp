@@ -45,7 +45,8 @@ void GameMenuManager::ClickShowAdPopup() {
   if (adsButton) showAdPopup->startPos = adsButton->node;
   Start(OpenPopup(showAdPopup));
 
-  const std::string offer = FillPlaces(Translate("MainMenu/Notification/RewardedAd"), {std::to_string(playerData->GetGemsPerAd())});
+  const std::string offer = FillPlaces(Translate("MainMenu/Notification/RewardedAd"),
+                                       {std::to_string(playerData->GetGemsPerAd())});
   showAdPopup->ShowMessage(offer, [this](bool accepted) {
     if (accepted) {
       if (IsShown(eventsPopup)) reloadDungeonsAfterMatch = true;

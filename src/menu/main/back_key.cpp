@@ -28,12 +28,14 @@ void GameMenuManager::GoBack() {
   if (showAdPopup) return showAdPopup->OnCancelClick();
   if (langPopup) return langPopup->ClickClosePopup();
   if (IsShown(chooseNamePopup)) return ClickCloseNamePopup();
-  if (IsShown(questPopup) && questManager->IsConfirmationPopupOpen()) return questManager->CloseConfirmationPopup();
+  if (IsShown(questPopup) && questManager->IsConfirmationPopupOpen())
+    return questManager->CloseConfirmationPopup();
   if (IsShown(eventsPopup->confirmPopup)) {
     Start(eventsPopup->confirmPopup->ClosePopup(kMessageSeconds));
     return;
   }
-  if (IsShown(eventsPopup->tournamentLeaderBoard)) return eventsPopup->ClickCloseTournamentLeaderboard();
+  if (IsShown(eventsPopup->tournamentLeaderBoard))
+    return eventsPopup->ClickCloseTournamentLeaderboard();
   for (MessagePopup* popup : {prizePopup, messagePopup, confirmationPopup}) {
     if (IsShown(popup)) return popup->OnCancelClick();
   }

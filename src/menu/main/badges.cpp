@@ -17,7 +17,8 @@ constexpr std::string_view kXpTimer = "UpdateXpTimer";
 std::string BoostTimeText(TimeSpan left) {
   using namespace std::chrono;
   const std::int64_t wholeMinutes = floor<minutes>(left).count();
-  if (left < hours(1)) return fmt::format("{:02}:{:02}", wholeMinutes, floor<seconds>(left).count() % 60);
+  if (left < hours(1))
+    return fmt::format("{:02}:{:02}", wholeMinutes, floor<seconds>(left).count() % 60);
   if (left < days(4)) return fmt::format("{:02}:{:02}", wholeMinutes / 60, wholeMinutes % 60);
   return fmt::format("{} d", floor<days>(left).count());
 }
@@ -26,7 +27,8 @@ std::string BoostTimeText(TimeSpan left) {
 
 void GameMenuManager::UpdatePlayerDisplay() {
   playerNameText->SetPlainText(playerData->playerName());
-  ratingDescLabel->SetTerm(playerData->hasOnlineAccount() ? "MainMenu/Settings/ELORating" : "MainMenu/Settings/UnregisteredELO");
+  ratingDescLabel->SetTerm(playerData->hasOnlineAccount() ? "MainMenu/Settings/ELORating"
+                                                          : "MainMenu/Settings/UnregisteredELO");
   rankDisplay->SetupRankDisplay(playerData->GetPlayerRankText(), playerData->GetPlayerRankSprite());
 }
 
@@ -44,19 +46,24 @@ void GameMenuManager::UpdateAllMenuCounters() {
   UpdateAchievementsCounter();
 }
 
-void GameMenuManager::UpdateUnopenedPacksCounter() { unopenedPacksCounter->SetCount(playerData->GetTotalUnopenedPacks()); }
+void GameMenuManager::UpdateUnopenedPacksCounter() {
+  unopenedPacksCounter->SetCount(playerData->GetTotalUnopenedPacks());
+}
 
 // This badge and the events' wait until the player is past the first level.
 void GameMenuManager::UpdateUnseenQuestsCounter() {
-  unseenQuestsCounter->SetCount(playerData->GetHighestWarlordLevel() > 1 ? playerData->newQuestAvailable : 0);
+  unseenQuestsCounter->SetCount(
+      playerData->GetHighestWarlordLevel() > 1 ? playerData->newQuestAvailable : 0);
 }
 
 void GameMenuManager::UpdateUnseenEvents() {
   const int level = playerData->GetHighestWarlordLevel();
   const auto isUnseen = [level](const DisplayedEvent& event) {
-    return !event.eventPlayerData->AlreadySeenFlag && event.eventMainData->minWarlordLevel <= level && event.eventMainData->epicForId.empty();
+    return !event.eventPlayerData->AlreadySeenFlag &&
+           event.eventMainData->minWarlordLevel <= level && event.eventMainData->epicForId.empty();
   };
-  unseenEventCounter->SetCount(level > 1 ? std::ranges::count_if(playerData->availableEventsList, isUnseen) : 0);
+  unseenEventCounter->SetCount(
+      level > 1 ? std::ranges::count_if(playerData->availableEventsList, isUnseen) : 0);
 }
 
 void GameMenuManager::UpdateAchievementsCounter() {
@@ -65,10 +72,13 @@ void GameMenuManager::UpdateAchievementsCounter() {
 }
 
 void GameMenuManager::UpdateFriendButtonCounter() {
-  friendsCounter->SetCount(Count(playerData->pendingFriendRequests) + Count(playerData->pendingReferralGifts));
+  friendsCounter->SetCount(Count(playerData->pendingFriendRequests) +
+                           Count(playerData->pendingReferralGifts));
 }
 
-void GameMenuManager::UpdateMineMarker() { mineReadyToCollect->SetActive(playerData->AnyMineReadyToCollect()); }
+void GameMenuManager::UpdateMineMarker() {
+  mineReadyToCollect->SetActive(playerData->AnyMineReadyToCollect());
+}
 
 void GameMenuManager::UpdateSpecialOffer() {
   playerData->shopDatabase->UpdateSpecialOffer();

@@ -25,7 +25,8 @@ void GameMenuManager::UpdateMenu() {
 
 void GameMenuManager::StartRelaySpinner(bool showShade, bool autoStop) {
   spinningForRelay = true;
-  blockingOverlay()->StartSpinning(true, showShade, autoStop, Guarded(this, [this] { spinningForRelay = false; }));
+  blockingOverlay()->StartSpinning(true, showShade, autoStop,
+                                   Guarded(this, [this] { spinningForRelay = false; }));
 }
 
 void GameMenuManager::StopRelaySpinner() {
@@ -33,11 +34,13 @@ void GameMenuManager::StopRelaySpinner() {
 }
 
 void GameMenuManager::ConnectToRelay(std::function<void()> onFinished) {
-  relayManager->StartConnection(playerData->backendPlayerId, PlayerDataManager::gameVersion(), playerData->connectionSettings, std::move(onFinished));
+  relayManager->StartConnection(playerData->backendPlayerId, PlayerDataManager::gameVersion(),
+                                playerData->connectionSettings, std::move(onFinished));
 }
 
 Routine GameMenuManager::OpenOfflinePopup(Answer callback, bool requireRegistration) {
-  const bool reachable = Device::Current().desktop.Reachability() != NetworkReachability::NotReachable;
+  const bool reachable =
+      Device::Current().desktop.Reachability() != NetworkReachability::NotReachable;
   if (playerData->isGuestAccount && requireRegistration) {
     ShowRegistrationPopup(true);
     if (callback) callback(false);

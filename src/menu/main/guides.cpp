@@ -6,6 +6,7 @@
 #include "menu/skin/menu_anims.h"
 #include "menu/skin/menu_sprites.h"
 #include "menu/tips/varoriz_tip_script.h"
+#include "meta/events/menu_timed_events.h"
 #include "meta/shop/shop_database.h"
 #include "player/player_data_manager.h"
 
@@ -41,7 +42,9 @@ void GameMenuManager::ShowTipsOnce(bool& seenFlag, const std::vector<TutorialTip
 
 Routine GameMenuManager::ShowMenuTips(std::vector<TutorialTip> tips, bool showFirstSessionAnim) {
   co_await Seconds(0.3f);
-  co_await Until([this] { return !blockingOverlay()->isSpinning && !IsShown(chooseNamePopup) && !tipsOpen; }, 0.5f);
+  co_await Until(
+      [this] { return !blockingOverlay()->isSpinning && !IsShown(chooseNamePopup) && !tipsOpen; },
+      0.5f);
 
   tipsOpen = true;
   varorizTip = BuildVarorizTip(Stage::SceneRoot(), MascotInput::Blocks);

@@ -19,17 +19,54 @@ constexpr std::string_view kFriendPoll = "CheckForFriendRequests";
 }  // namespace
 
 Handlers GameMenuManager::GetHandlers() {
-  return {SB_HANDLER(ClickPlayRanked), SB_HANDLER(ClickPlayPractice), SB_HANDLER(ClickPlayTournament), SB_HANDLER(ClickPlayClosedDeck), SB_HANDLER(ClickPlay), SB_HANDLER(ClickSelectClosedDeck), SB_HANDLER(ClickReviewDeck), SB_HANDLER(ClickCards), SB_HANDLER(ClickShop), SB_HANDLER(ClickSettings), SB_HANDLER(ClickFriends), SB_HANDLER(ClickAchievements), SB_HANDLER(ClickQuest), SB_HANDLER(ClickDungeons), SB_HANDLER(ClickChangeHero), SB_HANDLER(ClickHeroSkills), SB_HANDLER(ClickCloseFriendsPopup), SB_HANDLER(ClickCloseAchievementsPopup), SB_HANDLER(ClickCloseQuestPopup), SB_HANDLER(ClickCloseEventsPopup), SB_HANDLER(ClickCloseTournamentResultPopup), SB_HANDLER(ClickCloseNewSkillPopup), SB_HANDLER(ClickCloseRankUpPopup), SB_HANDLER(ClickCloseTimedOfferPopup), SB_HANDLER(ClickCloseDisplayQuestPopup), SB_HANDLER(ClickTryConnect), SB_HANDLER(ClickCloseOfflinePopup), SB_HANDLER(ClickRegister), SB_HANDLER(ClickCloseRegisterPopup), SB_HANDLER(ClickChooseName), SB_HANDLER(ClickCloseNamePopup), SB_HANDLER(ClickGameServiceAchievements), SB_HANDLER(ClickShowAdPopup), SB_HANDLER(ClickCancelChallenge), SB_HANDLER(FinishedAnim)};
+  return {SB_HANDLER(ClickPlayRanked),
+          SB_HANDLER(ClickPlayPractice),
+          SB_HANDLER(ClickPlayTournament),
+          SB_HANDLER(ClickPlayClosedDeck),
+          SB_HANDLER(ClickPlay),
+          SB_HANDLER(ClickSelectClosedDeck),
+          SB_HANDLER(ClickReviewDeck),
+          SB_HANDLER(ClickCards),
+          SB_HANDLER(ClickShop),
+          SB_HANDLER(ClickSettings),
+          SB_HANDLER(ClickFriends),
+          SB_HANDLER(ClickAchievements),
+          SB_HANDLER(ClickQuest),
+          SB_HANDLER(ClickDungeons),
+          SB_HANDLER(ClickChangeHero),
+          SB_HANDLER(ClickHeroSkills),
+          SB_HANDLER(ClickCloseFriendsPopup),
+          SB_HANDLER(ClickCloseAchievementsPopup),
+          SB_HANDLER(ClickCloseQuestPopup),
+          SB_HANDLER(ClickCloseEventsPopup),
+          SB_HANDLER(ClickCloseTournamentResultPopup),
+          SB_HANDLER(ClickCloseNewSkillPopup),
+          SB_HANDLER(ClickCloseRankUpPopup),
+          SB_HANDLER(ClickCloseTimedOfferPopup),
+          SB_HANDLER(ClickCloseDisplayQuestPopup),
+          SB_HANDLER(ClickTryConnect),
+          SB_HANDLER(ClickCloseOfflinePopup),
+          SB_HANDLER(ClickRegister),
+          SB_HANDLER(ClickCloseRegisterPopup),
+          SB_HANDLER(ClickChooseName),
+          SB_HANDLER(ClickCloseNamePopup),
+          SB_HANDLER(ClickGameServiceAchievements),
+          SB_HANDLER(ClickShowAdPopup),
+          SB_HANDLER(ClickCancelChallenge),
+          SB_HANDLER(FinishedAnim)};
 }
 
-BlockingOverlay* GameMenuManager::blockingOverlay() const { return BlockingOverlay::singletonOverlay; }
+BlockingOverlay* GameMenuManager::blockingOverlay() const {
+  return BlockingOverlay::singletonOverlay;
+}
 
 const SoundAssetCollection* GameMenuManager::soundCollection() const {
   return playerData ? playerData->soundCollection : nullptr;
 }
 
 bool GameMenuManager::IsCurrentlyOnlineAndRegistered(bool allowGuest) const {
-  return !currentlyOffline && playerData->IsLoggedIn() && (allowGuest || !playerData->isGuestAccount);
+  return !currentlyOffline && playerData->IsLoggedIn() &&
+         (allowGuest || !playerData->isGuestAccount);
 }
 
 void GameMenuManager::OnCreated() {
@@ -99,7 +136,8 @@ Routine GameMenuManager::LoadInBackground(bool firstVisit) {
   co_await Seconds(0.3f);
   co_await Seconds(0.3f);
   if (playerData->hasPendingTournamentRewards()) {
-    playerData->AddIngameNotification({IngameNotification::EType::TournamentReward, playerData->pendingTournamentRewards.front()});
+    playerData->AddIngameNotification({IngameNotification::EType::TournamentReward,
+                                       playerData->pendingTournamentRewards.front()});
   }
 }
 
@@ -158,7 +196,8 @@ void GameMenuManager::OnResumed() {
 }
 
 bool GameMenuManager::HasSignInExpired() const {
-  return playerData->IsLoggedIn() && TotalHours(Clock::LocalNow() - playerData->loginTime) >= GameStaticData::maxHoursLoggedIn;
+  return playerData->IsLoggedIn() &&
+         TotalHours(Clock::LocalNow() - playerData->loginTime) >= GameStaticData::maxHoursLoggedIn;
 }
 
 void GameMenuManager::ReloadAfterTimeout() {

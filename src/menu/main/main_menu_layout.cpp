@@ -20,7 +20,8 @@ constexpr float kGap = 0.24f;
 constexpr float kCaptionHeight = 0.95f;
 
 // The button wears the army's colours, and is pressed down while a popup covers the menu.
-NavButton* AddArmyButton(Node* parent, GameMenuManager* menu, const std::string& name, kit::ButtonOptions options) {
+NavButton* AddArmyButton(Node* parent, GameMenuManager* menu, const std::string& name,
+                         kit::ButtonOptions options) {
   options.term = "MainMenu/Buttons/" + name;
   options.face = MenuSprites::Get().GetButtonSprite(CardArmy::Knight);
   options.pressedFace = MenuSprites::Get().GetButtonPressedSprite(CardArmy::Knight);
@@ -42,27 +43,38 @@ struct Tile {
 // A large button with a painting above its caption.
 NavButton* AddTile(Node* root, GameMenuManager* menu, const std::string& name, const Tile& tile) {
   const Vec2 size = tile.area.size;
-  kit::AddPanel(root, "Shadow", {.at = tile.area.centre, .size = size, .kind = PanelKind::Glow, .tint = kBlack});
-  NavButton* button = AddArmyButton(root, menu, name, {.at = tile.area.centre, .size = size, .fontSize = size.x > 5 ? 0.62f : 0.5f, .onClick = {menu, tile.handler}});
+  kit::AddPanel(root, "Shadow",
+                {.at = tile.area.centre, .size = size, .kind = PanelKind::Glow, .tint = kBlack});
+  NavButton* button = AddArmyButton(root, menu, name,
+                                    {.at = tile.area.centre,
+                                     .size = size,
+                                     .fontSize = size.x > 5 ? 0.62f : 0.5f,
+                                     .onClick = {menu, tile.handler}});
   button->buttonText->SetLocalPosition({0, (kCaptionHeight - size.y) / 2 + 0.06f});
 
   const Vec2 window = size - Vec2(0.36f, kCaptionHeight + 0.18f);
-  Node* painting = kit::AddGroup(button->buttonText->Parent(), "Painting", {0, kCaptionHeight / 2 - 0.09f});
-  kit::AddPicture(painting, "Landscape", {.size = window, .picture = tile.landscape, .fit = Fit::Cover});
-  kit::AddPicture(painting, "Vignette", {.size = window, .picture = "ui/vignette", .fit = Fit::Stretch});
-  kit::AddPicture(painting, "Emblem", {.size = Vec2(std::min(window.y, 2.6f)), .picture = tile.emblem});
+  Node* painting =
+      kit::AddGroup(button->buttonText->Parent(), "Painting", {0, kCaptionHeight / 2 - 0.09f});
+  kit::AddPicture(painting, "Landscape",
+                  {.size = window, .picture = tile.landscape, .fit = Fit::Cover});
+  kit::AddPicture(painting, "Vignette",
+                  {.size = window, .picture = "ui/vignette", .fit = Fit::Stretch});
+  kit::AddPicture(painting, "Emblem",
+                  {.size = Vec2(std::min(window.y, 2.6f)), .picture = tile.emblem});
   kit::AddPanel(painting, "Frame", {.size = window + 0.08f, .kind = PanelKind::Frame});
   return button;
 }
 
 Node* AddLock(NavButton* tile) {
-  Node* lock = kit::AddPicture(tile->node, "Lock", {.at = {0, 0.4f}, .size = {1.4f, 1.4f}, .picture = Icon::Lock});
+  Node* lock = kit::AddPicture(tile->node, "Lock",
+                               {.at = {0, 0.4f}, .size = {1.4f, 1.4f}, .picture = Icon::Lock});
   lock->SetActive(false);
   return lock;
 }
 
 Sprite* AddInvitingLight(Node* parent, Rect area) {
-  Sprite* light = kit::AddPicture(parent, "Light", {.at = area.centre, .size = area.size, .fit = Fit::Stretch});
+  Sprite* light =
+      kit::AddPicture(parent, "Light", {.at = area.centre, .size = area.size, .fit = Fit::Stretch});
   light->SetBorder(Vec2(0.22f));
   return light;
 }
@@ -77,17 +89,21 @@ void AddPlayTiles(Node* root, GameMenuManager* menu) {
   const Rect practice{centre + Vec2(-(half + kGap) / 2, -y), {half, height}};
   const Rect events{centre + Vec2((half + kGap) / 2, -y), {half, height}};
 
-  NavButton* tile = AddTile(root, menu, "Ranked", {ranked, "landscape/battlefield", "emblem/crossed_swords", "ClickPlayRanked"});
+  NavButton* tile =
+      AddTile(root, menu, "Ranked",
+              {ranked, "landscape/battlefield", "emblem/crossed_swords", "ClickPlayRanked"});
   menu->navButtons.pop_back();
   menu->onlinePlayButtons.push_back(tile);
   menu->rankedButtonText = tile->buttonText;
   menu->blockRanked = AddLock(tile);
 
-  tile = AddTile(root, menu, "Practice", {practice, "landscape/hill_castle", "emblem/target", "ClickPlayPractice"});
+  tile = AddTile(root, menu, "Practice",
+                 {practice, "landscape/hill_castle", "emblem/target", "ClickPlayPractice"});
   menu->practiceButtonText = tile->buttonText;
   menu->blockPractice = AddLock(tile);
 
-  tile = AddTile(root, menu, "Events", {events, "landscape/dragon_peak", "emblem/scroll", "ClickDungeons"});
+  tile = AddTile(root, menu, "Events",
+                 {events, "landscape/dragon_peak", "emblem/scroll", "ClickDungeons"});
   menu->unseenEventCounter = kit::AddBadge(tile->node, "Unseen", events.size / 2.0f - 0.12f);
   menu->unseenEventCounter->node->SetOrder(1);
 
@@ -100,18 +116,29 @@ void AddPlayTiles(Node* root, GameMenuManager* menu) {
 
 void AddWarlord(Node* root, GameMenuManager* menu) {
   const Rect stand = WarlordStand();
-  menu->armyLight = kit::AddHalo(root, "ArmyLight", {.at = stand.centre + Vec2(0, 0.6f), .size = stand.size.y * 1.5f});
+  menu->armyLight = kit::AddHalo(root, "ArmyLight",
+                                 {.at = stand.centre + Vec2(0, 0.6f), .size = stand.size.y * 1.5f});
   menu->fullHero = kit::AddPicture(root, "Warlord", {.at = stand.centre, .size = stand.size});
 
-  Sprite* plate = kit::AddPanel(root, "WarlordPlate", {.at = kit::Bottom(-4.75f, kBottomBarHeight + 0.72f), .size = {6.3f, 1.16f}, .kind = PanelKind::Plate});
+  Sprite* plate = kit::AddPanel(root, "WarlordPlate",
+                                {.at = kit::Bottom(-4.75f, kBottomBarHeight + 0.72f),
+                                 .size = {6.3f, 1.16f},
+                                 .kind = PanelKind::Plate});
   menu->armyEmblem = kit::AddPicture(plate, "Army", {.at = {-2.95f, 0.04f}, .size = {1.5f, 1.5f}});
-  menu->heroNameText = kit::AddLabel(plate, "Name", {.at = {-2.05f, 0.22f}, .size = {4.95f, 0}, .role = Role::Heading, .align = Align::Left});
-  menu->heroLevelText = kit::AddLabel(plate, "Level", {.at = {-2.05f, -0.26f}, .size = {1.3f, 0}, .fontSize = 0.3f, .align = Align::Left});
+  menu->heroNameText = kit::AddLabel(
+      plate, "Name",
+      {.at = {-2.05f, 0.22f}, .size = {4.95f, 0}, .role = Role::Heading, .align = Align::Left});
+  menu->heroLevelText = kit::AddLabel(
+      plate, "Level",
+      {.at = {-2.05f, -0.26f}, .size = {1.3f, 0}, .fontSize = 0.3f, .align = Align::Left});
   menu->heroLevelBar = BuildLevelBar(plate, "Experience", {{1.12f, -0.26f}, {3.55f, 0.28f}});
 }
 
-NavButton* AddRoundButton(Node* bar, GameMenuManager* menu, std::string name, float x, Icon icon, const char* handler) {
-  auto* button = kit::AddButton<NavButton>(bar, std::move(name), {.at = {x, 0.02f}, .icon = icon, .kind = ButtonKind::Round, .onClick = {menu, handler}});
+NavButton* AddRoundButton(Node* bar, GameMenuManager* menu, std::string name, float x, Icon icon,
+                          const char* handler) {
+  auto* button = kit::AddButton<NavButton>(
+      bar, std::move(name),
+      {.at = {x, 0.02f}, .icon = icon, .kind = ButtonKind::Round, .onClick = {menu, handler}});
   menu->navButtons.push_back(button);
   return button;
 }
@@ -120,15 +147,21 @@ void AddTopBar(Node* root, GameMenuManager* menu) {
   Node* bar = kit::AddHeader(root, {});
   menu->rankDisplay = BuildRankDisplay(bar, "Rank", {-8.05f, -0.12f});
   menu->rankDisplay->rankText->SetLocalPosition({0.75f, 0.15f});
-  menu->playerNameText = kit::AddLabel(bar, "PlayerName", {.at = {-5.85f, 0.22f}, .size = {5, 0}, .role = Role::Heading, .align = Align::Left});
-  menu->ratingDescLabel = kit::AddLabel(bar, "RatingDescription", {.at = {-5.85f, -0.21f}, .size = {5, 0}, .role = Role::Caption, .align = Align::Left});
+  menu->playerNameText = kit::AddLabel(
+      bar, "PlayerName",
+      {.at = {-5.85f, 0.22f}, .size = {5, 0}, .role = Role::Heading, .align = Align::Left});
+  menu->ratingDescLabel = kit::AddLabel(
+      bar, "RatingDescription",
+      {.at = {-5.85f, -0.21f}, .size = {5, 0}, .role = Role::Caption, .align = Align::Left});
 
-  menu->xpBoostTimer = kit::AddCounter(bar, "XpBoost", {.at = {1.25f, 0.02f}, .icon = "shop/xp_boost"});
+  menu->xpBoostTimer =
+      kit::AddCounter(bar, "XpBoost", {.at = {1.25f, 0.02f}, .icon = "shop/xp_boost"});
   menu->xpBoostTimer->Parent()->SetActive(false);
   menu->gemCounter = BuildGemCounter(bar, "GemCounter", {3.85f, 0.02f});
 
   constexpr Vec2 kBadgeAt{0.38f, -0.32f};
-  NavButton* trophies = AddRoundButton(bar, menu, "Achievements", 5.8f, Icon::Trophy, "ClickAchievements");
+  NavButton* trophies =
+      AddRoundButton(bar, menu, "Achievements", 5.8f, Icon::Trophy, "ClickAchievements");
   menu->achievementsCounter = kit::AddBadge(trophies->node, "ToClaim", kBadgeAt);
   menu->friendsButton = AddRoundButton(bar, menu, "Friends", 6.95f, Icon::Friends, "ClickFriends");
   menu->friendsCounter = kit::AddBadge(menu->friendsButton->node, "Requests", kBadgeAt);
@@ -147,11 +180,20 @@ void AddBottomBar(Node* root, GameMenuManager* menu) {
   constexpr Vec2 kSize{3.2f, 1.04f};
   constexpr Vec2 kCorner = {kSize.x / 2 - 0.1f, kSize.y / 2 - 0.06f};
   Node* bar = kit::AddGroup(root, "BottomBar", kit::Bottom(0, kBottomBarHeight / 2));
-  kit::AddPanel(bar, "Bar", {.at = {0, -0.15f}, .size = {kit::View().size.x + 0.6f, kBottomBarHeight + 0.3f}, .kind = PanelKind::Bar});
+  kit::AddPanel(bar, "Bar",
+                {.at = {0, -0.15f},
+                 .size = {kit::View().size.x + 0.6f, kBottomBarHeight + 0.3f},
+                 .kind = PanelKind::Bar});
   int place = 0;
   const auto add = [&](const std::string& name, Icon icon, const char* handler) {
     const Vec2 at{kit::Spread(place++, 5, 3.375f), -0.04f};
-    return AddArmyButton(bar, menu, name, {.at = at, .size = kSize, .icon = icon, .fontSize = 0.42f, .onClick = {menu, handler}})->node;
+    return AddArmyButton(bar, menu, name,
+                         {.at = at,
+                          .size = kSize,
+                          .icon = icon,
+                          .fontSize = 0.42f,
+                          .onClick = {menu, handler}})
+        ->node;
   };
 
   add("Warlords", Icon::Crown, "ClickChangeHero");
@@ -162,11 +204,15 @@ void AddBottomBar(Node* root, GameMenuManager* menu) {
   menu->unseenQuestsCounter = kit::AddBadge(quests, "Unseen", kCorner);
   menu->mineReadyToCollect = AddMarker(quests, "MineReady", {-kCorner.x + 0.1f, kCorner.y + 0.05f});
   kit::AddHalo(menu->mineReadyToCollect, "Light", {.size = 1.7f});
-  kit::AddPicture(menu->mineReadyToCollect, "Pickaxe", {.size = {0.7f, 0.7f}, .picture = Icon::Pickaxe});
+  kit::AddPicture(menu->mineReadyToCollect, "Pickaxe",
+                  {.size = {0.7f, 0.7f}, .picture = Icon::Pickaxe});
 
   Node* shop = add("Shop", Icon::Shop, "ClickShop");
   menu->specialOfferAnim = AddMarker(shop, "SpecialOffer", {0, kCorner.y + 0.13f});
-  kit::AddRibbon(menu->specialOfferAnim, "Ribbon", {.size = {4.2f, 1}, .term = "MainMenu/Buttons/Offer"})->Parent()->SetScale(0.55f);
+  kit::AddRibbon(menu->specialOfferAnim, "Ribbon",
+                 {.size = {4.2f, 1}, .term = "MainMenu/Buttons/Offer"})
+      ->Parent()
+      ->SetScale(0.55f);
   menu->unopenedPacksCounter = kit::AddBadge(shop, "UnopenedPacks", kCorner);
 }
 
@@ -179,7 +225,14 @@ Rect WarlordStand() {
 
 ClickButtonNavigation* BuildAdsButton(Node* parent, GameMenuManager* menu) {
   BuildScope scope;
-  return kit::AddButton<NavButton>(parent, "AdsButton", {.at = kit::TopLeft(1.6f, 1.95f), .size = {2.6f, 0.8f}, .term = "MainMenu/Buttons/FreeGems", .icon = Icon::Play, .kind = ButtonKind::Primary, .fontSize = 0.32f, .onClick = {menu, "ClickShowAdPopup"}});
+  return kit::AddButton<NavButton>(parent, "AdsButton",
+                                   {.at = kit::TopLeft(1.6f, 1.95f),
+                                    .size = {2.6f, 0.8f},
+                                    .term = "MainMenu/Buttons/FreeGems",
+                                    .icon = Icon::Play,
+                                    .kind = ButtonKind::Primary,
+                                    .fontSize = 0.32f,
+                                    .onClick = {menu, "ClickShowAdPopup"}});
 }
 
 void BuildGameMenuScene(Node* root) {
@@ -187,7 +240,8 @@ void BuildGameMenuScene(Node* root) {
   auto* menu = root->AddChild("GameMenuManager")->Add<GameMenuManager>();
   menu->bgSprite = scene.backdrop;
   menu->shade = scene.fade;
-  menu->shadeSupreme = kit::AddShade(root, "ShadeSupreme", {.layer = kTopLayer, .blocksInput = false});
+  menu->shadeSupreme =
+      kit::AddShade(root, "ShadeSupreme", {.layer = kTopLayer, .blocksInput = false});
   menu->shadeSupreme->SwitchBlack();
   menu->bgAudioSource = menu->node->Add<AudioSource>(AudioSource::Kind::Music);
   menu->buttonAudioSource = menu->node->Add<AudioSource>();

@@ -41,7 +41,8 @@ void GameMenuManager::ClickFriends() {
 void GameMenuManager::ClickAchievements() {
   if (IsBusy() || !PassesOnlineGate(&GameMenuManager::ClickAchievements)) return;
   gemCounter->SetLayer(kAboveShadeLayer);
-  if (Achievements::GetAchievementsPendingToClaim(*playerData) > 0) achievementsPopup->GoToAchievementsTab();
+  if (Achievements::GetAchievementsPendingToClaim(*playerData) > 0)
+    achievementsPopup->GoToAchievementsTab();
   Start(OpenPopup(achievementsPopup));
 }
 
@@ -106,7 +107,8 @@ void GameMenuManager::ClickCloseRankUpPopup() { CloseWithSound(rankUpPopup); }
 void GameMenuManager::ClickCloseTimedOfferPopup() { CloseWithSound(timedOfferPopup); }
 
 void GameMenuManager::ClickCloseDisplayQuestPopup() {
-  Start(IsShown(eventsPopup) ? ClosePopupWhileAnotherIsOpen(finishedQuestPopup) : ClosePopup(finishedQuestPopup));
+  Start(IsShown(eventsPopup) ? ClosePopupWhileAnotherIsOpen(finishedQuestPopup)
+                             : ClosePopup(finishedQuestPopup));
 }
 
 }  // namespace sb

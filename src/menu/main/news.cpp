@@ -43,7 +43,10 @@ void GameMenuManager::ShowNotificationBalanceSeries(const BalanceNewsData& newsD
     Start(ClosePopup(balanceChangesPopup, kMessageSeconds));
     return;
   }
-  balanceChangesPopup->ShowBalanceChanges({.message = GetLocalizedMessage(newsData), .balanceChangeSeries = newsData.balanceChangeSeries[index], .lastSeries = index + 1 == pages},
+  balanceChangesPopup->ShowBalanceChanges(
+      {.message = GetLocalizedMessage(newsData),
+       .balanceChangeSeries = newsData.balanceChangeSeries[index],
+       .lastSeries = index + 1 == pages},
       [=, this](bool) { ShowNotificationBalanceSeries(newsData, index + 1); });
 }
 

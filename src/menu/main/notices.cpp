@@ -13,7 +13,8 @@ namespace sb {
 
 // A notice would take the two message popups away from whoever waits for their answer.
 bool GameMenuManager::CanTakeNotice() const {
-  return !currentNotification && closingPopups == 0 && !IsShown(messagePopup) && !IsShown(confirmationPopup) && !playerData->notificationQueue.empty();
+  return !currentNotification && closingPopups == 0 && !IsShown(messagePopup) &&
+         !IsShown(confirmationPopup) && !playerData->notificationQueue.empty();
 }
 
 Routine GameMenuManager::ShowNotification(IngameNotification notice) {
@@ -26,8 +27,10 @@ Routine GameMenuManager::DisplayOf(const IngameNotification& notice) {
   const IngameNotification::Data& data = notice.data;
   switch (notice.notificationType) {
     case QuestComplete: return ShowNotificationQuestComplete(std::get<QuestProgress>(data));
-    case NewSkill: return ShowNotificationNewSkill(std::get<const RawCardScript*>(data), notice.userData);
-    case TournamentReward: return ShowNotificationTournamentReward(std::get<OnlineTournamentReward>(data));
+    case NewSkill:
+      return ShowNotificationNewSkill(std::get<const RawCardScript*>(data), notice.userData);
+    case TournamentReward:
+      return ShowNotificationTournamentReward(std::get<OnlineTournamentReward>(data));
     case TextMessage: return ShowNotificationTextMessage(std::get<std::string>(data));
     case PleaseRegisterMessage: return ShowPleaseRegisterMessage(std::get<std::string>(data));
     case NewsPiece: return ShowNotificationNewsPiece(std::get<NewsPieceData>(data));
@@ -66,7 +69,8 @@ Routine GameMenuManager::ShowNotificationTournamentReward(OnlineTournamentReward
 
 Routine GameMenuManager::ShowNotificationTextMessage(std::string message) {
   Start(OpenPopup(messagePopup));
-  messagePopup->ShowMessage(message, [this](bool) { Start(ClosePopup(messagePopup, kMessageSeconds)); });
+  messagePopup->ShowMessage(message,
+                            [this](bool) { Start(ClosePopup(messagePopup, kMessageSeconds)); });
   co_await UntilClosed(messagePopup);
 }
 
@@ -94,7 +98,8 @@ Routine GameMenuManager::ShowNotificationTimedOffer() {
 
 Routine GameMenuManager::ShowNotificationPrize(PrizeData prize) {
   Start(OpenPopup(prizePopup));
-  prizePopup->ShowMessage(prize.textMsg, prize.prizeSprite, prize.prizeQuantity, [this](bool) { Start(ClosePopup(prizePopup, kMessageSeconds)); });
+  prizePopup->ShowMessage(prize.textMsg, prize.prizeSprite, prize.prizeQuantity,
+                          [this](bool) { Start(ClosePopup(prizePopup, kMessageSeconds)); });
   co_await UntilClosed(prizePopup);
 }
 

@@ -76,10 +76,14 @@ void GameMenuManager::CloseWithSound(PopupMenu* popup) {
 }
 
 void GameMenuManager::ClosePopups() {
-  for (Component* popup : std::initializer_list<Component*>{questPopup, eventsPopup, chooseHeroManager, heroSkillsManager, finishedQuestPopup, friendsPopup, challengePopup, offlinePopup, registerPopup, chooseNamePopup, messagePopup, balanceChangesPopup, confirmationPopup}) {
+  for (Component* popup : std::initializer_list<Component*>{
+           questPopup, eventsPopup, chooseHeroManager, heroSkillsManager, finishedQuestPopup,
+           friendsPopup, challengePopup, offlinePopup, registerPopup, chooseNamePopup, messagePopup,
+           balanceChangesPopup, confirmationPopup}) {
     popup->SetActive(false);
   }
-  for (Component* popup : std::initializer_list<Component*>{showAdPopup, settingsPopup, langPopup}) {
+  for (Component* popup :
+       std::initializer_list<Component*>{showAdPopup, settingsPopup, langPopup}) {
     if (popup) popup->node->Destroy();
   }
   SetRegisterInputFieldsActive(false);
@@ -97,7 +101,8 @@ void GameMenuManager::SwitchOffAllAnims() {
 
 void GameMenuManager::ActivateNavButtons(bool activate) {
   for (ClickButtonNavigation* button : navButtons) button->SetPressedState(!activate);
-  for (ClickButtonNavigation* button : onlinePlayButtons) button->SetPressedState(!activate && !currentlyOffline);
+  for (ClickButtonNavigation* button : onlinePlayButtons)
+    button->SetPressedState(!activate && !currentlyOffline);
 }
 
 void GameMenuManager::ShowMessage(std::string message, std::function<void()> onAnswered) {

@@ -38,7 +38,8 @@ const SoundAsset* Find(const SoundAssetCollection& sounds, MenuSounds sound) {
 void GameMenuManager::UpdateBgMusic(CardArmy army) {
   const MenuSprites& menuSprites = MenuSprites::Get();
   const auto fadeTo = [this](Sound sound, float volume) {
-    if (bgAudioSource->Playing() != sound || bgAudioSource->Volume() < volume) bgAudioSource->FadeIn(sound, volume, 1);
+    if (bgAudioSource->Playing() != sound || bgAudioSource->Volume() < volume)
+      bgAudioSource->FadeIn(sound, volume, 1);
   };
   if (GameStaticData::musicOn) {
     fadeTo(menuSprites.GetBgAudio(army), 1);

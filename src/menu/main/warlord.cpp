@@ -16,7 +16,9 @@
 
 namespace sb {
 
-CardArmy GameMenuManager::CurrentArmy() const { return playerData->currentHero()->cardScript->cardArmy; }
+CardArmy GameMenuManager::CurrentArmy() const {
+  return playerData->currentHero()->cardScript->cardArmy;
+}
 
 void GameMenuManager::UpdateHeroMenu(const RawCardScript* newHero) {
   const MenuSprites& menuSprites = MenuSprites::Get();
@@ -26,7 +28,8 @@ void GameMenuManager::UpdateHeroMenu(const RawCardScript* newHero) {
   armyEmblem->SetPicture(menuSprites.GetArmyPrint(army));
   armyLight->SetTint(theme::ArmyColor(army));
   for (Sprite* face : buttonSprites) face->SetPicture(menuSprites.GetButtonSprite(army));
-  for (Sprite* face : buttonFlashSprites) face->SetPicture(menuSprites.GetButtonPressedSprite(army));
+  for (Sprite* face : buttonFlashSprites)
+    face->SetPicture(menuSprites.GetButtonPressedSprite(army));
   for (Text* label : buttonsText) label->SetStyle(menuSprites.GetFontMaterial(army));
   firstSessionAnim->SetupArmy(army, menuSprites);
   ShowWarlordPlate();
@@ -44,7 +47,8 @@ void GameMenuManager::ShowWarlordPlate() {
   const OwnedHero& hero = *playerData->currentHero();
   const VarsGlobal& globalVars = *playerData->globalVars;
   heroNameText->SetText(hero.cardScript->GetLocalizedCardName());
-  heroLevelText->SetText(FillPlaces(Translate("MainMenu/Warlord/Level"), {std::to_string(globalVars.GetHeroLevel(hero.expPoints))}));
+  heroLevelText->SetText(FillPlaces(Translate("MainMenu/Warlord/Level"),
+                                    {std::to_string(globalVars.GetHeroLevel(hero.expPoints))}));
   heroLevelBar->SetBarPercentage(globalVars.GetProgressInLevel(hero.expPoints));
 }
 
@@ -54,7 +58,8 @@ void GameMenuManager::ClickChangeHero() {
   fullHero->SetActive(false);
   SwitchOffAllAnims();
   chooseHeroManager->SetActive(true);
-  Start(chooseHeroManager->DisplayChooseHeroPopup(playerData->ownedHeroCollection, playerData->currentHero()->cardScript));
+  Start(chooseHeroManager->DisplayChooseHeroPopup(playerData->ownedHeroCollection,
+                                                  playerData->currentHero()->cardScript));
 }
 
 void GameMenuManager::ChangeHero(const OwnedHero& newHero) {

@@ -35,7 +35,8 @@ void BalanceChangesPopup::OnOkClick() {
   if (const auto callback = result) callback(true);
 }
 
-void BalanceChangesPopup::ShowBalanceChanges(const BalanceNewsDataDisplay& page, std::function<void(bool)> callback) {
+void BalanceChangesPopup::ShowBalanceChanges(const BalanceNewsDataDisplay& page,
+                                             std::function<void(bool)> callback) {
   result = std::move(callback);
   messageText->SetText(page.message);
   ClearSlots();
@@ -54,7 +55,8 @@ void BalanceChangesPopup::DisplayChangeSeries(const BalanceChangeSeriesData& ser
     const float place = i - (shown - 1) / 2.0f;
     cardSlots[i]->node->SetLocalPosition({4.7f * place, 0});
     abilitySlots[i]->node->SetLocalPosition({5.8f * place, 0});
-    if (!series.balanceChanges[i].ChangedCardId.empty()) DisplayChangeItem(series.balanceChanges[i], i);
+    if (!series.balanceChanges[i].ChangedCardId.empty())
+      DisplayChangeItem(series.balanceChanges[i], i);
   }
 }
 
@@ -71,7 +73,8 @@ void BalanceChangesPopup::DisplayChangeItem(const BalanceChangeItemData& change,
   }
 }
 
-void BalanceChangesPopup::DisplaySkill(const RawCardScript& skill, const BalanceChangeItemData& change, int slot) {
+void BalanceChangesPopup::DisplaySkill(const RawCardScript& skill,
+                                       const BalanceChangeItemData& change, int slot) {
   RebalancedSkillSlot& panel = *abilitySlots[slot];
   if (skill.IsHeroSkill()) {
     panel.SetupPassiveSkill(&skill);
@@ -79,7 +82,8 @@ void BalanceChangesPopup::DisplaySkill(const RawCardScript& skill, const Balance
   } else {
     const int ability = ChangedAbility(change.statsChanged);
     if (!HasIndex(skill.activeAbilities, ability)) {
-      return Log::Error("A balance notice names ability {} of {}, which has none", ability, skill.uniqueId);
+      return Log::Error("A balance notice names ability {} of {}, which has none", ability,
+                        skill.uniqueId);
     }
     panel.SetupActiveAbility(&skill, ability, nullptr);
     panel.SetupUnlockLevel(std::max(skill.activeAbilities[ability].minHeroLevel, 1));

@@ -31,7 +31,8 @@ class BalanceChangesPopup : public PopupMenu {
   ClickButtonNavigationSwitchable* button = nullptr;
   std::function<void(bool ok)> result;
 
-  void ShowBalanceChanges(const BalanceNewsDataDisplay& page, std::function<void(bool ok)> callback);
+  void ShowBalanceChanges(const BalanceNewsDataDisplay& page,
+                          std::function<void(bool ok)> callback);
   void OnOkClick();
   Handlers GetHandlers() override;
 

@@ -28,7 +28,21 @@ void InboxMessageElement::ClickReadMessage() { manager->ClickedMessage(newsData)
 Handlers InboxMessageElement::GetHandlers() { return {SB_HANDLER(ClickReadMessage)}; }
 
 Handlers SettingsPopup::GetHandlers() {
-  return {SB_HANDLER(ClickSettingsTab), SB_HANDLER(ClickInboxTab), SB_HANDLER(ClickCloseSettingsPopup), SB_HANDLER(ClickMusic), SB_HANDLER(ClickSoundFx), SB_HANDLER(ClickNotifications), SB_HANDLER(ClickDisableAds), SB_HANDLER(ClickChangeLanguage), SB_HANDLER(ClickReplayTutorial), SB_HANDLER(ClickSwitchAccount), SB_HANDLER(ClickRegistration), SB_HANDLER(ClickGameServiceSignIn), SB_HANDLER(ClickExitGame), SB_HANDLER(ClickUnlinkGameService), SB_HANDLER(ClickToggleAIBattle)};
+  return {SB_HANDLER(ClickSettingsTab),
+          SB_HANDLER(ClickInboxTab),
+          SB_HANDLER(ClickCloseSettingsPopup),
+          SB_HANDLER(ClickMusic),
+          SB_HANDLER(ClickSoundFx),
+          SB_HANDLER(ClickNotifications),
+          SB_HANDLER(ClickDisableAds),
+          SB_HANDLER(ClickChangeLanguage),
+          SB_HANDLER(ClickReplayTutorial),
+          SB_HANDLER(ClickSwitchAccount),
+          SB_HANDLER(ClickRegistration),
+          SB_HANDLER(ClickGameServiceSignIn),
+          SB_HANDLER(ClickExitGame),
+          SB_HANDLER(ClickUnlinkGameService),
+          SB_HANDLER(ClickToggleAIBattle)};
 }
 
 void SettingsPopup::Setup(GameMenuManager* menu) {
@@ -64,7 +78,8 @@ void SettingsPopup::UpdateSettingsButtonsText() {
   const bool adsOn = manager->playerData->adsPlayerData.playerEnabled == AdsPlayerData::kAlways;
   ShowLabel(musicButton, GameStaticData::musicOn ? "Music_On" : "Music_Off");
   ShowLabel(soundFxButton, GameStaticData::soundFxOn ? "Music_On" : "Music_Off");
-  ShowLabel(notificationsButton, GameStaticData::notificationsOn ? "Notifications_On" : "Notifications_Off");
+  ShowLabel(notificationsButton,
+            GameStaticData::notificationsOn ? "Notifications_On" : "Notifications_Off");
   ShowLabel(disableAdsButton, adsOn ? "Enabled" : "Disabled");
 }
 

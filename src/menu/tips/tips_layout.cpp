@@ -14,7 +14,9 @@ Node* AddTipRoot(Node* parent, std::string name) {
 }
 
 Sprite* AddTail(Node* bubble, std::string name, Vec2 edge, float side) {
-  Sprite* tail = kit::AddPicture(bubble, std::move(name), {.at = edge + Vec2(side * 0.18f, 0), .size = {0.56f, 0.6f}, .picture = "tips/tail"});
+  Sprite* tail = kit::AddPicture(
+      bubble, std::move(name),
+      {.at = edge + Vec2(side * 0.18f, 0), .size = {0.56f, 0.6f}, .picture = "tips/tail"});
   tail->SetScale({side, 1});
   return tail;
 }
@@ -27,7 +29,8 @@ TutorialTipScript* BuildTutorialTip(Node* parent, std::string name, Vec2 size) {
   tip->bg = kit::AddPanel(tip->node, "Bubble", {.size = size, .kind = PanelKind::Parchment});
   tip->leftArrow = AddTail(tip->node, "LeftArrow", {-size.x / 2, 0}, -1);
   tip->rightArrow = AddTail(tip->node, "RightArrow", {size.x / 2, 0}, 1);
-  tip->tipText = kit::AddLabel(tip->node, "Text", {.size = size - Vec2(0.5f, 0.3f), .role = Role::Ink, .fontSize = 0.36f});
+  tip->tipText = kit::AddLabel(
+      tip->node, "Text", {.size = size - Vec2(0.5f, 0.3f), .role = Role::Ink, .fontSize = 0.36f});
   return tip;
 }
 
@@ -39,12 +42,20 @@ VarorizTipScript* BuildVarorizTip(Node* parent, MascotInput input) {
   Node* root = AddTipRoot(parent, "VarorizTip");
   auto* tip = root->Add<VarorizTipScript>();
   if (input == MascotInput::Blocks) kit::AddHitArea(root, "Blocker", {.size = kit::kBeyondTheView});
-  tip->bgLight = kit::AddPicture(root, "Dusk", {.at = {0, -2.1f}, .size = {kit::View().size.x + 1, 6}, .picture = "tips/dusk", .fit = Fit::Stretch});
+  tip->bgLight = kit::AddPicture(root, "Dusk",
+                                 {.at = {0, -2.1f},
+                                  .size = {kit::View().size.x + 1, 6},
+                                  .picture = "tips/dusk",
+                                  .fit = Fit::Stretch});
   kit::AddHalo(tip->bgLight, "Light", {.at = kMascotAt + Vec2(0, 2.1f), .size = 7});
-  tip->bg = kit::AddPicture(root, "Mascot", {.at = kMascotAt, .size = {4, 4.4f}, .picture = "tips/mascot"});
-  tip->textBg = kit::AddPanel(root, "Speech", {.at = {1.6f, -3.1f}, .size = kSpeechSize, .kind = PanelKind::Parchment});
+  tip->bg = kit::AddPicture(root, "Mascot",
+                            {.at = kMascotAt, .size = {4, 4.4f}, .picture = "tips/mascot"});
+  tip->textBg = kit::AddPanel(
+      root, "Speech", {.at = {1.6f, -3.1f}, .size = kSpeechSize, .kind = PanelKind::Parchment});
   AddTail(tip->textBg, "Tail", {-kSpeechSize.x / 2, 0}, -1);
-  tip->tipText = kit::AddLabel(tip->textBg, "Text", {.size = kSpeechSize - Vec2(0.8f, 0.4f), .role = Role::Ink, .fontSize = 0.44f});
+  tip->tipText =
+      kit::AddLabel(tip->textBg, "Text",
+                    {.size = kSpeechSize - Vec2(0.8f, 0.4f), .role = Role::Ink, .fontSize = 0.44f});
   return tip;
 }
 

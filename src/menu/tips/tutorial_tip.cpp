@@ -6,7 +6,9 @@
 
 namespace sb {
 
-std::string TutorialTip::GetLocalizedText() const { return SupportMethods::ModifyLocalization(Translate("Tips/" + uniqueId)); }
+std::string TutorialTip::GetLocalizedText() const {
+  return SupportMethods::ModifyLocalization(Translate("Tips/" + uniqueId));
+}
 
 const TutorialTipLibrary& TutorialTipLibrary::Get() {
   static const auto library = LoadContent<TutorialTipLibrary>("tutorial/battle_tips.json");

@@ -20,7 +20,8 @@ struct TutorialTip {
   bool scaleVertically = false;
   bool scaleVerticallyAsUnit = false;
   SoundAsset tipSound;  // The mascot's voice.
-  SB_FIELDS(uniqueId, tipPosition, showLeftArrow, showRightArrow, tipDuration, scaleVertically, scaleVerticallyAsUnit, tipSound)
+  SB_FIELDS(uniqueId, tipPosition, showLeftArrow, showRightArrow, tipDuration, scaleVertically,
+            scaleVerticallyAsUnit, tipSound)
 
   std::string GetLocalizedText() const;
 };
@@ -49,7 +50,8 @@ struct TutorialTipLibrary {
 struct MainMenuTipLibrary {
   static const MainMenuTipLibrary& Get();
 
-  std::vector<TutorialTip> mainMenuFirstTimeTips, questsPopupTips, skillsPopupTips, changeWarlordTips, mineTips;
+  std::vector<TutorialTip> mainMenuFirstTimeTips, questsPopupTips, skillsPopupTips,
+      changeWarlordTips, mineTips;
   SB_FIELDS(mainMenuFirstTimeTips, questsPopupTips, skillsPopupTips, changeWarlordTips, mineTips)
 };
 

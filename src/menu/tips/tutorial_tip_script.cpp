@@ -15,7 +15,8 @@ float VerticalShift(const TutorialTip& tip) {
   if (tip.scaleVertically) return (tip.tipPosition.y > 0 ? 1.7f : -1.7f) * squareness;
   if (!tip.scaleVerticallyAsUnit) return 0;
   const GameContent& content = GameContent::Get();
-  const VarsDevice& device = Device::Current().IsMobilePlatform() ? content.mobileVariables : content.desktopVariables;
+  const VarsDevice& device =
+      Device::Current().IsMobilePlatform() ? content.mobileVariables : content.desktopVariables;
   return squareness * device.unitYOffsetAdjFactor;
 }
 
@@ -23,7 +24,11 @@ float VerticalShift(const TutorialTip& tip) {
 
 Routine TutorialTipScript::ShowTip(TutorialTip tip) {
   GameStaticData::GetStaticSound(ButtonSounds::tutorialTip).Play();
-  co_await ShowBubble({.tipText = tip.GetLocalizedText(), .tipPosition = tip.tipPosition + Vec2(0, VerticalShift(tip)), .showLeftArrow = tip.showLeftArrow, .showRightArrow = tip.showRightArrow, .tipDuration = tip.tipDuration});
+  co_await ShowBubble({.tipText = tip.GetLocalizedText(),
+                       .tipPosition = tip.tipPosition + Vec2(0, VerticalShift(tip)),
+                       .showLeftArrow = tip.showLeftArrow,
+                       .showRightArrow = tip.showRightArrow,
+                       .tipDuration = tip.tipDuration});
 }
 
 Routine TutorialTipScript::ShowTip(SmallTipData smallTipData) {

@@ -13,7 +13,8 @@ Routine VarorizTipScript::ShowTip(SmallTipData smallTipData) {
   co_await Speak(smallTipData.tipText, smallTipData.tipDuration, {}, true);
 }
 
-Routine VarorizTipScript::Speak(std::string text, float duration, SoundAsset voice, bool reportsEnd) {
+Routine VarorizTipScript::Speak(std::string text, float duration, SoundAsset voice,
+                                bool reportsEnd) {
   const int number = ++tipsShown;
   SetTipPosition();
   SetupTipObject();

@@ -1,6 +1,7 @@
 // The mascot, who rises at the bottom of the view and speaks a tip. A tap can always send it on.
 #pragma once
 
+#include "engine/scene/tween.h"
 #include "menu/tips/tutorial_tip_script.h"
 
 namespace sb {

@@ -12,7 +12,8 @@ struct OnlineMineData;
 
 class MineManager : public Component {
  public:
-  void DisplayMines(const std::vector<std::shared_ptr<OnlineMineData>>& availableMines, const std::shared_ptr<OnlineMineData>& currentMine);
+  void DisplayMines(const std::vector<std::shared_ptr<OnlineMineData>>& availableMines,
+                    const std::shared_ptr<OnlineMineData>& currentMine);
 };
 
 }  // namespace sb

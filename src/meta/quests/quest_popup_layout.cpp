@@ -7,7 +7,11 @@ namespace sb {
 
 PopupMenu* BuildQuestPopup(Node* parent, GameMenuManager* menu) {
   BuildScope scope;
-  PopupMenu* popup = kit::AddPopup(parent, "QuestPopup", {.at = {0, -0.5f}, .size = {15, 8.2f}, .title = "MainMenu/Buttons/Quests", .onClose = {menu, "ClickCloseQuestPopup"}});
+  PopupMenu* popup = kit::AddPopup(parent, "QuestPopup",
+                                   {.at = {0, -0.5f},
+                                    .size = {15, 8.2f},
+                                    .title = "MainMenu/Buttons/Quests",
+                                    .onClose = {menu, "ClickCloseQuestPopup"}});
   menu->questManager = popup->node->AddChild("QuestManager")->Add<QuestManager>();
   menu->mineManager = popup->node->AddChild("MineManager")->Add<MineManager>();
   return popup;

@@ -15,10 +15,13 @@ void GemCounter::UpdateGemCounter(int oldValue, int newValue) {
   UpdateGemCounter(oldValue);
   if (newValue == oldValue) return;
   countingTo = newValue;
-  animHandler = Tween::Number(this, oldValue, newValue, timeToUpdateCounter, [this](float value) { SetGemValue(value); });
+  animHandler = Tween::Number(this, oldValue, newValue, timeToUpdateCounter,
+                              [this](float value) { SetGemValue(value); });
 }
 
-void GemCounter::SetGemValue(float value) { gemCounterText->SetText(std::to_string(std::lrint(value))); }
+void GemCounter::SetGemValue(float value) {
+  gemCounterText->SetText(std::to_string(std::lrint(value)));
+}
 
 void GemCounter::SetLayer(int layer) { node->SetObjectLayer(layer); }
 
@@ -26,7 +29,8 @@ GemCounter* BuildGemCounter(Node* parent, std::string name, Vec2 at, Picture ico
   BuildScope scope;
   auto* counter = kit::AddGroup(parent, std::move(name), at)->Add<GemCounter>();
   counter->node->SetSortingLayer(SortingLayer::Overlay);
-  counter->gemCounterText = kit::AddCounter(counter->node, "Plate", {.icon = icon ? icon : kit::IconPicture(Icon::Gem)});
+  counter->gemCounterText =
+      kit::AddCounter(counter->node, "Plate", {.icon = icon ? icon : kit::IconPicture(Icon::Gem)});
   return counter;
 }
 

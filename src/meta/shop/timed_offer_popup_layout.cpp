@@ -6,7 +6,10 @@ namespace sb {
 
 TimedOfferPopup* BuildTimedOfferPopup(Node* parent, GameMenuManager* menu) {
   BuildScope scope;
-  auto* popup = kit::AddPopup<TimedOfferPopup>(parent, "TimedOfferPopup", {.size = {8, 6.8f}, .title = "MainMenu/Titles/TimedOffer", .onClose = {menu, "ClickCloseTimedOfferPopup"}});
+  auto* popup = kit::AddPopup<TimedOfferPopup>(parent, "TimedOfferPopup",
+                                               {.size = {8, 6.8f},
+                                                .title = "MainMenu/Titles/TimedOffer",
+                                                .onClose = {menu, "ClickCloseTimedOfferPopup"}});
   popup->manager = menu;
   return popup;
 }

@@ -15,7 +15,8 @@ class TournamentResultPopup : public PopupMenu {
  public:
   GameMenuManager* manager = nullptr;
 
-  void Setup(const OnlineTournamentReward& tournamentReward, const CardSprites& cardSprites, std::function<void()> onRewardCollected);
+  void Setup(const OnlineTournamentReward& tournamentReward, const CardSprites& cardSprites,
+             std::function<void()> onRewardCollected);
 };
 
 TournamentResultPopup* BuildTournamentResultPopup(Node* parent, GameMenuManager* menu);

@@ -6,7 +6,11 @@ namespace sb {
 
 TournamentResultPopup* BuildTournamentResultPopup(Node* parent, GameMenuManager* menu) {
   BuildScope scope;
-  auto* popup = kit::AddPopup<TournamentResultPopup>(parent, "TournamentResultPopup", {.size = {11, 7}, .title = "MainMenu/Titles/TournamentResult", .onClose = {menu, "ClickCloseTournamentResultPopup"}});
+  auto* popup =
+      kit::AddPopup<TournamentResultPopup>(parent, "TournamentResultPopup",
+                                           {.size = {11, 7},
+                                            .title = "MainMenu/Titles/TournamentResult",
+                                            .onClose = {menu, "ClickCloseTournamentResultPopup"}});
   popup->manager = menu;
   return popup;
 }

@@ -10,8 +10,6 @@ class GameMenuManager;
 class ChallengePopup : public PopupMenu {
  public:
   GameMenuManager* manager = nullptr;
-
-
 };
 
 ChallengePopup* BuildChallengePopup(Node* parent, GameMenuManager* menu);

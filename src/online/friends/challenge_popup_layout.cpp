@@ -6,7 +6,10 @@ namespace sb {
 
 ChallengePopup* BuildChallengePopup(Node* parent, GameMenuManager* menu) {
   BuildScope scope;
-  auto* popup = kit::AddPopup<ChallengePopup>(parent, "ChallengePopup", {.size = {8.4f, 5}, .title = "MainMenu/Titles/Challenge", .onClose = {menu, "ClickCancelChallenge"}});
+  auto* popup = kit::AddPopup<ChallengePopup>(parent, "ChallengePopup",
+                                              {.size = {8.4f, 5},
+                                               .title = "MainMenu/Titles/Challenge",
+                                               .onClose = {menu, "ClickCancelChallenge"}});
   popup->manager = menu;
   return popup;
 }

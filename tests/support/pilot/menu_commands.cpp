@@ -27,7 +27,8 @@ void AllWarlords(Pilot& pilot, PilotArguments&) {
   game.Run(5);
 }
 
-const PilotCommand kMenu("menu", "[ARMY] [first]", "Take a new player past the tutorial to the main menu", Menu);
+const PilotCommand kMenu("menu", "[ARMY] [first]",
+                         "Take a new player past the tutorial to the main menu", Menu);
 const PilotCommand kAllWarlords("all-warlords", "", "Grant the player every warlord", AllWarlords);
 
 }  // namespace
