@@ -1,0 +1,103 @@
+#include <gmock/gmock.h>
+
+#include "protocol/records/card_rules.h"
+#include "protocol/records/shop_calls.h"
+#include "server/content/server_content.h"
+#include "server/functions/pack_boxes.h"
+#include "support/function_test.h"
+
+namespace sb {
+namespace {
+
+class BackendShop : public FunctionTest {
+ protected:
+  BackendShop() { player.Gems().Earn(100'000); }
+
+  std::vector<StoreItem> Shelf(const std::string& store) {
+    return client.Ask(request::GetStoreItems{.storeId = store});
+  }
+  BackendErrorCode Buy(const std::string& store, const StoreItem& item, int discount = 0) {
+    return client.CodeOf(request::PurchaseItem{.storeId = store, .itemId = item.itemId, .currency = kGemsCurrency,
+                                                .price = item.prices.at(kGemsCurrency) - discount});
+  }
+  std::vector<const CardFacts*> OpenPack(const PackBoxData& box, int slot) {
+    const auto packId = Result<std::string>("openBooster", OpenBoosterArgs{box.itemID, slot});
+    std::vector<const CardFacts*> cards;
+    for (const InventoryItem& stack : client.Ask(request::UnlockContainer{.containerItemId = packId})) {
+      EXPECT_EQ(stack.RemainingUses, player.Items().CopiesOf(stack.ItemId));
+      cards.insert(cards.end(), *stack.UsesIncrementedBy, ServerContent::Shipped().FindCard(stack.ItemId));
+    }
+    return cards;
+  }
+  int Packs() { return player.Items().CopiesOf(PackItemId(ShopItemCategory::NormalBooster, CardArmy::Neutral)); }
+};
+
+TEST_F(BackendShop, EveryPackHoldsFiveCardsOfItsArmyAndEveryBoxALegendary) {
+  for (const auto& [category, army] : PackKinds()) {
+    const PackBoxData box = *GrantPacks(player, category, army, PackBoxData::kSlots).boxData;
+    int highestRarity = 0;
+    for (int slot = 0; slot < PackBoxData::kSlots; ++slot) {
+      const auto cards = OpenPack(box, slot);
+      ASSERT_EQ(Count(cards), 5);
+      for (const CardFacts* card : cards) {
+        EXPECT_TRUE(army == CardArmy::Neutral || card->cardArmy == army);
+        highestRarity = std::max(highestRarity, card->cardRarity);
+      }
+    }
+    EXPECT_GE(highestRarity, 3) << box.itemID;
+    EXPECT_TRUE(Refuses("openBooster", OpenBoosterArgs{box.itemID, 0}));
+  }
+}
+
+TEST_F(BackendShop, EachDaysDealSellsOnceAndOnlyAtItsPrice) {
+  for (int day = 0; day < 9; ++day) {
+    const std::vector<StoreItem> deal = Shelf(Catalogue::kDailyStore);
+    ASSERT_THAT(deal, testing::SizeIs(testing::AllOf(testing::Ge(1), testing::Le(3))));
+    const int gems = player.Gems().Balance();
+    EXPECT_EQ(Buy(Catalogue::kDailyStore, deal.front(), 1), BackendErrorCode::PriceChanged);
+    EXPECT_EQ(Buy(Catalogue::kDailyStore, deal.front()), BackendErrorCode::Success);
+    EXPECT_EQ(Buy(Catalogue::kDailyStore, deal.back()), BackendErrorCode::LimitReached);
+    EXPECT_EQ(player.Gems().Balance(), gems - deal.front().prices.at(kGemsCurrency));
+    Wait(std::chrono::days(1));
+  }
+}
+
+TEST_F(BackendShop, ABundleIsGrantedOncePaidAndAtTheLatestAtTheNextSignIn) {
+  const BundleArgs bundle{"FirstMuster"};
+  EXPECT_TRUE(Refuses("onBundlePurchased", bundle));
+  ASSERT_EQ(Buy("", Shelf("").front()), BackendErrorCode::Success);
+  EXPECT_FALSE(Refuses("onBundlePurchased", bundle));
+  EXPECT_TRUE(Refuses("onBundlePurchased", bundle));
+  const int packsInBundle = Packs();
+
+  ASSERT_EQ(Buy("", Shelf("").front()), BackendErrorCode::Success);
+  Wait(std::chrono::minutes(1));
+  EXPECT_TRUE(Refuses("onBundlePurchased", bundle));
+  EXPECT_EQ(Packs(), 2 * packsInBundle);
+}
+
+TEST_F(BackendShop, ACouponWorksOnceHoweverItIsTyped) {
+  EXPECT_TRUE(Refuses("redeemCoupon", "nonsense"));
+  EXPECT_FALSE(Refuses("redeemCoupon", " sixBanners "));
+  EXPECT_TRUE(Refuses("redeemCoupon", "SIXBANNERS"));
+  EXPECT_EQ(Packs(), 2);
+}
+
+TEST_F(BackendShop, TradesAreWholeOrNothing) {
+  const auto& cards = ServerContent::Shipped().cards;
+  const std::string id = std::ranges::find_if(cards, [](const CardFacts& card) {
+                           return card.IsCollectible() && card.cardRarity == 2;
+                         })->uniqueId;
+  EXPECT_TRUE(Refuses("buyCard", SingleCardArgs{id}));
+  player.Gold().Earn(kCardBuyValue[2]);
+  EXPECT_EQ(Result<GoldMoved>("buyCard", SingleCardArgs{id}).Gold, kCardBuyValue[2]);
+
+  for (const CardCounts& sale : {CardCounts{{id, 2}}, CardCounts{{id, -1}}, CardCounts{{id, 1}, {"zzz", 1}}}) {
+    EXPECT_TRUE(Refuses("sellCard", BulkSaleArgs{sale}));
+  }
+  EXPECT_EQ(Result<GoldMoved>("sellCard", SingleCardArgs{id}).Gold, kCardSellValue[2]);
+  EXPECT_EQ(player.Items().CopiesOf(id), 0);
+}
+
+}  // namespace
+}  // namespace sb
