@@ -282,12 +282,59 @@ class PlayerDataManager : public Component, public PlayerContent, public PlayerP
   void SellBulkCard(const std::map<std::string, int>& copiesByCard, Completion done,
                     bool savePlayerData);
 
-  // ---- Events and closed decks ----
+  // ---- The events on offer (events/event_list.cpp) ----
 
+  // Rebuilds the list from what was downloaded, and answers at once.
+  void RefreshTimedEvents(Completion done = {});
+  bool IsEventAvailable(const TimedEventMainData& event) const;
+  void ChangeCurrentEventToCampaign();
+  void ClickEventSelect(const DisplayedEvent& event);
+  void ClickEpicModeOfEvent(const DisplayedEvent& basicEvent);
+  void ClickNonEpicModeOfEvent(const DisplayedEvent& epicEvent);
+  void MarkEventSeen(Completion done = {});
+  // -1 for an event without dates.
+  static double GetTimedEventMinsLeft(const DisplayedEvent& event);
+  // Null when there is none of that name.
+  const PrebuiltDeck* GetEnemyAIDeck(std::string_view deckName) const;
+
+  // ---- The selected event's stages (events/event_stages.cpp) ----
+
+  // The cards are those drawn at random.
+  using PrizeGranted = std::function<void(bool ok, const BackendError& error,
+                                          const std::vector<const RawCardScript*>& cards)>;
+
+  // With too few gems it fails without an error.
+  void PayEventEntrance(Completion done);
+  // After a failure the stage has not moved, and the chest can be opened again.
+  void GrantEventStagePrize(const std::string& eventId, int eventStage, const EventPrizeData& prize,
+                            PrizeGranted done);
+  void MoveToNextStage();
   void UpdateEventProgress(MatchType matchType, float matchResult, Completion done);
   void UpdateCurrentEventMatchOnlineData();
-  const PrebuiltDeck* GetClosedDeckById(std::string_view deckId) const;
+  void ClearActiveEventFlags() { matchWonAnimPending = matchLostAnimPending = false; }
+
+  // ---- Closed decks (events/closed_decks.cpp) ----
+
+  // The stored offer of three, or else a new one, which replaces whatever was stored.
+  std::vector<const PrebuiltDeck*> GetClosedDecksToChooseFrom(
+      const std::vector<std::string>& excluded = {});
+  const PrebuiltDeck* GetClosedDeckByIndex(int index) {
+    return GetClosedDecksToChooseFrom().at(index);
+  }
+  // A closed deck's id is its name. Both are null when there is none.
+  const PrebuiltDeck* GetClosedDeckById(std::string_view deckId) const {
+    return allClosedDecks.Find(deckId);
+  }
   const PrebuiltDeck* GetPlayerClosedDeck() const;
+  // A stored choice that has left the game is none.
+  bool IsClosedDeckChosen() const;
+  void ChooseClosedDeck(int deckNumber, Completion done);
+  // With too few gems it fails without an error.
+  void RefreshClosedDecksToChooseFrom(Completion done);
+  bool IsArenaPromoActive() const;
+  bool IsFreeArenaAvailable() const { return IsArenaPromoActive() && !freeArenaUsed(); }
+  // Once the back end has closed the run, its reward is announced and the event is reset.
+  void RefreshClosedDeckFinished(std::function<void()> onComplete);
 
   // ---- Mines and adverts ----
 
@@ -307,7 +354,15 @@ class PlayerDataManager : public Component, public PlayerContent, public PlayerP
   // Older accounts kept each counter under a key of its own; those can be deleted on the way.
   void UploadOnlineQuestCountersData(bool deleteOldFields);
 
-  // ---- Seasons and tournaments ----
+  // ---- Seasons and tournaments (events/seasons.cpp) ----
+
+  void RefreshSeason(bool firstMenuLoad);
+  void RefreshTournamentFinished(std::function<void()> onComplete);
+  // Queues a notice for each pending reward that has had none in this run.
+  void AnnouncePendingRewards();
+  // After an error the reward is still pending.
+  void CollectTournamentReward(const OnlineTournamentReward& reward,
+                               std::function<void(BackendErrorCode)> done);
 
   // ---- Friends, referrals and leaderboards ----
 
@@ -400,6 +455,11 @@ class PlayerDataManager : public Component, public PlayerContent, public PlayerP
   std::shared_ptr<PackBoxData> KeepBox(const PackBoxData& box);
   BundleContents ProcessBundlePrizes(const std::vector<GrantedPrizeData>& prizes);
 
+  // events/
+  bool SelectEventWhere(std::string TimedEventMainData::*field, const std::string& value);
+  void CompleteClosedDeckEvent();
+  void GetLeaguePrizes();
+
   // match_results.cpp
   int CurrentHeroLevel() const;
   void ReportRankedMatch(MatchType matchType, float matchResult, const std::string& opponentId,
@@ -415,7 +475,8 @@ class PlayerDataManager : public Component, public PlayerContent, public PlayerP
   void SyncAllGameServiceAchievements();
 
   const std::unique_ptr<UploadGate> uploadGate;
-  std::string supersededPlayerId;  // See ProfileOwnerId.
+  std::vector<std::string> announcedRewards;  // By id.
+  std::string supersededPlayerId;             // See ProfileOwnerId.
   // The ranked half of a tournament match whose event half is still to be reported.
   std::optional<OnlineRankedMatchResult> halfReportedMatch;
   std::string storedPlayerName;

@@ -34,7 +34,7 @@ struct GameStaticData {
   static constexpr int minLevelForRanked = 1;
   static constexpr int minLevelForPractice = 1;
   static constexpr int referralPromotionPacks = 3;
-  static constexpr int costOfRefreshClosedDecks = 50;
+  static constexpr int costOfRefreshClosedDecks = kClosedDeckRefreshPrice;
   static constexpr int secsInXpDay = 86400;
   static inline const std::string backendCatalog = "2";
 

@@ -134,11 +134,10 @@ void GameMenuManager::GoOnline() {
 Routine GameMenuManager::LoadInBackground(bool firstVisit) {
   UpdateQuests(!firstVisit);
   co_await Seconds(0.3f);
+  playerData->RefreshSeason(firstVisit);
   co_await Seconds(0.3f);
-  if (playerData->hasPendingTournamentRewards()) {
-    playerData->AddIngameNotification({IngameNotification::EType::TournamentReward,
-                                       playerData->pendingTournamentRewards.front()});
-  }
+  playerData->RefreshTournamentFinished(
+      Guarded(playerData.Get(), &PlayerDataManager::AnnouncePendingRewards));
 }
 
 void GameMenuManager::CheckForFriendRequests() {

@@ -18,14 +18,18 @@ constexpr std::size_t kOfferSize = 3;
 // When the exclusions leave nothing, a deck may come round again.
 const PrebuiltDeck* GetRandomDeck(const Decks& pool, const std::vector<std::string>& excluded) {
   Decks fresh = pool;
-  std::erase_if(fresh, [&](const PrebuiltDeck* deck) { return std::ranges::count(excluded, deck->deckName); });
+  std::erase_if(fresh, [&](const PrebuiltDeck* deck) {
+    return std::ranges::count(excluded, deck->deckName);
+  });
   return fresh.empty() ? Random::Pick(pool) : Random::Pick(fresh);
 }
 
 Decks DrawOffer(const ClosedDeckSettings& pools, const std::vector<std::string>& excluded) {
   const PrebuiltDeck* starter = GetRandomDeck(pools.starterWarlordDecks, excluded);
-  const PrebuiltDeck* advanced = GetRandomDeck(pools.GetAdvancedDecksExcludingWarlord(starter->deckHero), excluded);
-  const PrebuiltDeck* boss = GetRandomDeck(pools.GetBossDecksExcludingWarlords(starter->deckHero, advanced->deckHero), excluded);
+  const PrebuiltDeck* advanced =
+      GetRandomDeck(pools.GetAdvancedDecksExcludingWarlord(starter->deckHero), excluded);
+  const PrebuiltDeck* boss = GetRandomDeck(
+      pools.GetBossDecksExcludingWarlords(starter->deckHero, advanced->deckHero), excluded);
   return {starter, advanced, boss};
 }
 
@@ -54,10 +58,11 @@ const PrebuiltDeck* PlayerDataManager::GetPlayerClosedDeck() const {
 void PlayerDataManager::ChooseClosedDeck(int deckNumber, Completion done) {
   if (!IsLoggedIn()) return done(false, {});
   const std::string name = GetClosedDeckByIndex(deckNumber)->deckName;
-  CallForEffect(this, FunctionCall("chooseClosedDeck", ClosedDeckChoice{name}), [=, this](bool ok, const BackendError& error) {
-    if (ok) currentClosedDeck = {name};
-    done(ok, error);
-  });
+  CallForEffect(this, FunctionCall("chooseClosedDeck", ClosedDeckChoice{name}),
+                [=, this](bool ok, const BackendError& error) {
+                  if (ok) currentClosedDeck = {name};
+                  done(ok, error);
+                });
 }
 
 void PlayerDataManager::RefreshClosedDecksToChooseFrom(Completion done) {
@@ -68,7 +73,8 @@ void PlayerDataManager::RefreshClosedDecksToChooseFrom(Completion done) {
     GetClosedDecksToChooseFrom(std::exchange(currentClosedDeck, {}));
     done(true, {});
   };
-  CallForResult<RefreshPayment>(this, FunctionCall("payRefreshClosedDecks", kClosedDeckEventId), drawAgain, Fails(done));
+  CallForResult<RefreshPayment>(this, FunctionCall("payRefreshClosedDecks", kClosedDeckEventId),
+                                drawAgain, Fails(done));
 }
 
 bool PlayerDataManager::IsArenaPromoActive() const {
@@ -89,18 +95,21 @@ void PlayerDataManager::RefreshClosedDeckFinished(std::function<void()> onComple
     pendingTournamentRewards = run.Rewards;
     AnnouncePendingRewards();
     const std::string deckName = currentClosedDeck.empty() ? "" : currentClosedDeck.front();
-    gameAnalytics->SendClosedDeckCompleted(eventId, deckName, run.WinCount, arenaMaxWins, arenaRuns);
+    gameAnalytics->SendClosedDeckCompleted(eventId, deckName, run.WinCount, arenaMaxWins,
+                                           arenaRuns);
     currentClosedDeck.clear();
     CompleteClosedDeckEvent();
     onComplete();
   };
-  CallForResult<OnlineUpdateClosedDeckResponse>(this, FunctionCall("updateEndClosedDeck", eventId), close,
-                                                [onComplete](const BackendError&) { onComplete(); });
+  CallForResult<OnlineUpdateClosedDeckResponse>(
+      this, FunctionCall("updateEndClosedDeck", eventId), close,
+      [onComplete](const BackendError&) { onComplete(); });
 }
 
 void PlayerDataManager::CompleteClosedDeckEvent() {
   for (const DisplayedEvent& event : availableEventsList) {
-    if (event.eventMainData->eventType == TimedEventType::ClosedDeck) ResetRun(*event.eventPlayerData);
+    if (event.eventMainData->eventType == TimedEventType::ClosedDeck)
+      ResetRun(*event.eventPlayerData);
   }
 }
 

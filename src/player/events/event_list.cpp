@@ -14,16 +14,19 @@ enum class Claim { None, HasAttempts, Pinned, Campaign };
 Claim ClaimOf(const DisplayedEvent& event, std::string_view selectedTournament) {
   const TimedEventMainData& definition = *event.eventMainData;
   if (definition.eventType == TimedEventType::Campaign) return Claim::Campaign;
-  if (definition.eventType == TimedEventType::ClosedDeck || definition.uniqueId == selectedTournament) {
+  if (definition.eventType == TimedEventType::ClosedDeck ||
+      definition.uniqueId == selectedTournament) {
     return Claim::Pinned;
   }
   return event.eventPlayerData->AttemptsLeft > 0 ? Claim::HasAttempts : Claim::None;
 }
 
-std::shared_ptr<PlayerTimedEventData> RecordFor(PlayerProfile& profile, const TimedEventMainData& event) {
+std::shared_ptr<PlayerTimedEventData> RecordFor(PlayerProfile& profile,
+                                                const TimedEventMainData& event) {
   auto& records = profile.playerEventData;
-  const auto last = std::find_if(records.rbegin(), records.rend(),
-                                 [&](auto& record) { return record->TimedEventID == event.uniqueId; });
+  const auto last = std::find_if(records.rbegin(), records.rend(), [&](auto& record) {
+    return record->TimedEventID == event.uniqueId;
+  });
   if (last != records.rend()) return *last;
   return records.emplace_back(std::make_shared<PlayerTimedEventData>(event));
 }
@@ -59,7 +62,8 @@ void PlayerDataManager::RefreshTimedEvents(Completion done) {
     if (heroInUse && GetHighestWarlordLevel() <= 2) initialArmy = heroInUse->cardScript->cardArmy;
   }
   const DisplayedEvent* selected = currentlySelectedEvent();
-  const bool onTournament = selected && selected->eventMainData->eventType == TimedEventType::Tournament;
+  const bool onTournament =
+      selected && selected->eventMainData->eventType == TimedEventType::Tournament;
   const std::string selectedTournament = onTournament ? selected->eventMainData->uniqueId : "";
 
   availableEventsList.clear();
@@ -67,7 +71,8 @@ void PlayerDataManager::RefreshTimedEvents(Completion done) {
   for (const auto& event : availableTimedEvents) {
     if (!IsEventAvailable(*event)) continue;
     availableEventsList.push_back({RecordFor(*this, *event), event});
-    if (const Claim claim = ClaimOf(availableEventsList.back(), selectedTournament); claim >= best) {
+    if (const Claim claim = ClaimOf(availableEventsList.back(), selectedTournament);
+        claim >= best) {
       best = claim;
       currentlySelectedEventIndex = Count(availableEventsList) - 1;
     }
@@ -86,7 +91,8 @@ void PlayerDataManager::ChangeCurrentEventToCampaign() {
   }
 }
 
-bool PlayerDataManager::SelectEventWhere(std::string TimedEventMainData::*field, const std::string& value) {
+bool PlayerDataManager::SelectEventWhere(std::string TimedEventMainData::*field,
+                                         const std::string& value) {
   for (int i = 0; i < Count(availableEventsList); ++i) {
     if (*availableEventsList[i].eventMainData.*field != value) continue;
     currentlySelectedEventIndex = i;

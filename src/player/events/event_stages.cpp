@@ -20,7 +20,8 @@ void AddMine(PlayerDataManager& playerData, const InventoryItem& item) {
   auto& mines = playerData.availableMines;
   const MineCollection::MineData* kind = playerData.offlineMineCollection->Find(item.ItemId);
   if (!kind) return Log::Error("There is no mine of the kind {}", item.ItemId);
-  if (std::ranges::none_of(mines, [&](auto& mine) { return mine->mineData.id == item.ItemInstanceId; })) {
+  if (std::ranges::none_of(mines,
+                           [&](auto& mine) { return mine->mineData.id == item.ItemInstanceId; })) {
     mines.push_back(std::make_shared<OnlineMineData>(*kind, &item));
     playerData.firstMineUnlocked |= mines.size() == 1;
   }
@@ -38,10 +39,13 @@ Cards AddDrawnCards(PlayerDataManager& playerData, const std::vector<InventoryIt
 }
 
 // Any prize but a warlord. Returns the cards to reveal, or nothing when it cannot be applied.
-std::optional<Cards> ApplyPrize(PlayerDataManager& playerData, const EventPrizeData& prize, const Json& result) try {
+std::optional<Cards> ApplyPrize(PlayerDataManager& playerData, const EventPrizeData& prize,
+                                const Json& result) try {
   switch (prize.prizeType) {
     case EventPrizeType::Booster:
-    case EventPrizeType::ArmyBooster: playerData.GrantBooster(FromJson<OnlineBoosterData>(result)); break;
+    case EventPrizeType::ArmyBooster:
+      playerData.GrantBooster(FromJson<OnlineBoosterData>(result));
+      break;
     case EventPrizeType::Gems: playerData.playerGems += FromJson<int>(result); break;
     case EventPrizeType::Gold:
       playerData.playerGold += FromJson<int>(result);
@@ -49,11 +53,13 @@ std::optional<Cards> ApplyPrize(PlayerDataManager& playerData, const EventPrizeD
       break;
     case EventPrizeType::IndividualCard:
       for (int copy = 0; copy < prize.prizeQuantity; ++copy) {
-        playerData.ownedCardsCollection.AddCard(playerData.cardCollection->GetCard(FromJson<std::string>(result)), true);
+        playerData.ownedCardsCollection.AddCard(
+            playerData.cardCollection->GetCard(FromJson<std::string>(result)), true);
       }
       break;
     case EventPrizeType::MineUnlock: AddMine(playerData, FromJson<InventoryItem>(result)); break;
-    case EventPrizeType::RandomCard: return AddDrawnCards(playerData, FromJson<std::vector<InventoryItem>>(result));
+    case EventPrizeType::RandomCard:
+      return AddDrawnCards(playerData, FromJson<std::vector<InventoryItem>>(result));
     case EventPrizeType::XpBoost: playerData.AddXpBoost(FromJson<int>(result)); break;
     default: return std::nullopt;
   }
@@ -71,7 +77,8 @@ void PlayerDataManager::PayEventEntrance(Completion done) {
   const TimedEventMainData& definition = *event.eventMainData;
   const bool isFree = definition.eventType == TimedEventType::ClosedDeck && IsFreeArenaAvailable();
   if (!isFree && playerGems < definition.costInGems) {
-    Log::Warning("{} costs {} gems, and there are {}", definition.uniqueId, definition.costInGems, playerGems);
+    Log::Warning("{} costs {} gems, and there are {}", definition.uniqueId, definition.costInGems,
+                 playerGems);
     return done(false, {});
   }
 
@@ -87,11 +94,13 @@ void PlayerDataManager::PayEventEntrance(Completion done) {
     gameAnalytics->SendEventStarted(record.TimedEventID);
     gameAnalytics->SendGemsPurchase(record.AmountPaid, playerGems, "Event: " + record.TimedEventID);
     if (event.eventMainData->eventType == TimedEventType::Tournament) {
-      tournamentBestVictories = std::max(tournamentBestVictories, std::exchange(tournamentCurrentVictories, 0));
+      tournamentBestVictories =
+          std::max(tournamentBestVictories, std::exchange(tournamentCurrentVictories, 0));
     }
     done(true, {});
   };
-  CallForResult<PlayerTimedEventData>(this, Recorded(FunctionCall("payEventEntrance", definition.uniqueId)), enter, Fails(done));
+  CallForResult<PlayerTimedEventData>(
+      this, Recorded(FunctionCall("payEventEntrance", definition.uniqueId)), enter, Fails(done));
 }
 
 void PlayerDataManager::GrantEventStagePrize(const std::string& eventId, int eventStage,
@@ -108,11 +117,15 @@ void PlayerDataManager::GrantEventStagePrize(const std::string& eventId, int eve
       const std::optional<Cards> cards = ApplyPrize(*this, prize, result.PrizeResult);
       return cards ? succeed(*cards) : fail(unusable);
     }
-    const RawCardScript* hero = WarlordOfArmy(TryFromJson<CardArmy>(result.PrizeResult).value_or(CardArmy::Neutral));
+    const RawCardScript* hero =
+        WarlordOfArmy(TryFromJson<CardArmy>(result.PrizeResult).value_or(CardArmy::Neutral));
     if (!hero) return fail(unusable);
-    GrantWarlord(hero, false, [=](bool ok, const BackendError& error) { ok ? succeed({}) : fail(error); });
+    GrantWarlord(hero, false,
+                 [=](bool ok, const BackendError& error) { ok ? succeed({}) : fail(error); });
   };
-  CallForResult<PrizeStageResult>(this, FunctionCall("onEventStageCompleted", PrizeStageArgs{eventId, eventStage}), apply, fail);
+  CallForResult<PrizeStageResult>(
+      this, FunctionCall("onEventStageCompleted", PrizeStageArgs{eventId, eventStage}), apply,
+      fail);
 }
 
 void PlayerDataManager::MoveToNextStage() {
@@ -130,7 +143,8 @@ void PlayerDataManager::MoveToNextStage() {
   ChangeCurrentEventToCampaign();
 }
 
-void PlayerDataManager::UpdateEventProgress(MatchType matchType, float matchResult, Completion done) {
+void PlayerDataManager::UpdateEventProgress(MatchType matchType, float matchResult,
+                                            Completion done) {
   const bool won = matchResult == 1;
   matchWonAnimPending = won;
   matchLostAnimPending = !won;
@@ -163,7 +177,8 @@ void PlayerDataManager::UpdateEventProgress(MatchType matchType, float matchResu
     }
     done(true, {});
   };
-  CallForResult<EventMatchResult>(this, Recorded(FunctionCall("onBattleEventStageFinished", args)), apply, Fails(done));
+  CallForResult<EventMatchResult>(this, Recorded(FunctionCall("onBattleEventStageFinished", args)),
+                                  apply, Fails(done));
 }
 
 void PlayerDataManager::UpdateCurrentEventMatchOnlineData() {

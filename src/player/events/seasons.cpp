@@ -11,23 +11,28 @@ namespace {
 
 bool HasEnded(const TimedEventMainData& event, const PlayerTimedEventData& record) {
   return event.eventType == TimedEventType::Tournament && event.uniqueId == record.TimedEventID &&
-         (Clock::UtcNow() > event.endDate.GetNormalDate() || event.eventVersionLive != record.EventVersion);
+         (Clock::UtcNow() > event.endDate.GetNormalDate() ||
+          event.eventVersionLive != record.EventVersion);
 }
 
 void ApplyReward(PlayerDataManager& playerData, const OnlineRewardResult& prize) {
   const std::string& value = prize.prizeValue;
   switch (prize.GetprizeType()) {
     case EventPrizeType::Booster:
-      if (const auto packs = TryFromJsonText<OnlineBoosterData>(value)) playerData.GrantBooster(*packs);
+      if (const auto packs = TryFromJsonText<OnlineBoosterData>(value))
+        playerData.GrantBooster(*packs);
       break;
-    case EventPrizeType::Gems: playerData.playerGems += TryFromJsonText<int>(value).value_or(0); break;
+    case EventPrizeType::Gems:
+      playerData.playerGems += TryFromJsonText<int>(value).value_or(0);
+      break;
     case EventPrizeType::Gold:
       playerData.playerGold += TryFromJsonText<int>(value).value_or(0);
       playerData.SyncGoldCounters();
       break;
     case EventPrizeType::IndividualCard:
       playerData.ownedCardsCollection.AddCard(
-          playerData.cardCollection->GetCard(TryFromJsonText<std::string>(value).value_or("")), true);
+          playerData.cardCollection->GetCard(TryFromJsonText<std::string>(value).value_or("")),
+          true);
       break;
     default: break;
   }
@@ -53,8 +58,8 @@ void PlayerDataManager::RefreshSeason(bool firstMenuLoad) {
 
 void PlayerDataManager::GetLeaguePrizes() {
   if (!IsLoggedIn()) return Log::Warning("Not signed in, so the season's results must wait");
-  CallForResult<OnlineUpdateEndSeasonResponse>(this, FunctionCall("updateEndSeason"),
-      [this](const OnlineUpdateEndSeasonResponse& results) {
+  CallForResult<OnlineUpdateEndSeasonResponse>(
+      this, FunctionCall("updateEndSeason"), [this](const OnlineUpdateEndSeasonResponse& results) {
         lastSeasonLogin = results.LastSeasonLogin;
         if (results.NewRating >= legendElo) currentEloRating = results.NewRating;
         pendingTournamentRewards = results.Rewards;
@@ -84,7 +89,8 @@ void PlayerDataManager::RefreshTournamentFinished(std::function<void()> onComple
         countAnswer();
       };
       ++*awaited;
-      CallForResult<std::vector<OnlineTournamentReward>>(this, FunctionCall("updateEndTournament", event->uniqueId), close, countAnswer);
+      CallForResult<std::vector<OnlineTournamentReward>>(
+          this, FunctionCall("updateEndTournament", event->uniqueId), close, countAnswer);
     }
   }
   countAnswer();
@@ -101,15 +107,19 @@ void PlayerDataManager::AnnouncePendingRewards() {
 void PlayerDataManager::CollectTournamentReward(const OnlineTournamentReward& reward,
                                                 std::function<void(BackendErrorCode)> done) {
   const auto collect = [=, this](const std::vector<OnlineRewardResult>& prizes) {
-    const auto isThisOne = [&](const auto& pending) { return pending.tournamentDataId == reward.tournamentDataId; };
+    const auto isThisOne = [&](const auto& pending) {
+      return pending.tournamentDataId == reward.tournamentDataId;
+    };
     if (std::erase_if(pendingTournamentRewards, isThisOne) > 0) {
       for (const OnlineRewardResult& prize : prizes) ApplyReward(*this, prize);
-      gameAnalytics->SendCollectTournamentReward(reward.eventId, reward.eventVersion, reward.position, reward.tournamentDataId);
+      gameAnalytics->SendCollectTournamentReward(reward.eventId, reward.eventVersion,
+                                                 reward.position, reward.tournamentDataId);
     }
     done(BackendErrorCode::Success);
   };
-  CallForResult<std::vector<OnlineRewardResult>>(this, FunctionCall("collectTournamentReward", reward), collect,
-                                                 [done](const BackendError& error) { done(error.code); });
+  CallForResult<std::vector<OnlineRewardResult>>(
+      this, FunctionCall("collectTournamentReward", reward), collect,
+      [done](const BackendError& error) { done(error.code); });
 }
 
 }  // namespace sb

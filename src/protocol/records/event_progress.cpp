@@ -16,12 +16,14 @@ bool AdvanceStage(const TimedEventMainData& event, PlayerTimedEventData& record)
   return true;
 }
 
-bool MatchAdvancesStage(const TimedEventMainData& event, const PlayerTimedEventData& record, bool won) {
+bool MatchAdvancesStage(const TimedEventMainData& event, const PlayerTimedEventData& record,
+                        bool won) {
   return event.eventType == TimedEventType::Tournament || (won && record.AttemptsLeft > 0);
 }
 
 void RewindFailedRun(const TimedEventMainData& event, PlayerTimedEventData& record) {
-  const bool keepsStage = event.restartFromLastTime || event.eventType == TimedEventType::ClosedDeck;
+  const bool keepsStage =
+      event.restartFromLastTime || event.eventType == TimedEventType::ClosedDeck;
   if (record.AttemptsLeft == 0 && !keepsStage) record.CurrentStage = 0;
 }
 

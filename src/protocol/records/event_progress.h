@@ -10,7 +10,8 @@ namespace sb {
 bool AdvanceStage(const TimedEventMainData& event, PlayerTimedEventData& record);
 
 // For a record whose attempts are already those left after the match.
-bool MatchAdvancesStage(const TimedEventMainData& event, const PlayerTimedEventData& record, bool won);
+bool MatchAdvancesStage(const TimedEventMainData& event, const PlayerTimedEventData& record,
+                        bool won);
 void RewindFailedRun(const TimedEventMainData& event, PlayerTimedEventData& record);
 
 // Ends a closed-deck run.

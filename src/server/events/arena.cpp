@@ -24,11 +24,14 @@ struct ArenaRun {
   SB_FIELDS(open, deckName, lastWins)
 };
 
-ArenaRun ArenaRunOf(const CallContext& call) { return call.caller.PrivateData().Get<ArenaRun>(kRunKey); }
+ArenaRun ArenaRunOf(const CallContext& call) {
+  return call.caller.PrivateData().Get<ArenaRun>(kRunKey);
+}
 
 bool IsClosedDeck(const ServerContent& content, std::string_view deckName) {
   return std::ranges::any_of(content.deckLists, [&](const auto& list) {
-    return list.first.starts_with("closed_") && std::ranges::any_of(list.second, [&](const auto& id) {
+    return list.first.starts_with("closed_") &&
+           std::ranges::any_of(list.second, [&](const auto& id) {
              return content.FindDeck(id)->deckName == deckName;
            });
   });
@@ -39,8 +42,11 @@ void ChooseClosedDeck(CallContext& call, const ClosedDeckChoice& choice) {
   Require(run.open && IsClosedDeck(call.Content(), choice.deckId), "That deck cannot be chosen.");
   // The choice stands from the first match on, unless the deck has left the game.
   const EventRun progress(call, kClosedDeckEventId);
-  const bool hasPlayed = progress.record.CurrentStage > 0 || progress.record.AttemptsLeft < progress.event.initialChances;
-  Require(!hasPlayed || run.deckName == choice.deckId || !IsClosedDeck(call.Content(), run.deckName), "A deck has been chosen.");
+  const bool hasPlayed = progress.record.CurrentStage > 0 ||
+                         progress.record.AttemptsLeft < progress.event.initialChances;
+  Require(
+      !hasPlayed || run.deckName == choice.deckId || !IsClosedDeck(call.Content(), run.deckName),
+      "A deck has been chosen.");
   run.deckName = choice.deckId;
   call.caller.PrivateData().Set(kRunKey, run);
   call.caller.UserData().Set(kOfferKey, std::vector{choice.deckId});
@@ -60,7 +66,9 @@ void CloseRun(const CallContext& call, EventRun& progress) {
   const DataBag record = call.caller.ReadOnlyData();
   record.Set("ArenaMaxWins", std::max(wins, record.Get<int>("ArenaMaxWins")));
   record.Set("ArenaRuns", record.Get<int>("ArenaRuns") + 1);
-  AddPendingReward(call, {.eventId = kClosedDeckEventId, .prizes = PrizesFor(AuthoredRewards().arenaByWins, wins), .position = wins});
+  AddPendingReward(call, {.eventId = kClosedDeckEventId,
+                          .prizes = PrizesFor(AuthoredRewards().arenaByWins, wins),
+                          .position = wins});
   ResetRun(progress.record);
   progress.Save();
   call.caller.PrivateData().Set(kRunKey, ArenaRun{.lastWins = wins});
@@ -72,7 +80,8 @@ OnlineUpdateClosedDeckResponse UpdateEndClosedDeck(CallContext& call, const std:
   Require(progress.Is(TimedEventType::ClosedDeck), "That is no arena.");
   if (ArenaRunOf(call).open) CloseRun(call, progress);
   const DataBag record = call.caller.ReadOnlyData();
-  return {PendingRewards(call), ArenaRunOf(call).lastWins, record.Get<int>("ArenaMaxWins"), record.Get<int>("ArenaRuns")};
+  return {PendingRewards(call), ArenaRunOf(call).lastWins, record.Get<int>("ArenaMaxWins"),
+          record.Get<int>("ArenaRuns")};
 }
 
 }  // namespace

@@ -9,7 +9,8 @@ namespace sb {
 
 TimedEventMainData ScheduledEvent::Round(int version) const {
   if (!recurs) return event;
-  const DateTime start = DateTime::FromUnixMs(0) + std::chrono::days(recurs->firstDay + (version - 1) * recurs->periodDays);
+  const DateTime start = DateTime::FromUnixMs(0) +
+                         std::chrono::days(recurs->firstDay + (version - 1) * recurs->periodDays);
   TimedEventMainData round = event;
   round.timedDungeonFlag = true;
   round.startDate = CrappyDate::From(start);
@@ -20,7 +21,8 @@ TimedEventMainData ScheduledEvent::Round(int version) const {
 }
 
 TimedEventMainData ScheduledEvent::At(DateTime now) const {
-  return recurs ? Round(std::max(DayNumber(now) - recurs->firstDay, 0) / recurs->periodDays + 1) : event;
+  return recurs ? Round(std::max(DayNumber(now) - recurs->firstDay, 0) / recurs->periodDays + 1)
+                : event;
 }
 
 const std::vector<ScheduledEvent>& EventSchedule() {

@@ -20,7 +20,8 @@ struct CollectedReward {
   SB_FIELDS(id, prizes)
 };
 
-void Grant(const CallContext& call, const EventPrizeData& prize, std::vector<OnlineRewardResult>& granted) {
+void Grant(const CallContext& call, const EventPrizeData& prize,
+           std::vector<OnlineRewardResult>& granted) {
   const int quantity = prize.prizeQuantity;
   const auto list = [&](EventPrizeType type, const auto& value, int times = 1) {
     granted.insert(granted.end(), times, {EnumName(type), JsonText(ToJson(value))});
@@ -37,18 +38,21 @@ void Grant(const CallContext& call, const EventPrizeData& prize, std::vector<Onl
       return list(prize.prizeType, prize.catalogItem, quantity);
     case EventPrizeType::Booster:
     case EventPrizeType::ArmyBooster:
-      return list(EventPrizeType::Booster, GrantPacks(call.caller, ShopItemCategory::NormalBooster, prize.boosterArmy, quantity));
+      return list(EventPrizeType::Booster, GrantPacks(call.caller, ShopItemCategory::NormalBooster,
+                                                      prize.boosterArmy, quantity));
     default: Refuse("That prize cannot be granted.");
   }
 }
 
 // Of the reward that the game sends only the id counts.
-std::vector<OnlineRewardResult> CollectTournamentReward(CallContext& call, const OnlineTournamentReward& asked) {
+std::vector<OnlineRewardResult> CollectTournamentReward(CallContext& call,
+                                                        const OnlineTournamentReward& asked) {
   const auto last = call.caller.PrivateData().Get<std::optional<CollectedReward>>(kCollectedKey);
   if (last && last->id == asked.tournamentDataId) return last->prizes;
 
   std::vector<OnlineTournamentReward> pending = PendingRewards(call);
-  const auto reward = std::ranges::find(pending, asked.tournamentDataId, &OnlineTournamentReward::tournamentDataId);
+  const auto reward =
+      std::ranges::find(pending, asked.tournamentDataId, &OnlineTournamentReward::tournamentDataId);
   Require(reward != pending.end(), "No such reward is waiting.");
   CollectedReward collected{reward->tournamentDataId};
   for (const EventPrizeData& prize : reward->prizes) Grant(call, prize, collected.prizes);
@@ -85,6 +89,8 @@ void AddPendingReward(const CallContext& call, OnlineTournamentReward reward) {
   call.caller.UserData().Set(kPendingKey, pending);
 }
 
-void AddRewardFunctions(FunctionTable& table) { table.Add("collectTournamentReward", CollectTournamentReward); }
+void AddRewardFunctions(FunctionTable& table) {
+  table.Add("collectTournamentReward", CollectTournamentReward);
+}
 
 }  // namespace sb

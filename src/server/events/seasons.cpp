@@ -17,7 +17,8 @@ constexpr int kNoRankedPlace = 1'000'000;
 
 void RecordIfBest(const DataBag& record, const OnlineHighestPosition& season) {
   const auto best = record.Get<std::optional<OnlineHighestPosition>>(kBestSeasonKey);
-  if (!best || std::pair(season.Position, -season.Rating) < std::pair(best->Position, -best->Rating)) {
+  if (!best ||
+      std::pair(season.Position, -season.Rating) < std::pair(best->Position, -best->Rating)) {
     record.Set(kBestSeasonKey, season);
   }
 }
@@ -46,7 +47,8 @@ OnlineUpdateEndSeasonResponse UpdateEndSeason(CallContext& call) {
   const DataBag record = call.caller.ReadOnlyData();
   const int present = SeasonAt(call.now).SeasonNumber;
   for (int season = record.Get<int>(kSettledUpToKey, present); season < present; ++season) {
-    if (const auto rating = call.caller.Statistic(SeasonStatistic(season))) CloseSeason(call, season, *rating);
+    if (const auto rating = call.caller.Statistic(SeasonStatistic(season)))
+      CloseSeason(call, season, *rating);
     record.Set(kSettledUpToKey, season + 1);
   }
   return {.LastSeasonLogin = present,

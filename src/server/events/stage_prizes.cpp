@@ -29,13 +29,15 @@ const EventPrizeData* WaitingPrize(const EventRun& run) {
 
 Json GrantMine(const Player& player, const std::string& mineId) {
   const std::optional<InventoryItem> owned = player.Items().Find(mineId);
-  return ToJson(owned ? *owned : player.Items().AddInstance({.ItemClass = kMineItemClass, .ItemId = mineId}));
+  return ToJson(
+      owned ? *owned : player.Items().AddInstance({.ItemClass = kMineItemClass, .ItemId = mineId}));
 }
 
 Json GrantDrawnCards(const CallContext& call, const EventPrizeData& prize) {
   std::vector<InventoryItem> cards;
   for (int i = 0; i < prize.prizeQuantity; ++i) {
-    cards.push_back(GrantCards(call, {DrawCard(call, prize.catalogItem, prize.boosterArmy).uniqueId}).front());
+    cards.push_back(
+        GrantCards(call, {DrawCard(call, prize.catalogItem, prize.boosterArmy).uniqueId}).front());
   }
   return ToJson(cards);
 }
@@ -46,12 +48,14 @@ Json Grant(const CallContext& call, const EventPrizeData& prize) {
   switch (prize.prizeType) {
     case EventPrizeType::Booster:
     case EventPrizeType::ArmyBooster:
-      return ToJson(GrantPacks(player, ShopItemCategory::NormalBooster, prize.boosterArmy, quantity));
+      return ToJson(
+          GrantPacks(player, ShopItemCategory::NormalBooster, prize.boosterArmy, quantity));
     case EventPrizeType::Gems: player.Gems().Earn(quantity); return quantity;
     case EventPrizeType::Gold: player.Gold().Earn(quantity); return quantity;
     case EventPrizeType::XpBoost: GrantXpBoost(call, quantity); return quantity;
     case EventPrizeType::IndividualCard: {
-      const auto firstArmy = ParseEnum<CardArmy>(player.UserData().Text("initialArmy").value_or(""));
+      const auto firstArmy =
+          ParseEnum<CardArmy>(player.UserData().Text("initialArmy").value_or(""));
       const std::string& cardId = prize.GetArmyCatalogItem(firstArmy.value_or(CardArmy::Neutral));
       GrantCards(call, std::vector(quantity, cardId));
       return cardId;
@@ -67,7 +71,8 @@ Json Grant(const CallContext& call, const EventPrizeData& prize) {
 
 PrizeStageResult OnEventStageCompleted(CallContext& call, const PrizeStageArgs& chest) {
   const auto last = call.caller.PrivateData().Get<OpenedChest>(kOpenedChestKey);
-  if (last.chest.eventId == chest.eventId && last.chest.stageIndex == chest.stageIndex) return last.answer;
+  if (last.chest.eventId == chest.eventId && last.chest.stageIndex == chest.stageIndex)
+    return last.answer;
 
   EventRun run(call, chest.eventId);
   const EventPrizeData* prize = WaitingPrize(run);
@@ -83,11 +88,16 @@ PrizeStageResult OnEventStageCompleted(CallContext& call, const PrizeStageArgs& 
 
 bool HasTakenItsWarlord(const CallContext& call, const EventRun& run) {
   const EventPrizeData* prize = WaitingPrize(run);
-  return prize && prize->prizeType == EventPrizeType::WarlordUnlock && FindWarlord(call.caller, prize->catalogItem);
+  return prize && prize->prizeType == EventPrizeType::WarlordUnlock &&
+         FindWarlord(call.caller, prize->catalogItem);
 }
 
-void ForgetOpenedChest(const CallContext& call) { call.caller.PrivateData().Remove(kOpenedChestKey); }
+void ForgetOpenedChest(const CallContext& call) {
+  call.caller.PrivateData().Remove(kOpenedChestKey);
+}
 
-void AddStagePrizeFunctions(FunctionTable& table) { table.Add("onEventStageCompleted", OnEventStageCompleted); }
+void AddStagePrizeFunctions(FunctionTable& table) {
+  table.Add("onEventStageCompleted", OnEventStageCompleted);
+}
 
 }  // namespace sb

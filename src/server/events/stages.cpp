@@ -18,8 +18,10 @@ namespace {
 void RequireOpen(const CallContext& call, const EventRun& run) {
   const TimedEventMainData& event = run.event;
   Require(IsWithinDates(event, call.now), "The event is not on.");
-  Require(event.canPlayMultipleTimesFlag || !run.record.EventCompletedOnceFlag, "The event has been completed.");
-  Require(event.blockingEventID.empty() || EventRun(call, event.blockingEventID).record.EventCompletedOnceFlag,
+  Require(event.canPlayMultipleTimesFlag || !run.record.EventCompletedOnceFlag,
+          "The event has been completed.");
+  Require(event.blockingEventID.empty() ||
+              EventRun(call, event.blockingEventID).record.EventCompletedOnceFlag,
           "Another event comes first.");
 }
 
@@ -56,7 +58,8 @@ bool MarkEventSeen(CallContext& call, const std::string& eventId) {
 
 // The request names no warlord, so it is the one that the account has in use.
 Character WarlordInUse(const Player& player) {
-  if (auto current = FindWarlord(player, player.UserData().Text("currentHero").value_or(""))) return *current;
+  if (auto current = FindWarlord(player, player.UserData().Text("currentHero").value_or("")))
+    return *current;
   Require(!player.Characters().empty(), "There is no warlord.");
   return player.Characters().front();
 }

@@ -9,6 +9,7 @@ struct EventMatchResult;
 
 void BeginTournamentRun(const CallContext& call, EventRun& run);
 // Before the stage moves on.
-void ScoreTournamentMatch(const CallContext& call, EventRun& run, bool won, EventMatchResult& result);
+void ScoreTournamentMatch(const CallContext& call, EventRun& run, bool won,
+                          EventMatchResult& result);
 
 }  // namespace sb

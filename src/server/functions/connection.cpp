@@ -6,6 +6,7 @@
 #include "protocol/records/connection_result.h"
 #include "server/call_context.h"
 #include "server/content/catalogue.h"
+#include "server/events/event_run.h"
 #include "server/functions/calendar.h"
 #include "server/functions/function_table.h"
 #include "server/functions/matches.h"
@@ -51,6 +52,7 @@ ConnectionResult OnPlayerConnected(CallContext& call, const PlayerConnectedArgs&
   result.NewsBalance = bulletin.balance;
   result.LastMessageReadTime = LastMessageReadTime(call.caller);
 
+  DescribeEvents(call, result);
   result.Data = call.caller.UserData().Texts();
   return result;
 }

@@ -3,6 +3,7 @@
 namespace sb {
 
 // Each topic has a file of its own.
+void AddArenaFunctions(FunctionTable& table);
 void AddBundleFunctions(FunctionTable& table);
 void AddCardTradeFunctions(FunctionTable& table);
 void AddConnectionFunctions(FunctionTable& table);
@@ -11,11 +12,17 @@ void AddMatchFunctions(FunctionTable& table);
 void AddNewsFunctions(FunctionTable& table);
 void AddPackFunctions(FunctionTable& table);
 void AddRegistrationFunctions(FunctionTable& table);
+void AddRewardFunctions(FunctionTable& table);
+void AddSeasonFunctions(FunctionTable& table);
+void AddStageFunctions(FunctionTable& table);
+void AddStagePrizeFunctions(FunctionTable& table);
+void AddTournamentFunctions(FunctionTable& table);
 void AddWarlordFunctions(FunctionTable& table);
 
 const FunctionTable& FunctionTable::Shipped() {
   static const FunctionTable shipped = [] {
     FunctionTable table;
+    AddArenaFunctions(table);
     AddBundleFunctions(table);
     AddCardTradeFunctions(table);
     AddConnectionFunctions(table);
@@ -24,6 +31,11 @@ const FunctionTable& FunctionTable::Shipped() {
     AddNewsFunctions(table);
     AddPackFunctions(table);
     AddRegistrationFunctions(table);
+    AddRewardFunctions(table);
+    AddSeasonFunctions(table);
+    AddStageFunctions(table);
+    AddStagePrizeFunctions(table);
+    AddTournamentFunctions(table);
     AddWarlordFunctions(table);
     return table;
   }();

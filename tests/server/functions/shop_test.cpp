@@ -17,19 +17,25 @@ class BackendShop : public FunctionTest {
     return client.Ask(request::GetStoreItems{.storeId = store});
   }
   BackendErrorCode Buy(const std::string& store, const StoreItem& item, int discount = 0) {
-    return client.CodeOf(request::PurchaseItem{.storeId = store, .itemId = item.itemId, .currency = kGemsCurrency,
-                                                .price = item.prices.at(kGemsCurrency) - discount});
+    return client.CodeOf(request::PurchaseItem{.storeId = store,
+                                               .itemId = item.itemId,
+                                               .currency = kGemsCurrency,
+                                               .price = item.prices.at(kGemsCurrency) - discount});
   }
   std::vector<const CardFacts*> OpenPack(const PackBoxData& box, int slot) {
     const auto packId = Result<std::string>("openBooster", OpenBoosterArgs{box.itemID, slot});
     std::vector<const CardFacts*> cards;
-    for (const InventoryItem& stack : client.Ask(request::UnlockContainer{.containerItemId = packId})) {
+    for (const InventoryItem& stack :
+         client.Ask(request::UnlockContainer{.containerItemId = packId})) {
       EXPECT_EQ(stack.RemainingUses, player.Items().CopiesOf(stack.ItemId));
-      cards.insert(cards.end(), *stack.UsesIncrementedBy, ServerContent::Shipped().FindCard(stack.ItemId));
+      cards.insert(cards.end(), *stack.UsesIncrementedBy,
+                   ServerContent::Shipped().FindCard(stack.ItemId));
     }
     return cards;
   }
-  int Packs() { return player.Items().CopiesOf(PackItemId(ShopItemCategory::NormalBooster, CardArmy::Neutral)); }
+  int Packs() {
+    return player.Items().CopiesOf(PackItemId(ShopItemCategory::NormalBooster, CardArmy::Neutral));
+  }
 };
 
 TEST_F(BackendShop, EveryPackHoldsFiveCardsOfItsArmyAndEveryBoxALegendary) {
@@ -92,7 +98,8 @@ TEST_F(BackendShop, TradesAreWholeOrNothing) {
   player.Gold().Earn(kCardBuyValue[2]);
   EXPECT_EQ(Result<GoldMoved>("buyCard", SingleCardArgs{id}).Gold, kCardBuyValue[2]);
 
-  for (const CardCounts& sale : {CardCounts{{id, 2}}, CardCounts{{id, -1}}, CardCounts{{id, 1}, {"zzz", 1}}}) {
+  for (const CardCounts& sale :
+       {CardCounts{{id, 2}}, CardCounts{{id, -1}}, CardCounts{{id, 1}, {"zzz", 1}}}) {
     EXPECT_TRUE(Refuses("sellCard", BulkSaleArgs{sale}));
   }
   EXPECT_EQ(Result<GoldMoved>("sellCard", SingleCardArgs{id}).Gold, kCardSellValue[2]);
