@@ -1,6 +1,7 @@
 #include "app/scenes.h"
 
 #include "battle/battle_layout.h"
+#include "collection/cards_menu/cards_menu_manager.h"
 #include "menu/game_menu_manager.h"
 #include "player/login/login_manager.h"
 #include "player/login/login_menu_manager.h"
@@ -18,6 +19,7 @@ SceneTable GameScenes() {
   scenes["GameMenu"] = BuildGameMenuScene;
 
   // The collection.
+  scenes["CardsMenu"] = BuildCardsMenuScene;
 
   // The shop.
 

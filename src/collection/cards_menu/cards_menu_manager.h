@@ -90,6 +90,7 @@ class CardsMenuManager : public Component {
   CardListItemScript* movableListItem = nullptr;
   Vec2 dropZoneMin{5.1f, -4};  // The corners of the deck list's area.
   Vec2 dropZoneMax{8.8f, 4};
+  Node* dropZoneLight = nullptr;
   Color listItemBeingDeletedColor = kWhite;
   float timeToFade = 0.2f;
 
@@ -134,7 +135,9 @@ class CardsMenuManager : public Component {
   void CheckFinishEdit(std::function<void(bool mayLeave)> callback);
   void ClickContinueEditing();
   void ClickDiscardChanges();
-  int GetHeroDecksCount(const RawCardScript* warlord) const;
+  // In the order of their tiles.
+  std::vector<std::shared_ptr<CardDeck>> DecksOf(const RawCardScript* warlord) const;
+  int GetHeroDecksCount(const RawCardScript* warlord) const { return DecksOf(warlord).size(); }
 
   // ---- Cards in and out of the deck (deck_dragging.cpp) ----
 
@@ -171,7 +174,9 @@ class CardsMenuManager : public Component {
   BlockingOverlay* Overlay() const;
 
   void UpdateDuplicateButton();
+  void PrepareNewDeck(const RawCardScript* warlord, int deckIndex);
   void StoreEditedDeck();
+  void RecordEditForQuests();
   void UploadDeck(std::shared_ptr<CardDeck> deck, std::function<void(bool ok)> done);
   void OnDeckDeleted(const RawCardScript* warlord);
 
@@ -188,12 +193,13 @@ class CardsMenuManager : public Component {
 
   Routine OpenBigDisplay(AlbumCard* card);
   void ShowTradeOffers();
-  void Trade(bool buying);
+  bool FinishTrade(bool ok, const BackendError& error);
   void ShowTradeError(const BackendError& error);
   void ShowSpareCards();
   Routine SellSpareCardsRecursive(int copiesPerCall);
-  void FinishSellingBulk();
+  void FinishSellingBulk(bool ok, const BackendError& error);
 
+  bool renamedFlag = false;  // The deck under edit has a new name to upload.
   bool draggingCardFlag = false;
   AlbumCard* draggedCard = nullptr;
   bool draggingListItemFlag = false;
