@@ -44,11 +44,13 @@ void GameRig::Start() {
   scenes.merge(GameScenes());
   const DeviceOptions device{
       .dataFolder = DataFolder(), .touch = options.touch, .developer = options.developer};
-  game =
-      std::make_unique<Game>(device,
-                             options.connect ? options.connect(DataFolder())
-                                             : TestServer({.dataFolder = DataFolder()}).Connect(),
-                             std::move(scenes), options.scene.value_or(OpeningScene()));
+  game = std::make_unique<Game>(
+      device,
+      options.connect
+          ? options.connect(DataFolder())
+          : TestServer({.dataFolder = DataFolder(), .grantsAnyWarlord = options.developer})
+                .Connect(),
+      std::move(scenes), options.scene.value_or(OpeningScene()));
   Step();
 }
 

@@ -44,7 +44,8 @@ struct Tile {
 NavButton* AddTile(Node* root, GameMenuManager* menu, const std::string& name, const Tile& tile) {
   const Vec2 size = tile.area.size;
   kit::AddPanel(root, "Shadow",
-                {.at = tile.area.centre, .size = size, .kind = PanelKind::Glow, .tint = kBlack});
+                {.at = tile.area.centre, .size = size, .kind = PanelKind::Glow, .tint = kBlack})
+      ->SetOrder(-2);
   NavButton* button = AddArmyButton(root, menu, name,
                                     {.at = tile.area.centre,
                                      .size = size,
@@ -73,9 +74,10 @@ Node* AddLock(NavButton* tile) {
 }
 
 Sprite* AddInvitingLight(Node* parent, Rect area) {
-  Sprite* light =
-      kit::AddPicture(parent, "Light", {.at = area.centre, .size = area.size, .fit = Fit::Stretch});
+  Sprite* light = kit::AddPicture(
+      parent, "Light", {.at = area.centre, .size = area.size + 0.14f, .fit = Fit::Stretch});
   light->SetBorder(Vec2(0.22f));
+  kit::AddPanel(light, "Glow", {.size = area.size, .kind = PanelKind::Glow, .tint = theme::kGold});
   return light;
 }
 
@@ -109,6 +111,7 @@ void AddPlayTiles(Node* root, GameMenuManager* menu) {
 
   Node* lights = root->AddChild("FirstSessionAnim");
   lights->SetActive(false);
+  lights->SetOrder(-1);
   menu->firstSessionAnim = lights->Add<FirstSessionAnim>();
   menu->firstSessionAnim->buttonLight1 = AddInvitingLight(lights, ranked);
   menu->firstSessionAnim->buttonLight2 = AddInvitingLight(lights, events);
@@ -119,6 +122,7 @@ void AddWarlord(Node* root, GameMenuManager* menu) {
   menu->armyLight = kit::AddHalo(root, "ArmyLight",
                                  {.at = stand.centre + Vec2(0, 0.6f), .size = stand.size.y * 1.5f});
   menu->fullHero = kit::AddPicture(root, "Warlord", {.at = stand.centre, .size = stand.size});
+  menu->fullHero->SetMask(Picture("ui/figure_mask"));
 
   Sprite* plate = kit::AddPanel(root, "WarlordPlate",
                                 {.at = kit::Bottom(-4.75f, kBottomBarHeight + 0.72f),
@@ -146,13 +150,14 @@ NavButton* AddRoundButton(Node* bar, GameMenuManager* menu, std::string name, fl
 void AddTopBar(Node* root, GameMenuManager* menu) {
   Node* bar = kit::AddHeader(root, {});
   menu->rankDisplay = BuildRankDisplay(bar, "Rank", {-8.05f, -0.12f});
-  menu->rankDisplay->rankText->SetLocalPosition({0.75f, 0.15f});
+  menu->rankDisplay->rankText->SetLocalPosition({0.75f, -0.1f});
+  menu->rankDisplay->rankText->SetFontSize(0.34f);
   menu->playerNameText = kit::AddLabel(
       bar, "PlayerName",
-      {.at = {-5.85f, 0.22f}, .size = {5, 0}, .role = Role::Heading, .align = Align::Left});
+      {.at = {-7.3f, 0.25f}, .size = {5, 0}, .role = Role::Heading, .align = Align::Left});
   menu->ratingDescLabel = kit::AddLabel(
       bar, "RatingDescription",
-      {.at = {-5.85f, -0.21f}, .size = {5, 0}, .role = Role::Caption, .align = Align::Left});
+      {.at = {-6.35f, -0.23f}, .size = {5, 0}, .role = Role::Caption, .align = Align::Left});
 
   menu->xpBoostTimer =
       kit::AddCounter(bar, "XpBoost", {.at = {1.25f, 0.02f}, .icon = "shop/xp_boost"});
@@ -226,7 +231,7 @@ Rect WarlordStand() {
 ClickButtonNavigation* BuildAdsButton(Node* parent, GameMenuManager* menu) {
   BuildScope scope;
   return kit::AddButton<NavButton>(parent, "AdsButton",
-                                   {.at = kit::TopLeft(1.6f, 1.95f),
+                                   {.at = kit::Top(-0.4f, 1.95f),
                                     .size = {2.6f, 0.8f},
                                     .term = "MainMenu/Buttons/FreeGems",
                                     .icon = Icon::Play,

@@ -16,7 +16,7 @@ Node* AddMark(Node* slot, std::string name, Rect area) {
                                   .fit = Fit::Stretch});
   mark->SetBorder(Vec2(0.2f));
   mark->SetOrder(30);
-  mark->FadeTo(0.45f, 0.7f).Ease(Ease::InOutSine).Loops(kForever, LoopType::Yoyo);
+  mark->FadeTo(0.7f, 0.7f).Ease(Ease::InOutSine).Loops(kForever, LoopType::Yoyo);
   return mark;
 }
 

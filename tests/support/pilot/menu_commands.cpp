@@ -29,7 +29,8 @@ void AllWarlords(Pilot& pilot, PilotArguments&) {
 
 const PilotCommand kMenu("menu", "[ARMY] [first]",
                          "Take a new player past the tutorial to the main menu", Menu);
-const PilotCommand kAllWarlords("all-warlords", "", "Grant the player every warlord", AllWarlords);
+const PilotCommand kAllWarlords("all-warlords", "",
+                                "Grant the player every warlord; needs `developer`", AllWarlords);
 
 }  // namespace
 

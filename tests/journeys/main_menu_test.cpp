@@ -1,0 +1,322 @@
+// The main menu as a player meets it: notices, the back key, settings and a lost connection.
+#include <gmock/gmock.h>
+
+#include "cards/model/raw_card_script.h"
+#include "cards/settings/game_static_data.h"
+#include "collection/warlords/choose_hero_manager.h"
+#include "device/device.h"
+#include "engine/localization.h"
+#include "menu/game_menu_manager.h"
+#include "menu/news/balance_changes_popup.h"
+#include "menu/news/rebalanced_displays.h"
+#include "menu/popups/message_popup.h"
+#include "menu/scene/blocking_overlay.h"
+#include "menu/settings/settings_popup.h"
+#include "menu/tips/varoriz_tip_script.h"
+#include "menu/widgets/click_navigation.h"
+#include "player/player_data_manager.h"
+#include "player/profile/online_player_data.h"
+#include "support/game_rig.h"
+#include "support/log_capture.h"
+#include "support/main_menu.h"
+#include "support/test_server.h"
+
+namespace sb {
+namespace {
+
+using enum IngameNotification::EType;
+using namespace std::chrono_literals;
+
+PlayerDataManager& Profile() { return *PlayerDataManager::singletonManager; }
+
+NewsPieceData News(std::string text, std::string url = {}) {
+  return {.messageEn = std::move(text), .messageUrl = std::move(url)};
+}
+
+class MainMenu : public testing::Test {
+ protected:
+  void Enter(const MenuPlayer& player = {}) { menu = &EnterMainMenu(game, player); }
+
+  void GoBackFrom(const char* popup) {
+    game.WaitFor(popup, 3);
+    game.Run(0.6);
+    game.PressKey(Key::Back);
+    game.WaitUntil(
+        popup, [&] { return !game.IsOn(popup); }, 3);
+  }
+
+  void Open(const char* button) {
+    game.Tap(button);
+    game.Run(0.7);
+  }
+
+  void ExpectMenuWorks() {
+    game.Run(0.7);
+    Open("Settings");
+    GoBackFrom("SettingsPopup");
+    EXPECT_FALSE(menu->animFlag || menu->popupOpen || menu->currentNotification);
+    EXPECT_FALSE(game.QuitRequested());
+  }
+
+  TestServer server{{.grantsAnyWarlord = true}};
+  std::shared_ptr<NetworkFaults> faults = std::make_shared<NetworkFaults>();
+  GameRig game{
+      {.connect = [this](const auto&) { return server.Connect(faults); },
+       .extraScenes = {
+           {"CardsMenu", [](Node*) {}}, {"ShopMenu", [](Node*) {}}, {"Battle", [](Node*) {}}}}};
+  Ref<GameMenuManager> menu;
+};
+
+TEST_F(MainMenu, TheBackKeyDismissesEveryKindOfNotice) {
+  Enter();
+  const RawCardScript* hero = Profile().currentHero()->cardScript;
+  BalanceNewsData onePage = Profile().onlinePlayerData->BalanceNews.at(0);
+  onePage.balanceChangeSeries.resize(1);
+  const std::vector<std::pair<IngameNotification, const char*>> notices{
+      {{QuestComplete, QuestProgress{&Profile().questCollection->questCollection.at(0)}},
+       "FinishedQuestPopup"},
+      {{NewSkill, hero, 1}, "NewSkillPopup"},
+      {{TextMessage, std::string("Hail")}, "MessagePopup"},
+      {{NewsPiece, News("Read on", "https://news.example/")}, "ConfirmationPopup"},
+      {{NewsPiece, News("Tidings")}, "MessagePopup"},
+      {{BalanceChanges, onePage}, "BalanceChangesPopup"},
+      {{RankUp, 4}, "RankUpPopup"},
+      {{Prize, PrizeData{"Spoils", Picture("shop/xp_boost"), 2}}, "PrizePopup"},
+      {{WatchAd}, "ShowAdPopup"},
+      {{PleaseRegisterMessage, std::string("Enlist")}, "MessagePopup"},
+  };
+  for (const auto& [notice, popup] : notices) Profile().AddIngameNotification(notice);
+
+  for (const auto& [notice, popup] : notices) {
+    game.WaitFor(popup, 3);
+    EXPECT_EQ(menu->currentNotification->notificationType, notice.notificationType);
+    GoBackFrom(popup);
+  }
+  GoBackFrom("ChooseNamePopup");
+  EXPECT_EQ(Device::Current().desktop.lastOpenedUrl, "");
+  ExpectMenuWorks();
+  game.PressKey(Key::Back);
+  EXPECT_TRUE(game.QuitRequested());
+}
+
+TEST_F(MainMenu, NewsOpensOnlyWebAddressesAndLeavesTheNextNoticeAlone) {
+  Enter();
+  for (const char* url : {"file:///etc/passwd", "https://news.example/"}) {
+    Profile().AddIngameNotification({NewsPiece, News("Read on", url)});
+    Profile().AddIngameNotification({TextMessage, std::string("Next")});
+    Open("ConfirmationPopup/Ok");
+    game.Run(2);
+    EXPECT_TRUE(game.Shows("Next"));
+    EXPECT_TRUE(menu->popupOpen);
+    EXPECT_EQ(Device::Current().desktop.lastOpenedUrl, url[0] == 'h' ? url : "");
+    GoBackFrom("MessagePopup");
+  }
+}
+
+TEST_F(MainMenu, NoNoticeIsTakenOnceTheSceneIsBeingLeft) {
+  Enter();
+  game.Tap("Cards");
+  Profile().AddIngameNotification({TextMessage, std::string("Later")});
+  game.WaitForScene("CardsMenu");
+  EXPECT_EQ(Profile().notificationQueue.size(), 1u);
+}
+
+TEST_F(MainMenu, AnOvertakenOpeningChangesNothing) {
+  Enter();
+  for (const bool skipAnim : {false, true}) {
+    menu->ClickSettings();
+    game.Step(2);
+    menu->CloseSettingsPopup(skipAnim);
+    ExpectMenuWorks();
+  }
+}
+
+TEST_F(MainMenu, TheInboxShowsABalanceNoticePageByPage) {
+  Enter();
+  Profile().currentHero()->expPoints = 100'000;
+  const LogCapture errors;
+  Open("Settings");
+  Open("InboxTab");
+  game.Tap(menu->settingsPopup->inboxMessageElements.at(1)->node->Find("Read"));
+  game.Run(1);
+  for (const char* label : {"Next", "Next", "OK"}) {
+    game.Tap(Label(label));
+    game.Run(0.5);
+  }
+  EXPECT_THAT(errors.Lines(), testing::IsEmpty());
+  ExpectMenuWorks();
+}
+
+TEST_F(MainMenu, ABalanceNoticeHidesWhatDoesNotExist) {
+  Enter();
+  auto* hero = const_cast<RawCardScript*>(Profile().currentHero()->cardScript);
+  const auto abilities = hero->activeAbilities;
+  hero->activeAbilities.pop_back();
+  const LogCapture errors;
+  menu->balanceChangesPopup->ShowBalanceChanges(
+      {.balanceChangeSeries = {{{{BalanceChangeType::activeAbility3}, hero->uniqueId},
+                                {{}, "no such card"},
+                                {{}, hero->uniqueId}}}},
+      {});
+  hero->activeAbilities = abilities;
+
+  EXPECT_EQ(errors.Lines().size(), 2u);
+  for (const int slot : {0, 1, 2})
+    EXPECT_EQ(menu->balanceChangesPopup->abilitySlots[slot]->IsActive(), slot == 2);
+}
+
+TEST_F(MainMenu, ANewcomerChoosesANameHearsTheMascotAndRegisters) {
+  Enter({.firstVisit = true});
+  game.Tap("Username");
+  game.Type("Alda");
+  game.Tap("ChooseNamePopup/Ok");
+  game.WaitForText("Welcome to your war camp");
+  EXPECT_TRUE(game.Shows("Alda"));
+  EXPECT_FALSE(game.CanTap("Practice"));
+  game.WaitFor("FirstSessionAnim", 40);
+
+  Open("Settings");
+  Open("SettingsPopup/Register");
+  game.Tap("Email");
+  game.Type("alda@b.example");
+  Open("RegisterPopup/Ok");
+  Open("MessagePopup/Ok");
+  game.Tap("Password");
+  game.Type("long secret");
+  game.Tap("RegisterPopup/Ok");
+  game.WaitUntil("the registration", [] { return !Profile().isGuestAccount; });
+}
+
+TEST_F(MainMenu, TheLanguageIsKeptBetweenRuns) {
+  Enter();
+  Open("Settings");
+  Open("Language");
+  game.Tap("Spanish");
+  EXPECT_TRUE(game.Shows("Nivel 1"));
+  game.Restart();
+  WaitForMainMenu(game);
+  EXPECT_TRUE(game.Shows("Tienda"));
+}
+
+TEST_F(MainMenu, GoesOfflineAndComesBack) {
+  Enter();
+  faults->serverDown = true;
+  game.WaitUntil("offline", [] { return MatchContext::currentlyOffline; });
+  EXPECT_FALSE(game.IsOn("GemCounter"));
+  game.Tap("Shop");
+  GoBackFrom("OfflinePopup");
+  ExpectMenuWorks();
+
+  faults->serverDown = false;
+  game.Tap("Shop");
+  game.WaitForScene("ShopMenu");
+}
+
+TEST_F(MainMenu, AReconnectionNeedsTheRelayAsWellAsTheVersion) {
+  Enter();
+  faults->serverDown = true;
+  game.WaitUntil("offline", [] { return MatchContext::currentlyOffline; });
+  std::optional<bool> connected;
+  faults->serverDown = false;
+  faults->answerDelay = 3;
+  menu->Start(menu->ReconnectToRelay([&](bool ok) { connected = ok; }));
+  game.Run(1);
+  menu->SwitchToOfflineMode(true);
+  game.WaitUntil("the answer", [&] { return connected.has_value(); });
+  EXPECT_FALSE(*connected);
+}
+
+TEST_F(MainMenu, ARelayEventLeavesOtherSpinnersAlone) {
+  Enter();
+  menu->blockingOverlay()->StartSpinning();
+  faults->CutRelay();
+  game.Run(3);
+  EXPECT_TRUE(menu->blockingOverlay()->isSpinning);
+}
+
+TEST_F(MainMenu, TheBackKeyAnswersTheDemandForAConnection) {
+  Enter();
+  Profile().mainMenuTipSeenFlag = false;
+  Profile().LogoutBackend();
+  game.LoadScene("GameMenu");
+  game.WaitForText("needs a connection");
+  game.Run(0.6);
+  game.PressKey(Key::Back);
+  game.WaitForScene("Intro", 1);
+  EXPECT_TRUE(GameStaticData::firstLaunch);
+}
+
+TEST_F(MainMenu, RestartsAfterALongPauseOrAnOldSignIn) {
+  Enter();
+  game.Minimise(299s);
+  game.Run(1);
+  EXPECT_TRUE(menu);
+  game.Minimise(300s);
+  game.WaitForScene("Intro", 1);
+  WaitForMainMenu(game);
+
+  Profile().loginTime = Profile().loginTime - 16h;
+  Stage::LoadScene("GameMenu");
+  game.WaitForScene("Intro", 1);
+  menu = &WaitForMainMenu(game);
+  ExpectMenuWorks();
+}
+
+TEST_F(MainMenu, SwitchingAccountLeadsToTheSignIn) {
+  Enter();
+  Open("Settings");
+  game.Tap("SwitchAccount");
+  game.WaitForScene("LoginMenu");
+  EXPECT_TRUE(MatchContext::isFirstMenuLoad);
+}
+
+TEST_F(MainMenu, TheCarouselStopsAtItsEndHoweverFastTheTaps) {
+  Enter();
+  Profile().UnlockAllHeroes(menu->blockingOverlay());
+  game.WaitUntil("six warlords", [] { return Profile().ownedHeroCollection.size() == 6; });
+  game.Run(2);
+  Open("Warlords");
+  for (int frame = 0; frame < 200; ++frame) {
+    menu->chooseHeroManager->ClickNextHero();
+    game.Step();
+  }
+  GoBackFrom("ChooseHeroManager");
+  const RawCardScript* last = Profile().ownedHeroCollection.back()->cardScript;
+  EXPECT_EQ(Profile().currentPlayerDeck()->deckHero, last);
+  EXPECT_TRUE(game.Shows(last->GetLocalizedCardName()));
+  ExpectMenuWorks();
+}
+
+TEST_F(MainMenu, CountsTheExperienceBoostDown) {
+  Enter();
+  const std::vector<std::pair<TimeSpan, const char*>> cases{
+      {425s, "07:05"}, {1h, "01:00"}, {96h - 1s, "95:59"}, {96h, "4 d"}};
+  for (const auto& [left, text] : cases) {
+    Profile().xpBoostUntil = Clock::UtcNow() + left;
+    menu->SetupXpTimer();
+    EXPECT_TRUE(game.Shows(text)) << text;
+  }
+  Profile().xpBoostUntil = Clock::UtcNow() + 2s;
+  menu->SetupXpTimer();
+  game.Run(3);
+  EXPECT_FALSE(game.IsOn("XpBoost"));
+}
+
+TEST_F(MainMenu, ABubbleTipEndsByATapOnlyAfterItsFirstSecondAndWhenNotLocked) {
+  Enter();
+  TutorialTipScript* bubble = BuildTutorialTip(game.Root(), "Tip");
+  for (const bool locked : {false, true}) {
+    bubble->Start(bubble->ShowTip(SmallTipData{.tipDuration = 4, .preventSkipTip = locked}));
+    game.Tap(Vec2(-3, 0));
+    EXPECT_TRUE(bubble->waitingForClickFlag);
+    game.Run(1.2);
+    game.Tap(Vec2(-3, 0));
+    EXPECT_EQ(bubble->waitingForClickFlag, locked);
+    game.Run(4);
+    EXPECT_EQ(bubble->node->Alpha(), 0);
+  }
+}
+
+}  // namespace
+
+}  // namespace sb
