@@ -33,7 +33,8 @@ class Arena {
   double Play(const PrebuiltDeck& first, const PrebuiltDeck& second, Opponent opponent) {
     const LogListener errors(LogLevel::Error,
                              [&](LogLevel, std::string_view line) { bench.Fail(line); });
-    rig.StartBattle({.start = BattleStart::ComputerMatch, .playerDeck = first, .enemyDeck = second});
+    rig.StartBattle(
+        {.start = BattleStart::ComputerMatch, .playerDeck = first, .enemyDeck = second});
     const auto step = [&] {
       NotePlayedCard();
       if (opponent == Opponent::RandomMoves) MoveAtRandom();

@@ -48,7 +48,8 @@ class CardSet : public testing::Test {
   CardSet() {
     for (const auto& file : std::filesystem::directory_iterator(ContentFolder() / "cards")) {
       for (const Json& source : ParseJsonFile(file.path())) {
-        const RawCardScript* card = GameContent::Get().FindCard(source["uniqueId"].get<std::string>());
+        const RawCardScript* card =
+            GameContent::Get().FindCard(source["uniqueId"].get<std::string>());
         cards.push_back(card);
         if (card->notInAlbum || card->cardType == CardTypeOptions::hero) continue;
         collectible.push_back(card);
@@ -158,7 +159,8 @@ TEST_F(CardSet, EveryTextIsThereInEveryLanguage) {
 
 TEST_F(CardSet, TheComputerCanScoreEverySpellAndAbility) {
   const auto isScored = [](const auto& playable) {
-    return !playable.cardTargetScoringCriteria.empty() || !playable.nonTargetScoringCriteria.empty();
+    return !playable.cardTargetScoringCriteria.empty() ||
+           !playable.nonTargetScoringCriteria.empty();
   };
   for (const RawCardScript* card : cards) {
     EXPECT_TRUE(!card->IsSpell() || isScored(*card)) << card->uniqueId;
@@ -219,7 +221,8 @@ class Rules {
     AddFilter(target);
     for (const StandardAbilityLogic* step : steps) {
       AddStep(*step);
-      counts.insert(std::ranges::count(steps, step->chosenAbility, &StandardAbilityLogic::chosenAbility));
+      counts.insert(
+          std::ranges::count(steps, step->chosenAbility, &StandardAbilityLogic::chosenAbility));
     }
   }
 
@@ -266,7 +269,8 @@ class Rules {
       (made->notInAlbum ? amounts : counts).insert({made->attack, made->maxHealth});
     }
     const StandardAbility kind = step.chosenAbility;
-    if (kind == doDamage) amounts.insert({step.damageCriteria.minDamage, step.damageCriteria.maxDamage});
+    if (kind == doDamage)
+      amounts.insert({step.damageCriteria.minDamage, step.damageCriteria.maxDamage});
     if (kind == doHeal) amounts.insert({step.healCriteria.minValue, step.healCriteria.maxValue});
     if (kind == buffMana) amounts.insert(std::abs(step.manaBuff.manaAmount));
     if (kind == ensnare) keywords.insert("root");
@@ -301,7 +305,8 @@ TEST_F(CardSet, CardsDoWhatTheySayInEveryLanguage) {
         Steps steps;
         Append(steps, ability.activeAbilityLogic);
         Rules(steps, ability.targetCriteria)
-            .ExpectSaidBy(Translate(fmt::format("Card_Abilities/Ability_Desc{}-{}", card->uniqueId, i++)));
+            .ExpectSaidBy(
+                Translate(fmt::format("Card_Abilities/Ability_Desc{}-{}", card->uniqueId, i++)));
       }
     }
   }

@@ -30,8 +30,8 @@ void ExpectLegal(const PrebuiltDeck& deck) {
 
 TEST(DeckLists, EveryPoolHoldsEnoughLegalDecksWithNamesOfTheirOwn) {
   const std::pair<const char*, int> pools[] = {
-      {"practice", 4},    {"custom", 0},         {"ranked_wood", 1},     {"ranked_low", 1},
-      {"ranked_mid", 1},  {"ranked_high", 1},    {"closed_starter", 3}, {"closed_advanced", 2},
+      {"practice", 4},    {"custom", 0},      {"ranked_wood", 1},    {"ranked_low", 1},
+      {"ranked_mid", 1},  {"ranked_high", 1}, {"closed_starter", 3}, {"closed_advanced", 2},
       {"closed_boss", 4}, {"events", 1}};
   std::set<std::string> names;
   for (const auto& [file, least] : pools) {
