@@ -154,10 +154,10 @@ void AddTopBar(Node* root, GameMenuManager* menu) {
   menu->rankDisplay->rankText->SetFontSize(0.34f);
   menu->playerNameText = kit::AddLabel(
       bar, "PlayerName",
-      {.at = {-7.3f, 0.25f}, .size = {5, 0}, .role = Role::Heading, .align = Align::Left});
+      {.at = {-7.3f, 0.25f}, .size = {4.4f, 0}, .role = Role::Heading, .align = Align::Left});
   menu->ratingDescLabel = kit::AddLabel(
       bar, "RatingDescription",
-      {.at = {-6.35f, -0.23f}, .size = {5, 0}, .role = Role::Caption, .align = Align::Left});
+      {.at = {-6.35f, -0.23f}, .size = {3.5f, 0}, .role = Role::Caption, .align = Align::Left});
 
   menu->xpBoostTimer =
       kit::AddCounter(bar, "XpBoost", {.at = {1.25f, 0.02f}, .icon = "shop/xp_boost"});
@@ -231,7 +231,7 @@ Rect WarlordStand() {
 ClickButtonNavigation* BuildAdsButton(Node* parent, GameMenuManager* menu) {
   BuildScope scope;
   return kit::AddButton<NavButton>(parent, "AdsButton",
-                                   {.at = kit::Top(-0.4f, 1.95f),
+                                   {.at = kit::Top(-1.4f, 0.53f),
                                     .size = {2.6f, 0.8f},
                                     .term = "MainMenu/Buttons/FreeGems",
                                     .icon = Icon::Play,
