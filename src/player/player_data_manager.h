@@ -33,6 +33,7 @@ struct BalanceNewsData;
 struct BundleContents;
 struct GrantedPrizeData;
 struct ItemData;
+struct LeaderboardEntry;
 struct LocalNotification;
 struct NewsPieceData;
 struct OnlineBoosterData;
@@ -369,6 +370,9 @@ class PlayerDataManager : public Component, public PlayerContent, public PlayerP
   void RefreshFriendRequests(Completion done);
   // Completes one request that the other player has accepted.
   void UpdateFriendsResponses();
+  // The player's own entry; null when there is none, and after a failure.
+  void GetPlayerTournamentLeaderboard(const std::string& statistic,
+                                      std::function<void(const LeaderboardEntry*)> done);
 
   // ---- News, settings and tips (news.cpp, account/user_data_merge.cpp) ----
 
