@@ -1,0 +1,158 @@
+#include <gmock/gmock.h>
+
+#include "protocol/records/account_calls.h"
+#include "protocol/records/connection_result.h"
+#include "protocol/records/event_calls.h"
+#include "protocol/records/mines.h"
+#include "protocol/records/rating_tiers.h"
+#include "server/content/server_content.h"
+#include "server/events/event_schedule.h"
+#include "server/events/rewards.h"
+#include "server/functions/matches.h"
+#include "support/function_test.h"
+
+namespace sb {
+namespace {
+
+using Rewards = std::vector<OnlineTournamentReward>;
+
+class BackendEvents : public FunctionTest {
+ protected:
+  BackendEvents() { player.Gems().Earn(10'000); }
+
+  PlayerTimedEventData Enter(const std::string& id) { return Result<PlayerTimedEventData>("payEventEntrance", id); }
+  EventMatchResult Report(const std::string& id, bool win) {
+    return Result<EventMatchResult>("onBattleEventStageFinished", BattleStageArgs{id, win, 9999});
+  }
+  EventMatchResult Play(const std::string& id, bool win) {
+    Result<bool>("rankedGameStarted", "");
+    return Report(id, win);
+  }
+  PlayerTimedEventData Record(const std::string& id) {
+    return player.UserData().Get<std::map<std::string, PlayerTimedEventData>>("ActiveEvents")[id];
+  }
+  void PlayOut(const TimedEventMainData& event) {
+    Enter(event.uniqueId);
+    for (int stage = 0; stage < Count(event.stageData); ++stage) {
+      if (event.stageData[stage].prizeData) {
+        Result<PrizeStageResult>("onEventStageCompleted", PrizeStageArgs{event.uniqueId, stage});
+      } else {
+        Report(event.uniqueId, true);
+      }
+    }
+  }
+  void Collect(const OnlineTournamentReward& reward) { EXPECT_FALSE(Refuses("collectTournamentReward", reward)); }
+
+  const std::string character = Result<std::string>("grantNewWarlord", NewWarlordArgs{.WarlordId = "knight_warlord"});
+};
+
+TEST_F(BackendEvents, EveryDungeonCanBePlayedOutAndNamesOnlyWhatExists) {
+  for (const ScheduledEvent& scheduled : EventSchedule()) {
+    const TimedEventMainData& event = scheduled.event;
+    if (event.eventType == TimedEventType::Tournament || event.eventType == TimedEventType::ClosedDeck) continue;
+    SCOPED_TRACE(event.uniqueId);
+    for (const TimedEventStageData& stage : event.stageData) {
+      if (!stage.prizeData) {
+        EXPECT_THAT(ServerContent::Shipped().decks, testing::Contains(testing::Field(&DeckFacts::deckName, stage.enemyDeckID)));
+      } else if (stage.prizeData->prizeType == EventPrizeType::MineUnlock) {
+        EXPECT_TRUE(AuthoredMines().Find(stage.prizeData->catalogItem));
+      }
+    }
+    for (int week = 0; week < 3 && Refuses("payEventEntrance", event.uniqueId); ++week) Wait(std::chrono::weeks(1));
+    PlayOut(event);
+
+    // A warlord's chest stays until the warlord has been fetched.
+    if (event.eventType == TimedEventType::WarlordUnlock) {
+      EXPECT_FALSE(Record(event.uniqueId).EventCompletedFlag);
+      Result<std::string>("grantNewWarlord", NewWarlordArgs{.WarlordId = event.stageData.back().prizeData->catalogItem});
+      Result<ConnectionResult>("onPlayerConnected", PlayerConnectedArgs{});
+    }
+    EXPECT_TRUE(Record(event.uniqueId).EventCompletedFlag);
+    EXPECT_EQ(Refuses("payEventEntrance", event.uniqueId), !event.canPlayMultipleTimesFlag);
+  }
+}
+
+TEST_F(BackendEvents, EveryRewardCanBeCollected) {
+  const RewardTables& tables = AuthoredRewards();
+  for (const auto& ladder : {tables.arenaByWins, tables.tournamentByVictories, tables.seasonByTier}) {
+    for (const RewardStep& step : ladder) {
+      const OnlineTournamentReward reward{.tournamentDataId = NewId(), .prizes = step.prizes};
+      player.UserData().Set("PendingRewards", Rewards{reward});
+      Collect(reward);
+    }
+  }
+}
+
+TEST_F(BackendEvents, StagesAndAttemptsBoundWhatIsPaid) {
+  EXPECT_TRUE(Refuses("payEventEntrance", "Campaign2"));
+  EXPECT_TRUE(Refuses("onBattleEventStageFinished", BattleStageArgs{"Campaign1", true}));
+  Enter("Campaign1");
+  const PrizeStageArgs chest{"Campaign1", 1};
+  EXPECT_TRUE(Refuses("onEventStageCompleted", chest));
+  EXPECT_EQ(Report("Campaign1", true).XP, 121);
+  EXPECT_TRUE(Refuses("onBattleEventStageFinished", BattleStageArgs{"Campaign1", true}));
+
+  const int gems = player.Gems().Balance();
+  const Json first = Result<Json>("onEventStageCompleted", chest);
+  EXPECT_EQ(Result<Json>("onEventStageCompleted", chest), first);
+  EXPECT_EQ(player.Gems().Balance(), gems + first["PrizeResult"].get<int>());
+
+  for (int left = 2; left >= 0; --left) EXPECT_EQ(Report("Campaign1", false).attempts, left);
+  EXPECT_TRUE(Refuses("onBattleEventStageFinished", BattleStageArgs{"Campaign1", false}));
+  EXPECT_EQ(Enter("Campaign1").CurrentStage, 2);
+}
+
+TEST_F(BackendEvents, AnArenaRunIsFreeOnceADayAndPaysOnceWhatTheBackEndSays) {
+  EXPECT_EQ(Enter("ClosedDeck").AmountPaid, 0);
+  EXPECT_TRUE(Refuses("updateEndClosedDeck", "ClosedDeck"));
+  Play("ClosedDeck", true);
+  Report("ClosedDeck", true);
+  for (int loss = 0; loss < 3; ++loss) Play("ClosedDeck", false);
+  EXPECT_TRUE(Refuses("payEventEntrance", "ClosedDeck"));
+
+  Result<OnlineUpdateClosedDeckResponse>("updateEndClosedDeck", "ClosedDeck");
+  auto run = Result<OnlineUpdateClosedDeckResponse>("updateEndClosedDeck", "ClosedDeck");
+  EXPECT_EQ(std::tuple(run.WinCount, run.ArenaRuns, Count(run.Rewards)), std::tuple(1, 1, 1));
+
+  const int gems = player.Gems().Balance();
+  const int due = std::exchange(run.Rewards[0].prizes[0].prizeQuantity, 5000);
+  Collect(run.Rewards[0]);
+  Collect(run.Rewards[0]);
+  EXPECT_EQ(player.Gems().Balance(), gems + due);
+  EXPECT_GT(Enter("ClosedDeck").AmountPaid, 0);
+}
+
+TEST_F(BackendEvents, ATournamentRanksTheBestRunAndPaysWhenItsRoundIsOver) {
+  EXPECT_TRUE(Refuses("payEventEntrance", "Tournament"));
+  client.Register("Alda");
+  const int version = Enter("Tournament").EventVersion;
+  for (int match = 0; match < 11; ++match) Play("Tournament", match != 3);
+  Enter("Tournament");
+  const EventMatchResult last = Play("Tournament", false);
+  EXPECT_EQ(std::tuple(last.BestTournamentVictories, last.TournamentTotalVictories, last.CurrentTournamentVictories, last.XP),
+            std::tuple(9, 10, 0, 1));
+  EXPECT_EQ(player.Statistic("Tournament" + std::to_string(version)), 100'010);
+
+  EXPECT_THAT(Result<Rewards>("updateEndTournament", "Tournament"), testing::IsEmpty());
+  Wait(std::chrono::weeks(1));
+  Result<Rewards>("updateEndTournament", "Tournament");
+  const auto pending = Result<Rewards>("updateEndTournament", "Tournament");
+  ASSERT_EQ(Count(pending), 1);
+  EXPECT_EQ(std::tuple(pending[0].position, pending[0].eventVersion), std::tuple(0, version));
+}
+
+TEST_F(BackendEvents, ASeasonPaysOnceAndLegendsStartAgainFromTheThreshold) {
+  const int legendElo = AuthoredRatingTiers().legendElo;
+  SetRating(player, legendElo + 300);
+  Result<bool>("rankedGameStarted", "");
+  Result<OnlineRankedMatchResult>("onRankedMatchOver", RankedMatchArgs{.hasWon = 0.5f, .characterId = character});
+  EXPECT_THAT(Result<OnlineUpdateEndSeasonResponse>("updateEndSeason").Rewards, testing::IsEmpty());
+
+  Wait(std::chrono::days(70));
+  Result<OnlineUpdateEndSeasonResponse>("updateEndSeason");
+  const auto results = Result<OnlineUpdateEndSeasonResponse>("updateEndSeason");
+  EXPECT_EQ(std::tuple(Count(results.Rewards), results.NewRating, results.LegendPoints), std::tuple(1, legendElo, 300));
+}
+
+}  // namespace
+}  // namespace sb
