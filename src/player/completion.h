@@ -8,5 +8,6 @@
 namespace sb {
 
 using Completion = std::function<void(bool ok, const BackendError& error)>;
+using CodeCompletion = std::function<void(BackendErrorCode code)>;
 
 }  // namespace sb

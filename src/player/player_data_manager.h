@@ -337,11 +337,16 @@ class PlayerDataManager : public Component, public PlayerContent, public PlayerP
   // Once the back end has closed the run, its reward is announced and the event is reset.
   void RefreshClosedDeckFinished(std::function<void()> onComplete);
 
-  // ---- Mines and adverts ----
+  // ---- Mines and adverts (progress/mines.cpp, progress/adverts.cpp) ----
 
   // Shortest digging time first.
   void SortMines();
   bool AnyMineReadyToCollect() const;
+  void StartDigMine(std::shared_ptr<OnlineMineData> mine, CodeCompletion done);
+  // Of the current mine.
+  void CollectMineReward(CodeCompletion done);
+  // Takes its start time from the back end again.
+  void RefreshMine(std::shared_ptr<OnlineMineData> mine, CodeCompletion done);
   // Prepares the advert service.
   void UpdateAds();
   // Whether an advert can be shown now.
@@ -350,7 +355,17 @@ class PlayerDataManager : public Component, public PlayerContent, public PlayerP
   int GetMaxAds() const { return adSettings.value_or(AdSettingsData()).maxDailyAds; }
   void UpdateAdsPlayerData(std::function<void()> done = {});
 
-  // ---- Quests and achievements ----
+  // ---- Quests and achievements (progress/) ----
+
+  // The quests that have moved; null after a failure.
+  using QuestsUpdated = std::function<void(const std::vector<QuestProgress>* progress)>;
+  // The step to show next; null when the back end gave no answer.
+  using AchievementClaimed = std::function<void(bool granted, const AchievementProgress* next)>;
+
+  void UpdateQuests(QuestsUpdated done);
+  void CancelQuest(const QuestProgress& quest, std::function<void(bool ok)> done);
+  int GetNumberOfActiveQuests() const { return static_cast<int>(activeQuests.size()); }
+  void ClaimAchievement(const AchievementProgress& claim, AchievementClaimed done);
 
   // Older accounts kept each counter under a key of its own; those can be deleted on the way.
   void UploadOnlineQuestCountersData(bool deleteOldFields);
@@ -362,15 +377,37 @@ class PlayerDataManager : public Component, public PlayerContent, public PlayerP
   // Queues a notice for each pending reward that has had none in this run.
   void AnnouncePendingRewards();
   // After an error the reward is still pending.
-  void CollectTournamentReward(const OnlineTournamentReward& reward,
-                               std::function<void(BackendErrorCode)> done);
+  void CollectTournamentReward(const OnlineTournamentReward& reward, CodeCompletion done);
 
-  // ---- Friends, referrals and leaderboards ----
+  // ---- Friends and referrals (social/friends.cpp) ----
 
+  using RequestersKnown = std::function<void(const std::map<std::string, AccountInfo>& byId)>;
+
+  void SendFriendRequest(const std::string& nameOrEmail, CodeCompletion done);
+  void AcceptFriendRequest(const std::string& playerId, bool accept, CodeCompletion done);
   void RefreshFriendRequests(Completion done);
   // Completes one request that the other player has accepted.
   void UpdateFriendsResponses();
-  // The player's own entry; null when there is none, and after a failure.
+  // Null after a failure.
+  void GetFriends(std::function<void(const std::vector<FriendInfo>*)> done);
+  // A lookup that fails leaves the rest unknown.
+  void GetPendingFriendRequestsUserInfo(RequestersKnown done);
+  void DeleteFriend(const std::string& playerId, std::function<void(bool ok)> done);
+  void SendReferralRequest(const std::string& nameOrEmail, CodeCompletion done);
+  void CollectReferralGift(const std::string& entry, CodeCompletion done);
+
+  // ---- Leaderboards (social/leaderboards.cpp) ----
+
+  // Null after a failure.
+  using BoardFetched = std::function<void(const std::vector<LeaderboardEntry>* entries)>;
+
+  // Around the player.
+  void GetLeaderboard(const std::string& statistic, BoardFetched done);
+  void GetTopLeaderboard(const std::string& statistic, BoardFetched done);
+  void GetFriendsLeaderboard(const std::string& statistic, BoardFetched done);
+  void GetLeadeboardThisSeason(BoardFetched done);
+  void GetLeadeboardPreviousSeason(BoardFetched done);
+  // The player's own entry, or null.
   void GetPlayerTournamentLeaderboard(const std::string& statistic,
                                       std::function<void(const LeaderboardEntry*)> done);
 

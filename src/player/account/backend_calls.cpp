@@ -22,6 +22,10 @@ FailureHandler Fails(Completion done) {
   };
 }
 
+FailureHandler FailsWithCode(CodeCompletion done) {
+  return [done = std::move(done)](const BackendError& error) { done(error.code); };
+}
+
 FailureHandler LoggedFailure(Object* owner, std::string operation, FailureHandler onFailure) {
   return Guarded(owner, [=](const BackendError& error) {
     Log::Error("{} failed: {} {}", operation, error.code, error.message);

@@ -28,6 +28,7 @@ ServerFunctionRequest Recorded(ServerFunctionRequest request);
 
 // The failure handler that passes the error on as (false, error).
 FailureHandler Fails(Completion done);
+FailureHandler FailsWithCode(CodeCompletion done);
 
 // Logs the error under the operation's name before the handler hears of it.
 FailureHandler LoggedFailure(Object* owner, std::string operation, FailureHandler onFailure);

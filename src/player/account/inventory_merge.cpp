@@ -73,9 +73,4 @@ void DeserializeInventory(PlayerDataManager& playerData, const std::vector<Inven
   }
 }
 
-void PlayerDataManager::SortMines() {
-  std::ranges::stable_sort(availableMines, {},
-                           [](const auto& mine) { return mine->mineData.time; });
-}
-
 }  // namespace sb

@@ -105,7 +105,7 @@ void PlayerDataManager::AnnouncePendingRewards() {
 }
 
 void PlayerDataManager::CollectTournamentReward(const OnlineTournamentReward& reward,
-                                                std::function<void(BackendErrorCode)> done) {
+                                                CodeCompletion done) {
   const auto collect = [=, this](const std::vector<OnlineRewardResult>& prizes) {
     const auto isThisOne = [&](const auto& pending) {
       return pending.tournamentDataId == reward.tournamentDataId;
@@ -118,8 +118,7 @@ void PlayerDataManager::CollectTournamentReward(const OnlineTournamentReward& re
     done(BackendErrorCode::Success);
   };
   CallForResult<std::vector<OnlineRewardResult>>(
-      this, FunctionCall("collectTournamentReward", reward), collect,
-      [done](const BackendError& error) { done(error.code); });
+      this, FunctionCall("collectTournamentReward", reward), collect, FailsWithCode(done));
 }
 
 }  // namespace sb

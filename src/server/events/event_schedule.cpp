@@ -1,7 +1,6 @@
 #include "server/events/event_schedule.h"
 
-#include "base/files.h"
-#include "base/json.h"
+#include "base/content_file.h"
 #include "server/functions/calendar.h"
 #include "server/refusal.h"
 
@@ -26,11 +25,7 @@ TimedEventMainData ScheduledEvent::At(DateTime now) const {
 }
 
 const std::vector<ScheduledEvent>& EventSchedule() {
-  static const auto schedule = [] {
-    std::vector<ScheduledEvent> read;
-    ReadContentFile(ContentFolder() / "events/events.json", read);
-    return read;
-  }();
+  static const auto schedule = LoadContent<std::vector<ScheduledEvent>>("events/events.json");
   return schedule;
 }
 

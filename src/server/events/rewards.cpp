@@ -1,6 +1,6 @@
 #include "server/events/rewards.h"
 
-#include "base/files.h"
+#include "base/content_file.h"
 #include "server/call_context.h"
 #include "server/functions/function_table.h"
 #include "server/functions/pack_boxes.h"
@@ -65,11 +65,7 @@ std::vector<OnlineRewardResult> CollectTournamentReward(CallContext& call,
 }  // namespace
 
 const RewardTables& AuthoredRewards() {
-  static const RewardTables tables = [] {
-    RewardTables read;
-    ReadContentFile(ContentFolder() / "events/rewards.json", read);
-    return read;
-  }();
+  static const auto tables = LoadContent<RewardTables>("events/rewards.json");
   return tables;
 }
 

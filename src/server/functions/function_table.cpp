@@ -3,14 +3,18 @@
 namespace sb {
 
 // Each topic has a file of its own.
+void AddAchievementFunctions(FunctionTable& table);
 void AddArenaFunctions(FunctionTable& table);
 void AddBundleFunctions(FunctionTable& table);
 void AddCardTradeFunctions(FunctionTable& table);
 void AddConnectionFunctions(FunctionTable& table);
 void AddDeckFunctions(FunctionTable& table);
+void AddFriendFunctions(FunctionTable& table);
 void AddMatchFunctions(FunctionTable& table);
+void AddMineAndAdvertFunctions(FunctionTable& table);
 void AddNewsFunctions(FunctionTable& table);
 void AddPackFunctions(FunctionTable& table);
+void AddQuestFunctions(FunctionTable& table);
 void AddRegistrationFunctions(FunctionTable& table);
 void AddRewardFunctions(FunctionTable& table);
 void AddSeasonFunctions(FunctionTable& table);
@@ -22,14 +26,18 @@ void AddWarlordFunctions(FunctionTable& table);
 const FunctionTable& FunctionTable::Shipped() {
   static const FunctionTable shipped = [] {
     FunctionTable table;
+    AddAchievementFunctions(table);
     AddArenaFunctions(table);
     AddBundleFunctions(table);
     AddCardTradeFunctions(table);
     AddConnectionFunctions(table);
     AddDeckFunctions(table);
+    AddFriendFunctions(table);
     AddMatchFunctions(table);
+    AddMineAndAdvertFunctions(table);
     AddNewsFunctions(table);
     AddPackFunctions(table);
+    AddQuestFunctions(table);
     AddRegistrationFunctions(table);
     AddRewardFunctions(table);
     AddSeasonFunctions(table);

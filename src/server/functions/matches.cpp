@@ -14,6 +14,7 @@ namespace {
 
 constexpr char kMatchKey[] = "AnnouncedMatch";
 constexpr char kRatingKey[] = "Rating";
+constexpr char kTallyKey[] = "RatedTally";
 
 bool RankedGameStarted(CallContext& call, const std::string& opponentId) {
   // The computer is always an even match.
@@ -68,6 +69,8 @@ OnlineRankedMatchResult OnRankedMatchOver(CallContext& call, const RankedMatchAr
   answer.XP = GainExperience(call.caller, warlord, RankedMatchXp(won));
   answer.Reward = won ? PayForWin(call) : 0;
   MoveRating(call, match->opponentRating, args.hasWon, answer);
+  const RatedTally tally = RatedTallyOf(call.caller);
+  call.caller.PrivateData().Set(kTallyKey, RatedTally{tally.played + 1, tally.won + won});
   SaveAnnouncedMatch(call.caller, *match);
   return answer;
 }
@@ -80,6 +83,10 @@ std::optional<AnnouncedMatch> AnnouncedMatchOf(const Player& player) {
 
 void SaveAnnouncedMatch(const Player& player, const AnnouncedMatch& match) {
   player.PrivateData().Set(kMatchKey, match);
+}
+
+RatedTally RatedTallyOf(const Player& player) {
+  return player.PrivateData().Get<RatedTally>(kTallyKey);
 }
 
 int RatingOf(const Player& player) {

@@ -23,6 +23,13 @@ struct AnnouncedMatch {
 std::optional<AnnouncedMatch> AnnouncedMatchOf(const Player& player);
 void SaveAnnouncedMatch(const Player& player, const AnnouncedMatch& match);
 
+struct RatedTally {
+  int played = 0;
+  int won = 0;
+  SB_FIELDS(played, won)
+};
+
+RatedTally RatedTallyOf(const Player& player);
 int RatingOf(const Player& player);
 void SetRating(const Player& player, int rating);
 

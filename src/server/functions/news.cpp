@@ -1,6 +1,6 @@
 #include "server/functions/news.h"
 
-#include "base/files.h"
+#include "base/content_file.h"
 #include "server/functions/function_table.h"
 
 namespace sb {
@@ -15,11 +15,7 @@ void UpdatePlayerLastMessageRead(CallContext& call) {
 }  // namespace
 
 Bulletin PublishedBy(DateTime now) {
-  static const Bulletin authored = [] {
-    Bulletin read;
-    ReadContentFile(ContentFolder() / "server/news.json", read);
-    return read;
-  }();
+  static const auto authored = LoadContent<Bulletin>("server/news.json");
   Bulletin bulletin = authored;
   const auto isToCome = [now](const NewsPieceData& piece) {
     return piece.startDate.GetNormalDate() > now;

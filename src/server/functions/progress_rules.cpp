@@ -1,7 +1,6 @@
 #include "server/functions/progress_rules.h"
 
-#include "base/files.h"
-#include "base/json.h"
+#include "base/content_file.h"
 #include "protocol/records/rating_tiers.h"
 
 namespace sb {
@@ -16,11 +15,7 @@ int ProgressRules::RatingAfter(int rating, int opponentRating, float result) con
 }
 
 const ProgressRules& AuthoredProgressRules() {
-  static const ProgressRules rules = [] {
-    ProgressRules read;
-    ReadContentFile(ContentFolder() / "server/progress.json", read);
-    return read;
-  }();
+  static const auto rules = LoadContent<ProgressRules>("server/progress.json");
   return rules;
 }
 

@@ -10,6 +10,7 @@ struct ProgressRules {
   int startingGold = 0;
   int activeExpansions = 0;
   int maxDecksPerWarlord = 0;
+  int referralPacks = 0;  // For each of the two players.
 
   int startingRating = 0;  // Nobody falls below it.
   int ratingStake = 0;     // The most that one match can move a rating.
@@ -20,8 +21,9 @@ struct ProgressRules {
   AdSettingsData adverts;
   ConnectionSettingsData connection;
 
-  SB_FIELDS(startingGems, startingGold, activeExpansions, maxDecksPerWarlord, startingRating,
-            ratingStake, climberBonus, gemsPerWin, maxGemsFromWinsPerDay, adverts, connection)
+  SB_FIELDS(startingGems, startingGold, activeExpansions, maxDecksPerWarlord, referralPacks,
+            startingRating, ratingStake, climberBonus, gemsPerWin, maxGemsFromWinsPerDay, adverts,
+            connection)
 
   // The result is 1, 0.5 or 0.
   int RatingAfter(int rating, int opponentRating, float result) const;

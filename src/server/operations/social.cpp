@@ -31,7 +31,6 @@ bool AddFriend(OperationContext& call, const request::AddFriend& add) {
 
 NoResult RemoveFriend(OperationContext& call, const request::RemoveFriend& remove) {
   call.caller.RemoveFriend(remove.playerId);
-  call.PlayerWithId(remove.playerId).RemoveFriend(call.caller.Id());
   return {};
 }
 

@@ -1,16 +1,11 @@
 #include "server/shop/shop_rules.h"
 
-#include "base/files.h"
-#include "base/json.h"
+#include "base/content_file.h"
 
 namespace sb {
 
 const ShopRules& AuthoredShopRules() {
-  static const ShopRules rules = [] {
-    ShopRules read;
-    ReadContentFile(ContentFolder() / "server/shop.json", read);
-    return read;
-  }();
+  static const auto rules = LoadContent<ShopRules>("server/shop.json");
   return rules;
 }
 

@@ -20,7 +20,9 @@ class BackendEvents : public FunctionTest {
  protected:
   BackendEvents() { player.Gems().Earn(10'000); }
 
-  PlayerTimedEventData Enter(const std::string& id) { return Result<PlayerTimedEventData>("payEventEntrance", id); }
+  PlayerTimedEventData Enter(const std::string& id) {
+    return Result<PlayerTimedEventData>("payEventEntrance", id);
+  }
   EventMatchResult Report(const std::string& id, bool win) {
     return Result<EventMatchResult>("onBattleEventStageFinished", BattleStageArgs{id, win, 9999});
   }
@@ -41,30 +43,39 @@ class BackendEvents : public FunctionTest {
       }
     }
   }
-  void Collect(const OnlineTournamentReward& reward) { EXPECT_FALSE(Refuses("collectTournamentReward", reward)); }
+  void Collect(const OnlineTournamentReward& reward) {
+    EXPECT_FALSE(Refuses("collectTournamentReward", reward));
+  }
 
-  const std::string character = Result<std::string>("grantNewWarlord", NewWarlordArgs{.WarlordId = "knight_warlord"});
+  const std::string character =
+      Result<std::string>("grantNewWarlord", NewWarlordArgs{.WarlordId = "knight_warlord"});
 };
 
 TEST_F(BackendEvents, EveryDungeonCanBePlayedOutAndNamesOnlyWhatExists) {
   for (const ScheduledEvent& scheduled : EventSchedule()) {
     const TimedEventMainData& event = scheduled.event;
-    if (event.eventType == TimedEventType::Tournament || event.eventType == TimedEventType::ClosedDeck) continue;
+    if (event.eventType == TimedEventType::Tournament ||
+        event.eventType == TimedEventType::ClosedDeck)
+      continue;
     SCOPED_TRACE(event.uniqueId);
     for (const TimedEventStageData& stage : event.stageData) {
       if (!stage.prizeData) {
-        EXPECT_THAT(ServerContent::Shipped().decks, testing::Contains(testing::Field(&DeckFacts::deckName, stage.enemyDeckID)));
+        EXPECT_THAT(ServerContent::Shipped().decks,
+                    testing::Contains(testing::Field(&DeckFacts::deckName, stage.enemyDeckID)));
       } else if (stage.prizeData->prizeType == EventPrizeType::MineUnlock) {
         EXPECT_TRUE(AuthoredMines().Find(stage.prizeData->catalogItem));
       }
     }
-    for (int week = 0; week < 3 && Refuses("payEventEntrance", event.uniqueId); ++week) Wait(std::chrono::weeks(1));
+    for (int week = 0; week < 3 && Refuses("payEventEntrance", event.uniqueId); ++week)
+      Wait(std::chrono::weeks(1));
     PlayOut(event);
 
     // A warlord's chest stays until the warlord has been fetched.
     if (event.eventType == TimedEventType::WarlordUnlock) {
       EXPECT_FALSE(Record(event.uniqueId).EventCompletedFlag);
-      Result<std::string>("grantNewWarlord", NewWarlordArgs{.WarlordId = event.stageData.back().prizeData->catalogItem});
+      Result<std::string>(
+          "grantNewWarlord",
+          NewWarlordArgs{.WarlordId = event.stageData.back().prizeData->catalogItem});
       Result<ConnectionResult>("onPlayerConnected", PlayerConnectedArgs{});
     }
     EXPECT_TRUE(Record(event.uniqueId).EventCompletedFlag);
@@ -74,7 +85,8 @@ TEST_F(BackendEvents, EveryDungeonCanBePlayedOutAndNamesOnlyWhatExists) {
 
 TEST_F(BackendEvents, EveryRewardCanBeCollected) {
   const RewardTables& tables = AuthoredRewards();
-  for (const auto& ladder : {tables.arenaByWins, tables.tournamentByVictories, tables.seasonByTier}) {
+  for (const auto& ladder :
+       {tables.arenaByWins, tables.tournamentByVictories, tables.seasonByTier}) {
     for (const RewardStep& step : ladder) {
       const OnlineTournamentReward reward{.tournamentDataId = NewId(), .prizes = step.prizes};
       player.UserData().Set("PendingRewards", Rewards{reward});
@@ -129,7 +141,8 @@ TEST_F(BackendEvents, ATournamentRanksTheBestRunAndPaysWhenItsRoundIsOver) {
   for (int match = 0; match < 11; ++match) Play("Tournament", match != 3);
   Enter("Tournament");
   const EventMatchResult last = Play("Tournament", false);
-  EXPECT_EQ(std::tuple(last.BestTournamentVictories, last.TournamentTotalVictories, last.CurrentTournamentVictories, last.XP),
+  EXPECT_EQ(std::tuple(last.BestTournamentVictories, last.TournamentTotalVictories,
+                       last.CurrentTournamentVictories, last.XP),
             std::tuple(9, 10, 0, 1));
   EXPECT_EQ(player.Statistic("Tournament" + std::to_string(version)), 100'010);
 
@@ -145,13 +158,15 @@ TEST_F(BackendEvents, ASeasonPaysOnceAndLegendsStartAgainFromTheThreshold) {
   const int legendElo = AuthoredRatingTiers().legendElo;
   SetRating(player, legendElo + 300);
   Result<bool>("rankedGameStarted", "");
-  Result<OnlineRankedMatchResult>("onRankedMatchOver", RankedMatchArgs{.hasWon = 0.5f, .characterId = character});
+  Result<OnlineRankedMatchResult>("onRankedMatchOver",
+                                  RankedMatchArgs{.hasWon = 0.5f, .characterId = character});
   EXPECT_THAT(Result<OnlineUpdateEndSeasonResponse>("updateEndSeason").Rewards, testing::IsEmpty());
 
   Wait(std::chrono::days(70));
   Result<OnlineUpdateEndSeasonResponse>("updateEndSeason");
   const auto results = Result<OnlineUpdateEndSeasonResponse>("updateEndSeason");
-  EXPECT_EQ(std::tuple(Count(results.Rewards), results.NewRating, results.LegendPoints), std::tuple(1, legendElo, 300));
+  EXPECT_EQ(std::tuple(Count(results.Rewards), results.NewRating, results.LegendPoints),
+            std::tuple(1, legendElo, 300));
 }
 
 }  // namespace

@@ -1,0 +1,151 @@
+#include "player/account/backend_calls.h"
+#include "player/account/stored_values.h"
+#include "player/player_data_manager.h"
+#include "player/services/game_analytics.h"
+#include "protocol/records/pack_box.h"
+#include "protocol/records/progress_calls.h"
+
+namespace sb {
+namespace {
+
+using enum BackendErrorCode;
+
+// Finds another player's account by e-mail address or display name.
+void FindOtherPlayer(PlayerDataManager* playerData, const std::string& nameOrEmail,
+                     std::function<void(const std::string& playerId)> onFound,
+                     CodeCompletion done) {
+  request::GetAccountInfo lookup;
+  (nameOrEmail.find('@') == std::string::npos ? lookup.displayName : lookup.email) = nameOrEmail;
+  const auto check = [=](const AccountInfo& account) {
+    account.playerId == playerData->backendPlayerId ? done(Unknown) : onFound(account.playerId);
+  };
+  SendRequest(playerData, lookup, check, FailsWithCode(done));
+}
+
+// Being friends already is as good as becoming friends.
+void AddFriend(Object* owner, const std::string& playerId, std::function<void()> onFriends,
+               CodeCompletion onFailure) {
+  SendRequest(
+      owner, request::AddFriend{playerId},
+      [=](bool created) { created ? onFriends() : onFailure(Unknown); },
+      [=](const BackendError& error) {
+        error.code == AlreadyFriends ? onFriends() : onFailure(error.code);
+      });
+}
+
+}  // namespace
+
+void PlayerDataManager::SendFriendRequest(const std::string& nameOrEmail, CodeCompletion done) {
+  const auto ask = [=, this](const std::string& playerId) {
+    if (std::ranges::count(friends, playerId, &FriendInfo::playerId) > 0)
+      return done(AlreadyFriends);
+    const auto note = [=, this](bool recorded) {
+      if (recorded && std::ranges::count(friendsRequestsSent, playerId) == 0)
+        friendsRequestsSent.push_back(playerId);
+      done(recorded ? Success : Unknown);
+    };
+    // Whether one is pending is the back end's to say: it may have been declined since sign-in.
+    CallForResult<bool>(this, FunctionCall("sendFriendRequest", playerId), note,
+                        FailsWithCode(done));
+  };
+  FindOtherPlayer(this, nameOrEmail, ask, done);
+}
+
+void PlayerDataManager::AcceptFriendRequest(const std::string& playerId, bool accept,
+                                            CodeCompletion done) {
+  const auto forget = [=, this](bool ok, const BackendError& error) {
+    if (ok) {
+      std::erase(pendingFriendRequests, playerId);
+      pendingFriendRequestsUserInfos.erase(playerId);
+    }
+    done(error.code);
+  };
+  const auto answer = [=, this] {
+    CallForEffect(this, FunctionCall("updateFriendRequest", FriendRequestAnswer{playerId, accept}),
+                  forget);
+  };
+  accept ? AddFriend(this, playerId, answer, done) : answer();
+}
+
+void PlayerDataManager::RefreshFriendRequests(Completion done) {
+  const auto onAnswer = [this, done](const TextMap& values) {
+    const StoredValues data(values);
+    data.Read("pendingFriendsRequest", pendingFriendRequests);
+    data.Read("pendingFriendsResponse", pendingFriendResponses);
+    done(true, {});
+  };
+  SendRequest(this, request::GetUserData{{"pendingFriendsRequest", "pendingFriendsResponse"}},
+              onAnswer, Fails(done));
+}
+
+void PlayerDataManager::UpdateFriendsResponses() {
+  if (pendingFriendResponses.empty()) return;
+  const std::string playerId = pendingFriendResponses.front();
+  const auto forget = [=, this](const ServerFunctionResult&) {
+    std::erase(pendingFriendResponses, playerId);
+    std::erase(friendsRequestsSent, playerId);
+  };
+  AddFriend(
+      this, playerId,
+      [=, this] { CallFunction(this, FunctionCall("onFriendAdded", playerId), forget); },
+      [](BackendErrorCode) {});
+}
+
+void PlayerDataManager::GetFriends(std::function<void(const std::vector<FriendInfo>*)> done) {
+  SendRequest(
+      this, request::GetFriendsList{}, [=, this](const auto& list) { done(&(friends = list)); },
+      [done](const BackendError&) { done(nullptr); });
+}
+
+void PlayerDataManager::GetPendingFriendRequestsUserInfo(RequestersKnown done) {
+  const auto unknown = std::ranges::find_if(pendingFriendRequests, [this](const std::string& id) {
+    return !pendingFriendRequestsUserInfos.contains(id);
+  });
+  if (unknown == pendingFriendRequests.end()) return done(pendingFriendRequestsUserInfos);
+
+  const auto goOn = [this, done, playerId = *unknown](const AccountInfo& account) {
+    pendingFriendRequestsUserInfos[playerId] = account;
+    GetPendingFriendRequestsUserInfo(done);
+  };
+  SendRequest(this, request::GetAccountInfo{.playerId = *unknown}, goOn,
+              [this, done](const BackendError&) { done(pendingFriendRequestsUserInfos); });
+}
+
+void PlayerDataManager::DeleteFriend(const std::string& playerId,
+                                     std::function<void(bool ok)> done) {
+  const auto forget = [=, this](NoResult) {
+    std::erase_if(friends, [&](const FriendInfo& entry) { return entry.playerId == playerId; });
+    done(true);
+  };
+  SendRequest(this, request::RemoveFriend{playerId}, forget,
+              [done](const BackendError&) { done(false); });
+}
+
+void PlayerDataManager::SendReferralRequest(const std::string& nameOrEmail, CodeCompletion done) {
+  if (hasSentReferralRequest) return done(Unknown);
+  const auto name = [=, this](const std::string& referrerId) {
+    const auto receive = [=, this](const OnlineBoosterData& gift) {
+      hasSentReferralRequest = true;
+      GrantBooster(gift);
+      gameAnalytics->SendReferralRequestEvent(referrerId);
+      done(Success);
+    };
+    CallForResult<OnlineBoosterData>(
+        this, FunctionCall("sendReferralRequest", ReferralArgs{referrerId, playerName()}), receive,
+        FailsWithCode(done));
+  };
+  FindOtherPlayer(this, nameOrEmail, name, done);
+}
+
+void PlayerDataManager::CollectReferralGift(const std::string& entry, CodeCompletion done) {
+  const auto receive = [=, this](const OnlineBoosterData& gift) {
+    std::erase(pendingReferralGifts, entry);
+    GrantBooster(gift);
+    gameAnalytics->SendReferralReceivedEvent(entry);
+    done(Success);
+  };
+  CallForResult<OnlineBoosterData>(this, FunctionCall("collectReferralGift", entry), receive,
+                                   FailsWithCode(done));
+}
+
+}  // namespace sb

@@ -1,0 +1,101 @@
+// Friendship takes both sides: one asks, the other answers, and each adds the other to their list.
+#include "protocol/records/progress_calls.h"
+#include "server/call_context.h"
+#include "server/functions/function_table.h"
+#include "server/functions/pack_boxes.h"
+#include "server/functions/progress_rules.h"
+#include "server/refusal.h"
+
+namespace sb {
+namespace {
+
+constexpr int kMaxWaiting = 100;
+
+// A list of texts under one key of a player's data.
+class Roll {
+ public:
+  Roll(DataBag data, const char* key) : data(std::move(data)), key(key) {}
+
+  // False when it is there already, or there is no room.
+  bool Add(const std::string& entry) const {
+    auto entries = Entries();
+    if (std::ranges::count(entries, entry) > 0 || Count(entries) >= kMaxWaiting) return false;
+    entries.push_back(entry);
+    data.Set(key, entries);
+    return true;
+  }
+
+  // False when it was not there.
+  bool Remove(const std::string& entry) const {
+    auto entries = Entries();
+    const bool wasThere = std::erase(entries, entry) > 0;
+    data.Set(key, entries);
+    return wasThere;
+  }
+
+ private:
+  std::vector<std::string> Entries() const { return data.Get<std::vector<std::string>>(key); }
+
+  DataBag data;
+  const char* key;
+};
+
+Roll Sent(const Player& player) { return {player.UserData(), "friendsRequestsSent"}; }
+Roll Received(const Player& player) { return {player.UserData(), "pendingFriendsRequest"}; }
+Roll Accepted(const Player& player) { return {player.UserData(), "pendingFriendsResponse"}; }
+Roll Gifts(const Player& player) { return {player.ReadOnlyData(), "PendingReferralGifts"}; }
+
+bool SendFriendRequest(CallContext& call, const std::string& targetId) {
+  const Player target = call.PlayerWithId(targetId);
+  if (targetId == call.caller.Id() || call.caller.HasFriend(targetId)) return false;
+  if (!Received(target).Add(call.caller.Id())) return false;
+  Sent(call.caller).Add(targetId);
+  return true;
+}
+
+// An answer to a request that is no longer waiting changes nothing, so it can be repeated.
+void UpdateFriendRequest(CallContext& call, const FriendRequestAnswer& answer) {
+  const Player asker = call.PlayerWithId(answer.userBackendId);
+  if (!Received(call.caller).Remove(asker.Id())) return;
+  if (answer.accepted) {
+    Accepted(asker).Add(call.caller.Id());
+  } else {
+    Sent(asker).Remove(call.caller.Id());
+  }
+}
+
+void OnFriendAdded(CallContext& call, const std::string& friendId) {
+  Accepted(call.caller).Remove(friendId);
+  Sent(call.caller).Remove(friendId);
+}
+
+OnlineBoosterData GrantGift(const Player& player) {
+  return GrantPacks(player, ShopItemCategory::NormalBooster, CardArmy::Neutral,
+                    AuthoredProgressRules().referralPacks);
+}
+
+OnlineBoosterData SendReferralRequest(CallContext& call, const ReferralArgs& args) {
+  const Player referrer = call.PlayerWithId(args.other);
+  Require(referrer.Id() != call.caller.Id() && !call.caller.UserData().Has("ReferredPerson"),
+          "That referral cannot be made.");
+  call.caller.UserData().SetText("ReferredPerson", referrer.Id());
+  Gifts(referrer).Add(call.caller.Id());
+  return GrantGift(call.caller);
+}
+
+OnlineBoosterData CollectReferralGift(CallContext& call, const std::string& referredId) {
+  Require(Gifts(call.caller).Remove(referredId), "No such gift is waiting.");
+  return GrantGift(call.caller);
+}
+
+}  // namespace
+
+void AddFriendFunctions(FunctionTable& table) {
+  table.Add("sendFriendRequest", SendFriendRequest);
+  table.Add("updateFriendRequest", UpdateFriendRequest);
+  table.Add("onFriendAdded", OnFriendAdded);
+  table.Add("sendReferralRequest", SendReferralRequest);
+  table.Add("collectReferralGift", CollectReferralGift);
+}
+
+}  // namespace sb
