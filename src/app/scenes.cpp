@@ -3,6 +3,7 @@
 #include "battle/battle_layout.h"
 #include "collection/cards_menu/cards_menu_manager.h"
 #include "menu/game_menu_manager.h"
+#include "meta/shop/scene/shop_manager.h"
 #include "player/login/login_manager.h"
 #include "player/login/login_menu_manager.h"
 
@@ -22,6 +23,7 @@ SceneTable GameScenes() {
   scenes["CardsMenu"] = BuildCardsMenuScene;
 
   // The shop.
+  scenes["ShopMenu"] = BuildShopScene;
 
   // The battle.
   scenes["Battle"] = BuildBattleScene;

@@ -9,9 +9,16 @@ class GameMenuManager;
 
 class TimedOfferPopup : public PopupMenu {
  public:
-  GameMenuManager* manager = nullptr;
+  Node* closedCoffer = nullptr;
+  Node* openCoffer = nullptr;
+  Node* openCofferAnim = nullptr;
 
+  // Shuts the coffer, which springs open a moment after the popup has.
   void Setup();
+
+ private:
+  void OnOpened() override;
+  Routine OpenCofferAnim();
 };
 
 TimedOfferPopup* BuildTimedOfferPopup(Node* parent, GameMenuManager* menu);

@@ -1,0 +1,21 @@
+// The slots of the box that is shown.
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace sb {
+
+class PackToOpen;
+struct PackBoxData;
+
+class PackToOpenManager : public Component {
+ public:
+  std::vector<PackToOpen*> packToOpenSlots;
+
+  void Initialize(bool flashOn, const PackBoxData& box);
+  int GetIndexOfPack(const PackToOpen* pack) const;
+};
+
+}  // namespace sb

@@ -1,0 +1,423 @@
+// Buying and opening things in the shop, over a network that does not always play along.
+#include <gmock/gmock.h>
+
+#include "cards/model/raw_card_script.h"
+#include "collection/reveal/new_card_bought.h"
+#include "collection/reveal/new_cards_manager.h"
+#include "menu/scene/blocking_overlay.h"
+#include "meta/shop/counter/shop_counter_manager.h"
+#include "meta/shop/shop_database.h"
+#include "player/player_data_manager.h"
+#include "protocol/records/pack_box.h"
+#include "server/functions/calendar.h"
+#include "support/game_rig.h"
+#include "support/main_menu.h"
+#include "support/test_server.h"
+
+namespace sb {
+namespace {
+
+PlayerDataManager& Profile() { return *PlayerDataManager::singletonManager; }
+
+// What must be the same wherever the account is played.
+struct Wealth {
+  int gems = Profile().playerGems;
+  int gold = Profile().playerGold;
+  int packs = Profile().GetTotalUnopenedPacks();
+  int cards = 0;
+  bool boosted = Profile().IsXpBoostActive();
+  bool dealBought = Profile().dailyDealUsed();
+  std::vector<bool> emptySlots = Profile().packBoxData.front()->emptySlots;
+  std::map<std::string, int> copies;
+
+  Wealth() {
+    for (const OwnedCard& card : Profile().ownedCardsCollection.ownedCards) {
+      if (card.numberOfCopies > 0) copies[card.cardScript->uniqueId] = card.numberOfCopies;
+      cards += card.numberOfCopies;
+    }
+  }
+  bool operator==(const Wealth&) const = default;
+  friend std::ostream& operator<<(std::ostream& out, const Wealth& w) {
+    return out << fmt::format("{} gems, {} gold, {} packs, {} cards, boost {}, deal {}", w.gems,
+                              w.gold, w.packs, w.cards, w.boosted, w.dealBought);
+  }
+};
+
+// The days take turns at these.
+enum class Deal { Cards, Packs, Bundle };
+
+class Shop : public testing::Test {
+ protected:
+  void StartOnNewDevice() {
+    const DateTime now = game ? Clock::UtcNow() : DateTime();
+    game.reset();
+    game.emplace(GameRigOptions{.seed = ++devices,
+                                .connect = [this](const auto&) { return server.Connect(faults); }});
+    if (now > Clock::UtcNow()) game->clock.Advance(now - Clock::UtcNow());
+  }
+
+  void Enter(int gems = 3000, Deal deal = Deal::Packs) {
+    StartOnNewDevice();
+    EnterMainMenu(*game);
+    const Purse purse = server.PlayerWithId(Profile().backendPlayerId).Gems();
+    purse.Spend(purse.Balance());
+    purse.Earn(gems);
+    while (DayNumber(Clock::UtcNow()) % 3 != static_cast<int>(deal))
+      game->clock.Advance(std::chrono::days(1));
+    SignInAgain();
+    OpenShop();
+  }
+
+  void SignInAgain() {
+    game->Restart();
+    WaitForMainMenu(*game);
+  }
+
+  void OpenShop() {
+    game->LoadScene("ShopMenu");
+    game->Run(1.1);
+  }
+
+  void Answer(const std::string& popup) {
+    game->WaitFor(popup + "/Ok");
+    game->Run(0.4);
+    game->Tap(popup + "/Ok");
+    game->Run(0.4);
+  }
+
+  // Returns how many there were.
+  int AnswerPopups() {
+    for (int answered = 0;; ++answered) {
+      game->WaitUntil("the answer", [] { return !BlockingOverlay::singletonOverlay->isSpinning; });
+      game->Run(1.5);
+      if (!game->IsOn("Ok")) return answered;
+      game->PressKey(Key::Back);
+    }
+  }
+
+  void Buy(const std::string& slot) {
+    game->Tap(slot + "/Buy");
+    AnswerPopups();
+  }
+
+  void Redeem(const std::string& code) {
+    game->Tap("Coupons");
+    game->Tap("Code");
+    game->Type(code);
+    game->Tap("Redeem");
+  }
+
+  void GoToTheBox() {
+    game->Tap("ArrowRight");
+    game->WaitFor("ArrowLeft");
+  }
+
+  void OpenWithTheBackKey(int slot) {
+    game->Tap(fmt::format("Pack{}", slot));
+    game->WaitFor("NewCard4");
+    game->Run(1);
+    game->PressKey(Key::Back);
+    game->WaitFor("FinishReview");
+    game->PressKey(Key::Back);
+    game->Run(1.2);
+  }
+
+  void BeginOffer(std::string_view id) {
+    Profile().shopDatabase->OnStartOffer(id, false);
+    OpenShop();
+  }
+
+  void ExpectTheSameEverywhere() {
+    const Wealth here;
+    SignInAgain();
+    EXPECT_EQ(Wealth(), here) << "after a restart";
+
+    bool registered = false;
+    Profile().RegisterToBackend("Alda", "long secret", "a@b.example",
+                                [&](bool ok, const BackendError&) { registered = ok; });
+    game->WaitUntil("the registration", [&] { return registered; });
+    StartOnNewDevice();
+    game->WaitForScene("LoginMenu");
+    game->Tap("Login");
+    game->Tap("Username");
+    game->Type("Alda");
+    game->Tap("Password");
+    game->Type("long secret");
+    game->Tap("Play");
+    WaitForMainMenu(*game);
+    EXPECT_EQ(Wealth(), here) << "on a second device";
+  }
+
+  int Requests(const std::string& name) const { return std::ranges::count(faults->requests, name); }
+
+  TestServer server;
+  std::shared_ptr<NetworkFaults> faults = std::make_shared<NetworkFaults>();
+  std::optional<GameRig> game;
+  std::uint64_t devices = 0;
+};
+
+TEST_F(Shop, APackIsBoughtAndOpenedAndItsFirstCopiesAreMarkedNew) {
+  Enter();
+  const Wealth before;
+  game->Tap("Slot2/Buy");
+  Answer("PurchasePopup");
+  game->WaitForText("2720");
+  GoToTheBox();
+  game->Tap("Pack7");
+  game->WaitFor("NewCard0");
+  game->Run(0.7);
+
+  Wealth expected = before;
+  int firstCopies = 0;
+  for (int slot = 0; slot < 5; ++slot) {
+    const std::string name = fmt::format("NewCard{}", slot);
+    EXPECT_FALSE(game->IsOn("FinishReview"));
+    game->Tap(name);
+    const RawCardScript* card = game->Find<NewCardBought>(name)->rawCardData;
+    game->WaitForText(card->GetLocalizedCardName());
+    ++expected.copies[card->uniqueId];
+    if (before.copies.contains(card->uniqueId)) continue;
+    ++firstCopies;
+    EXPECT_TRUE(
+        std::ranges::find(Profile().ownedCardsCollection.ownedCards, card, &OwnedCard::cardScript)
+            ->isNewCard);
+  }
+  EXPECT_GT(firstCopies, 0);
+
+  game->WaitFor("FinishReview");
+  game->Hold("Share", 0.5);
+  game->Run(1);
+  EXPECT_TRUE(game->IsOn("FinishReview"));
+  game->Tap(Vec2(-5, 4));
+  game->Run(1.2);
+  EXPECT_FALSE(game->IsOn("NewCard0"));
+  EXPECT_FALSE(game->IsOn("Pack7"));
+
+  expected.gems -= 280;
+  expected.packs += 2;
+  expected.cards += 5;
+  expected.emptySlots[7] = true;
+  EXPECT_EQ(Wealth(), expected);
+  EXPECT_EQ(Profile().openedBoostersCount, 1);
+  game->Tap("Header/Back");
+  WaitForMainMenu(*game);
+  ExpectTheSameEverywhere();
+}
+
+TEST_F(Shop, AnEmptiedBoxIsRefilledOnTheNextVisitAndTheBackKeyLeadsOut) {
+  Enter();
+  Buy("Slot3");
+  GoToTheBox();
+  for (int slot = 0; slot < PackBoxData::kSlots; ++slot) OpenWithTheBackKey(slot);
+  EXPECT_TRUE(Profile().packBoxData.front()->legendaryFound);
+  EXPECT_FALSE(game->IsOn("Pack0"));
+
+  game->PressKey(Key::Back);
+  game->WaitFor("ArrowRight");
+  game->PressKey(Key::Back);
+  WaitForMainMenu(*game);
+  game->Tap("Shop");
+  game->WaitForScene("ShopMenu");
+  game->WaitFor("Pack0");
+
+  GoToTheBox();
+  game->Tap("Pack0");
+  EXPECT_TRUE(game->Shows("no packs"));
+  game->Run(2.2);
+  EXPECT_FALSE(game->Shows("no packs"));
+  EXPECT_EQ(Requests("openBooster"), PackBoxData::kSlots);
+}
+
+TEST_F(Shop, OfTooManyCardsTheRarestAreDealtAndNoneTurnsOverInFlight) {
+  Enter();
+  std::vector<const RawCardScript*> cards;
+  for (const int rarity : {1, 1, 2, 4, 1, 3}) {
+    cards.push_back(
+        *std::ranges::find(Profile().fullCardCollection, rarity, &RawCardScript::cardRarity));
+  }
+  auto* reveal = game->Find<NewCardsManager>("NewCards");
+  const RoutineHandle dealing = reveal->Start(reveal->DisplayNewCards(cards, {}, CardArmy::Orcs));
+  EXPECT_FALSE(reveal->AutoRevealCards());
+  game->Run(1);
+  EXPECT_TRUE(dealing.IsRunning());
+  EXPECT_TRUE(reveal->AutoRevealCards());
+  game->Run(1);
+  EXPECT_FALSE(dealing.IsRunning());
+
+  std::vector<int> rarities;
+  for (const NewCardBought* slot : reveal->newCardSlots) rarities.push_back(slot->cardRarity());
+  EXPECT_THAT(rarities, testing::ElementsAre(4, 3, 2, 1, 1));
+}
+
+class DailyDeal : public Shop, public testing::WithParamInterface<Deal> {};
+
+TEST_P(DailyDeal, CostsThePriceShownAndIsGoneAsSoonAsItIsPaid) {
+  Enter(3000, GetParam());
+  const Wealth before;
+  const int price = Profile().shopDatabase->dailyItems.front()->price;
+  game->Tap("DailyDeal");
+  game->Tap(Label(std::to_string(price)));
+  game->WaitFor("PurchasePopup");
+  EXPECT_FALSE(game->IsOn("DailyDeal"));
+  AnswerPopups();
+
+  const Wealth after;
+  EXPECT_EQ(after.gems, before.gems - price);
+  EXPECT_GT(after.packs + after.cards, before.packs + before.cards);
+  EXPECT_TRUE(after.dealBought);
+  ExpectTheSameEverywhere();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shop, DailyDeal, testing::Values(Deal::Cards, Deal::Packs, Deal::Bundle));
+
+TEST_F(Shop, ABundleAndACouponShowWhatTheyHeld) {
+  Enter();
+  BeginOffer("Introductory bundle");
+  const Wealth before;
+  EXPECT_TRUE(game->Shows("48h left"));
+  EXPECT_FALSE(game->IsOn("Slot1/Buy"));
+  game->Tap("Slot2/Buy");
+  Answer("PurchasePopup");
+  Answer("CardPopup");
+  game->WaitForText("Days added: 2");
+  Answer("XpBoostPopup");
+  EXPECT_EQ(Wealth().gems, before.gems - 250);
+
+  Redeem(" sixbanners");
+  EXPECT_GE(AnswerPopups(), 3);
+  Redeem("SIXBANNERS");
+  game->WaitForText("not valid");
+
+  const Wealth after;
+  EXPECT_EQ(after.gems, before.gems - 250 + 100);
+  EXPECT_EQ(after.packs, before.packs + 4);
+  EXPECT_EQ(after.cards, before.cards + 3);
+  EXPECT_TRUE(after.boosted);
+  ExpectTheSameEverywhere();
+}
+
+TEST_F(Shop, TheOfferIsAnnouncedCountsDownOnlyWhereItBelongsAndRunsOut) {
+  StartOnNewDevice();
+  EnterMainMenu(*game, {.army = CardArmy::Orcs});
+  Profile().shopDatabase->OnPlayerRegister();
+  game->WaitFor("ClosedCoffer");
+  game->WaitFor("OpenCoffer");
+  Answer("TimedOfferPopup");
+
+  OpenShop();
+  EXPECT_TRUE(game->IsOn("Slot2"));
+  EXPECT_FALSE(game->IsOn("Slot3"));
+  game->Tap("DailyDeal");
+  game->Run(61);
+  EXPECT_EQ(std::ranges::count(game->Texts(), "71h left"), 1);
+  EXPECT_TRUE(game->IsOn("SpecialOffer/TimeLeft"));
+  EXPECT_EQ(ShopCounterManager::GetTimeString(45), "45m left");
+  EXPECT_EQ(ShopCounterManager::GetTimeString(0), "");
+
+  game->clock.Advance(std::chrono::days(3));
+  OpenShop();
+  EXPECT_FALSE(game->IsOn("SpecialOffer"));
+  game->Minimise(std::chrono::seconds(1));
+  game->WaitForScene("Intro");
+}
+
+struct Mishap {
+  const char* what;
+  const char* request;
+  Fault fault;
+  int gems, packs, cards;  // The change after signing in again.
+};
+
+TEST_F(Shop, ALostRequestOrAnswerLeavesEitherTheGoodsOrTheMoney) {
+  using enum Fault;
+  const Mishap mishaps[] = {
+      {"Boosters", "PurchaseItem", LoseRequest, 0, 0, 0},
+      {"Boosters", "PurchaseItem", LoseAnswer, -280, 3, 0},
+      {"DailyDeal", "PurchaseItem", LoseRequest, 0, 0, 0},
+      {"DailyDeal", "PurchaseItem", LoseAnswer, -60, 0, 1},
+      {"SpecialOffer", "PurchaseItem", LoseRequest, 0, 0, 0},
+      {"SpecialOffer", "PurchaseItem", LoseAnswer, -250, 2, 1},
+      {"SpecialOffer", "onBundlePurchased", LoseRequest, -250, 2, 1},
+      {"SpecialOffer", "onBundlePurchased", LoseAnswer, -250, 2, 1},
+      {"Coupons", "redeemCoupon", LoseRequest, 0, 0, 0},
+      {"Coupons", "redeemCoupon", LoseAnswer, 100, 2, 2},
+      {"Pack0", "openBooster", LoseRequest, 0, 0, 0},
+      {"Pack0", "openBooster", LoseAnswer, 0, 0, 0},
+      {"Pack0", "UnlockContainer", LoseRequest, 0, 0, 0},
+      {"Pack0", "UnlockContainer", LoseAnswer, 0, -1, 5},
+  };
+  Enter(3000, Deal::Cards);
+  BeginOffer("Introductory bundle");
+  for (const Mishap& mishap : mishaps) {
+    const std::string what = mishap.what;
+    SCOPED_TRACE(fmt::format("{} {} {}", what, mishap.request, static_cast<int>(mishap.fault)));
+    const Wealth before;
+    faults->Next(mishap.request, mishap.fault);
+    if (what != "Pack0" && game->IsOn("ArrowLeft")) game->Tap("ArrowLeft");
+    game->Run(1);
+    if (what == "Coupons") {
+      Redeem("SIXBANNERS");
+    } else if (what == "Pack0") {
+      game->Tap(what);
+    } else {
+      game->Tap(what);
+      game->Tap(what == "DailyDeal" ? "Slot1/Buy" : "Slot2/Buy");
+    }
+    Answer("ErrorPopup");
+    game->Tap("Header/Back");
+    game->WaitForScene("GameMenu");
+
+    SignInAgain();
+    const Wealth after;
+    EXPECT_EQ(after.gems - before.gems, mishap.gems);
+    EXPECT_EQ(after.packs - before.packs, mishap.packs);
+    EXPECT_EQ(after.cards - before.cards, mishap.cards);
+    OpenShop();
+  }
+}
+
+TEST_F(Shop, AnOpeningThatTimesOutCanBeLeftAndItsLateAnswerStillCounts) {
+  Enter();
+  Buy("Slot2");
+  GoToTheBox();
+  const Wealth before;
+  BlockingOverlay::singletonOverlay->autoStopSeconds = 6;
+  faults->answerDelay = 5;
+  game->Tap("Pack3");
+  Answer("ErrorPopup");
+  EXPECT_EQ(Wealth(), before);
+  game->Tap("Header/Back");
+  game->WaitForScene("GameMenu");
+  faults->answerDelay = 0;
+  game->Run(5);
+
+  const Wealth after;
+  EXPECT_EQ(after.packs, before.packs - 1);
+  EXPECT_EQ(after.cards, before.cards + 5);
+  SignInAgain();
+  EXPECT_EQ(Wealth(), after);
+}
+
+TEST_F(Shop, TwoRequestsAtOnceCannotSpendTheSameGems) {
+  Enter(150);
+  const Wealth before;
+  auto* counter = game->Find<ShopCounterManager>("Counter");
+  for (int click = 0; click < 2; ++click) {
+    counter->ClickBuyShopItem(Profile().shopDatabase->boosters.front(), false);
+  }
+  EXPECT_EQ(AnswerPopups(), 2);
+
+  // With too few gems nothing is sent or said.
+  game->Tap("Slot1/Buy");
+  EXPECT_EQ(AnswerPopups(), 0);
+  EXPECT_EQ(Requests("PurchaseItem"), 2);
+
+  const Wealth after;
+  EXPECT_EQ(after.gems, 50);
+  EXPECT_EQ(after.packs, before.packs + 1);
+  SignInAgain();
+  EXPECT_EQ(Wealth(), after);
+}
+
+}  // namespace
+}  // namespace sb
