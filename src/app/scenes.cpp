@@ -3,6 +3,7 @@
 #include "battle/battle_layout.h"
 #include "collection/cards_menu/cards_menu_manager.h"
 #include "menu/game_menu_manager.h"
+#include "menu/tutorial/story_scenes.h"
 #include "meta/shop/scene/shop_manager.h"
 #include "player/login/login_manager.h"
 #include "player/login/login_menu_manager.h"
@@ -15,6 +16,10 @@ SceneTable GameScenes() {
   // Starting and signing in.
   scenes["Intro"] = BuildIntroScene;
   scenes["LoginMenu"] = BuildLoginMenuScene;
+
+  // The tutorial, whose stages are battles.
+  scenes["PreTutorial"] = BuildPreTutorialScene;
+  scenes["PostTutorial"] = BuildPostTutorialScene;
 
   // The main menu.
   scenes["GameMenu"] = BuildGameMenuScene;

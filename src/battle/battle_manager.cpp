@@ -9,6 +9,7 @@
 #include "battle/input/pointer_gesture.h"
 #include "battle/online/reconnection.h"
 #include "battle/queue/action_pump.h"
+#include "battle/tutorial/battle_tutorial.h"
 #include "board/battle_anims.h"
 #include "board/cemetery_manager.h"
 #include "board/clock_manager.h"
@@ -104,6 +105,7 @@ void BattleManager::HaltMatch() {
   setup->StopAllRoutines();
   opening->Abort();
   turns->StopAllRoutines();
+  tutorial->Halt();
   reconnection->StopAllRoutines();
   clockManager->StopClock();
 

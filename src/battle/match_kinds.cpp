@@ -1,15 +1,10 @@
 // What depends on the kind of match.
+#include "base/one_of.h"
 #include "battle/battle_manager.h"
 
 namespace sb {
 
 using enum MatchType;
-
-namespace {
-
-bool IsOneOf(MatchType type, auto... types) { return ((type == types) || ...); }
-
-}  // namespace
 
 bool BattleManager::IsNetworkedGame() const {
   return IsOneOf(matchType, Ranked, Practice, Tournament, DirectDuel, ClosedDeck);

@@ -35,7 +35,7 @@ void BattleManager::ActivateBothWarlordAbilities() {
 
 int BattleManager::GetWarlordActiveAbility(bool isPlayer) const {
   if (const TutorialStage* stage = tutorial->CurrentStage())
-    return stage->showWarlordAbility ? 0 : 1;
+    return stage->showWarlordAbility ? 0 : -1;
 
   const DeckAndWarlordData& side = GetRawBattleData(isPlayer);
   const RawCardScript& warlord = *GetHero(isPlayer)->rawCardData;
@@ -47,7 +47,7 @@ int BattleManager::GetWarlordActiveAbility(bool isPlayer) const {
 
 int BattleManager::GetWarlordPassiveAbility(bool isPlayer) const {
   if (const TutorialStage* stage = tutorial->CurrentStage())
-    return stage->showWarlordPassive ? 0 : 1;
+    return stage->showWarlordPassive ? 0 : -1;
 
   const DeckAndWarlordData& side = GetRawBattleData(isPlayer);
   const bool unlocked = UnlockedSkill(GetHero(isPlayer)->rawCardData->heroTrait,

@@ -1,25 +1,54 @@
-// Plays the steps of a tutorial's scripted turns, and points at those that are the player's.
+// Plays the steps of a tutorial's scripted turns, and points at those that are the player's. A step
+// that cannot be carried out is logged and skipped, so a script never holds the battle up.
 #pragma once
+
+#include "base/math.h"
+#include "board/card_list.h"
 
 namespace sb {
 
 class BattleManager;
 class CardScript;
+class RawCardScript;
+enum class PositionReference;
+enum class PositionRelation;
+struct ScriptedAction;
+struct ScriptedActionData;
 struct TurnScriptedData;
 
 class AiScripted {
  public:
   int actionCounter = 0;  // The next step of this turn's script.
+  int currentTurn = 0;
 
-  // Plays the next step. True when more follow.
+  // A later turn begins at its first step.
+  void UpdateTurn(int turnCounter);
+  bool FinishedScriptedActionsInTurn(const TurnScriptedData& turnData) const;
+
+  // Plays the next step. False when it is the player's, or when none follows.
   bool PlayScriptedTurn(BattleManager& manager, const TurnScriptedData& turnData, int turnCounter);
-  float GetDelay(BattleManager& manager, const TurnScriptedData& turnData, int turnCounter,
-                 bool delayBefore);
+  // Before the next step, or after the last one played.
+  float GetDelay(const TurnScriptedData& turnData, int turnCounter, bool delayBefore);
   void PlayerChoiceAction() { ++actionCounter; }
   bool CheckIfWaitingToClickCard(BattleManager& manager, const TurnScriptedData& turnData,
                                  int turnCounter, const CardScript* cardClicked);
   bool CheckIfWaitingToUseAbility(BattleManager& manager, const TurnScriptedData& turnData,
                                   int turnCounter, const CardScript* cardSelected);
+
+  static void ExecuteAction(BattleManager& manager, const ScriptedAction& action);
+  static void ShowPlayerActionAnim(BattleManager& manager, const ScriptedAction& playerAction);
+
+  // The acting card or the target that an entry means; null when there is none.
+  static CardScript* GetActingCard(const BattleManager& manager,
+                                   const ScriptedActionData& actionData, bool acting);
+  // The first of that definition, or else the first.
+  static CardScript* GetChosenCard(const CardList& availableUnits,
+                                   const RawCardScript* chosenMinion);
+  static Vec2 GetTipPosition(const BattleManager& manager, PositionReference positionReference,
+                             PositionRelation positionRelation, const RawCardScript* referenceUnit);
+
+ private:
+  const ScriptedAction* AwaitedStep(const TurnScriptedData& turnData, int turnCounter);
 };
 
 }  // namespace sb

@@ -57,13 +57,48 @@ struct ScriptedActionData {
                                 const CardScript* targetCard) const;
 };
 
+enum class PositionReference {
+  Center = 0,
+  EnemyWarlord = 10,
+  PlayerWarlord = 20,
+  EnemyMinion = 30,
+  PlayerMinion = 40,
+  EnemyCardInHand = 50,
+  PlayerCardInHand = 60,
+  EnemyMana = 70,
+  PlayerMana = 80,
+  EndTurn = 90,
+  ActiveAbility = 100,
+  ChatButton = 110,
+  Cemetery = 120
+};
+BOOST_DESCRIBE_ENUM(PositionReference, Center, EnemyWarlord, PlayerWarlord, EnemyMinion,
+                    PlayerMinion, EnemyCardInHand, PlayerCardInHand, EnemyMana, PlayerMana, EndTurn,
+                    ActiveAbility, ChatButton, Cemetery)
+
+enum class PositionRelation { Exact = 0, LeftOf = 10, RightOf = 20 };
+BOOST_DESCRIBE_ENUM(PositionRelation, Exact, LeftOf, RightOf)
+
+struct TutorialTipParams {
+  PositionReference positionReference = PositionReference::Center;
+  PositionRelation positionRelation = PositionRelation::Exact;
+  bool showLeftArrow = false;
+  bool showRightArrow = false;
+  float tipDuration = 0;
+  bool waitForTip = false;      // The script goes on when the tip is gone.
+  bool preventSkipTip = false;  // A tap does not close it.
+};
+
 struct ScriptedAction {
   SoundAsset sound;
   float waitBefore = 0;
   float waitAfter = 0;
   std::string textReference;
+  TutorialTipParams smallTipParams;
   bool playerAction = false;  // The player may then make a move that matches any entry below.
   std::vector<ScriptedActionData> scriptedActionData;
+
+  std::string GetLocalizedText() const;
 };
 
 struct TurnScriptedData {
@@ -71,5 +106,8 @@ struct TurnScriptedData {
   bool dontDrawCard = false;
   std::vector<ScriptedAction> scriptedActions;
 };
+
+// The form is described in docs/content.md.
+void ReadJson(const JsonCursor& json, TurnScriptedData& turn);
 
 }  // namespace sb

@@ -70,7 +70,6 @@ Routine BattleEnding::BattleFinished(int startingPlayerXP) {
 
   manager->playerHand->HideHand();
   manager->enemyHand->HideHand();
-  if (manager->IsTutorial()) manager->tutorial->HideTips();
   co_await Seconds(manager->globalVars.introStageStepTime);
 
   if (!manager->IsTutorial()) {

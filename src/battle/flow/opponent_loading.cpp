@@ -5,6 +5,7 @@
 #include "battle/flow/battle_setup.h"
 #include "battle/online/online_battle.h"
 #include "battle/overlay/enemy_prebattle_script.h"
+#include "board/card/card_script.h"
 #include "board/player_manager.h"
 #include "cards/content/game_content.h"
 #include "cards/decks/card_deck.h"
@@ -195,7 +196,8 @@ std::vector<const RawCardScript*> BattleSetup::GetCardListFromIds(
 void BattleSetup::BringEnemyToBoard(bool ignoreMercs) {
   const DeckAndWarlordData& enemy = manager->enemyRawBattleData;
   SetupFullHero(enemy, false);
-  manager->enemyManager->SetName(enemy.deckName, false);
+  manager->enemyManager->SetName(
+      manager->IsTutorial() ? manager->GetHero(false)->cardName() : enemy.deckName, false);
   manager->CreateDeck(enemy.cardLibrary, false, ignoreMercs);
 }
 

@@ -115,9 +115,9 @@ Routine TurnEngine::PlayAi() {
     const TurnScriptedData* script = manager->tutorial->CurrentTurnScript();
     if (script && script->scriptedTurn) {
       AiScripted& scripted = *manager->aiScriptedmanager;
-      co_await Seconds(scripted.GetDelay(*manager, *script, manager->turnCounter, true));
+      co_await Seconds(scripted.GetDelay(*script, manager->turnCounter, true));
       moved = scripted.PlayScriptedTurn(*manager, *script, manager->turnCounter);
-      co_await Seconds(scripted.GetDelay(*manager, *script, manager->turnCounter, false));
+      co_await Seconds(scripted.GetDelay(*script, manager->turnCounter, false));
     } else {
       co_await Seconds(1);
       moved = manager->aiManager->PlayTurn(*manager, false);

@@ -74,7 +74,9 @@ void CardInspector::Forget(const CardScript* card) {
 
 void CardInspector::DisplayActiveAbility(CardScript* card) {
   if (!manager->IsDuringBattle(false) || waitingToResolveActiveAbilityFlag) return;
-  if (cardSelected && manager->tutorial->IsWaitingToUseAbility(cardSelected)) return;
+  if (cardSelected && cardSelected != card &&
+      manager->tutorial->IsWaitingToUseAbility(cardSelected))
+    return;
 
   if (cardSelected && cardSelected != card) cardSelected->StopDisplayingActiveAbility();
   cardSelected = card;

@@ -9,12 +9,23 @@
 namespace sb {
 
 class CardScript;
+class TutorialPointer;
+class TutorialTipScript;
+class VarorizTipScript;
+struct SmallTipData;
 struct TurnScriptedData;
 struct TutorialStage;
+struct TutorialTip;
 
 class BattleTutorial : public BattleConcern {
  public:
   using BattleConcern::BattleConcern;
+
+  // Only in a tutorial.
+  TutorialTipScript* smallTutorialTip = nullptr;
+  TutorialTipScript* tutorialTip = nullptr;
+  VarorizTipScript* varorizTip = nullptr;
+  TutorialPointer* tutorialPointer = nullptr;
 
   bool finishedTutorialTurnStartActions = true;
 
@@ -39,6 +50,8 @@ class BattleTutorial : public BattleConcern {
 
   // These may be called in any match.
   void StopPointer();
+  // The match is over: the script, its tips and the opening stop where they are.
+  void Halt();
   // The player's attack, play or ability has resolved.
   void OnPlayerMoved();
   // Goes on with the script if it was waiting for a click on this card.
@@ -47,11 +60,14 @@ class BattleTutorial : public BattleConcern {
   // These only in a tutorial.
   void TutorialSetup();
   Routine ExecutePlayerTurnScriptedActions();
+  void ShowTutorialTip(const SmallTipData& tipData, bool useVarorizl);
+  void FinishWaitingForTutorialTip() { waitingForTutorialTipFlag = false; }
   bool CanSkipStage() const;
-  void HideTips();
   // After the last deaths: the lesson, or the same stage again.
   Routine ShowLesson();
   Routine RestartTutorialStage();
+  void ClickPlayNextTutorial();
+  void ClickReplayTutorialStage();
 
   Handlers GetHandlers() override;
 
@@ -61,6 +77,19 @@ class BattleTutorial : public BattleConcern {
   void StopPointerAnim();
   void ClickSkip();
   void ClickLogin();
+
+  Routine TutorialFirstTipsSequence();
+  Routine TutorialNormalSequence();
+  Routine LandWarlord(bool isPlayer, bool showStats, float pause);
+  Routine ExplainFigure(bool isHealth, TutorialTip tip);
+  Routine IntroduceOpponent(float timeToRead);
+  Routine PlayStepsUntilThePlayersOwn();
+
+  bool waitingForTutorialTipFlag = false;
+  bool executingTutorialActionsFlag = false;
 };
+
+// The tips, the mascot and the pointer.
+void BuildTutorialGuides(Node* parent, BattleTutorial* tutorial);
 
 }  // namespace sb

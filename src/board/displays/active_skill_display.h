@@ -32,6 +32,7 @@ class ActiveSkillDisplay : public Component {
   void FadeOut();
   void FinishActing();
   void DisableUsableLight();
+  bool IsShowing(const CardScript* card) const { return beingDisplayedFlag && parentCard == card; }
   Vec2 GetOpenPos() const { return startPos; }
   // May tell the player why not.
   bool CanStartTargetedAbility() const;

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "base/fields.h"
 #include "cards/decks/prebuilt_deck.h"
 #include "opponents/scripted_turns.h"
 #include "protocol/records/event_kinds.h"
@@ -26,6 +27,14 @@ struct TutorialStage {
   int startingCardsInHandPlayer = 0;
   int startingCardsInHandAi = 0;
   std::vector<TurnScriptedData> turnScriptedData;  // From the first turn on.
+
+  SB_FIELDS(bg, playerStarts, playerOwnWarlord, hideCemetery, hideCardsLeftInDeck,
+            hideLargeCardDisplay, hideChat, showStatsDefinition, startingPlayerHealth, playerDeck,
+            aiDeck, showWarlordPassive, showWarlordAbility, startingCardsInHandPlayer,
+            startingCardsInHandAi, turnScriptedData)
 };
+
+// content/tutorial/stages/, in the order of the files' names. Throws JsonError.
+std::vector<const TutorialStage*> AuthoredTutorialStages();
 
 }  // namespace sb

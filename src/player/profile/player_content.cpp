@@ -4,6 +4,7 @@
 #include "base/log.h"
 #include "cards/content/game_content.h"
 #include "cards/settings/game_static_data.h"
+#include "menu/tutorial/tutorial_stage.h"
 #include "meta/quests/quest.h"
 #include "protocol/records/mines.h"
 #include "protocol/records/shop_items.h"
@@ -44,6 +45,7 @@ PlayerContent PlayerContent::Load() {
   content.globalVars = &game.globalVars;
   TakeDecks(content, game);
 
+  content.tutorialStages = AuthoredTutorialStages();
   content.oneOffQuestCollection = &QuestCollection::OneOff();
   content.questCollection = &QuestCollection::Repeatable();
   content.offlineMineCollection = &AuthoredMines();

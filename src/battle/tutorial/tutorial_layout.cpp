@@ -1,0 +1,24 @@
+#include "battle/tutorial/battle_tutorial.h"
+#include "engine/scene/node.h"
+#include "menu/tips/varoriz_tip_script.h"
+#include "menu/tutorial/tutorial_pointer.h"
+
+namespace sb {
+
+void BuildTutorialGuides(Node* parent, BattleTutorial* tutorial) {
+  tutorial->smallTutorialTip = BuildTutorialTip(parent, "SmallTutorialTip", {4, 1.4f});
+  tutorial->tutorialTip = BuildTutorialTip(parent, "TutorialTip", {4, 1.7f});
+  tutorial->varorizTip = BuildVarorizTip(parent);
+  tutorial->tutorialPointer = BuildTutorialPointer(parent);
+
+  // Under the hand, and under the settings, which can be opened while a tip is showing.
+  for (Node* tip :
+       {tutorial->smallTutorialTip->node, tutorial->tutorialTip->node, tutorial->varorizTip->node})
+    tip->SetSortingLayer(SortingLayer::Interface);
+
+  const auto goOn = [tutorial] { tutorial->FinishWaitingForTutorialTip(); };
+  tutorial->tutorialTip->onTipGone = goOn;
+  tutorial->varorizTip->onTipGone = goOn;
+}
+
+}  // namespace sb

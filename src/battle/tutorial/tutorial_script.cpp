@@ -1,0 +1,64 @@
+// Runs the script in the player's turn, with its tips and its pointer.
+#include "battle/battle_manager.h"
+#include "battle/tutorial/battle_tutorial.h"
+#include "board/player_hand.h"
+#include "menu/tips/varoriz_tip_script.h"
+#include "menu/tutorial/tutorial_pointer.h"
+#include "opponents/ai_scripted.h"
+#include "opponents/scripted_turns.h"
+
+namespace sb {
+
+Routine BattleTutorial::ExecutePlayerTurnScriptedActions() {
+  if (!manager->IsTutorial() || !manager->playerTurnFlag || executingTutorialActionsFlag) co_return;
+  executingTutorialActionsFlag = true;
+  co_await PlayStepsUntilThePlayersOwn();
+  executingTutorialActionsFlag = false;
+
+  if (!manager->playerTurnFlag) co_return;
+  finishedTutorialTurnStartActions = true;
+  manager->playerHand->LightPlayableHand();
+}
+
+Routine BattleTutorial::PlayStepsUntilThePlayersOwn() {
+  const TurnScriptedData* turn = CurrentTurnScript();
+  if (!turn || !turn->scriptedTurn) co_return;
+
+  AiScripted& script = *manager->aiScriptedmanager;
+  const int turnCounter = manager->turnCounter;
+  script.UpdateTurn(turnCounter);
+  for (;;) {
+    co_await manager->WaitForEmptyActionQueue();
+    co_await Seconds(script.GetDelay(*turn, turnCounter, true));
+    // A quick player has made the next move, or ended the turn, before it was pointed at.
+    co_await manager->WaitForEmptyActionQueue();
+    if (!manager->playerTurnFlag || !script.PlayScriptedTurn(*manager, *turn, turnCounter)) break;
+
+    co_await Seconds(script.GetDelay(*turn, turnCounter, false));
+    co_await Until([this] { return !waitingForTutorialTipFlag; }, 0.1f);
+  }
+}
+
+void BattleTutorial::ShowTutorialTip(const SmallTipData& tipData, bool useVarorizl) {
+  if (tipData.waitForTip) waitingForTutorialTipFlag = true;
+  TutorialTipScript* presenter = useVarorizl ? varorizTip : tutorialTip;
+  Start(presenter->ShowTip(tipData));
+}
+
+bool BattleTutorial::IsTipWaitingForClick() const { return tutorialTip->waitingForClickFlag; }
+
+// A tip that stands beside the pointer has been followed too, however quickly.
+void BattleTutorial::StopPointerAnim() {
+  if (tutorialPointer->activeAnim()) tutorialTip->waitingForClickFlag = false;
+  tutorialPointer->StopAnim();
+}
+
+void BattleTutorial::Halt() {
+  if (!manager->IsTutorial()) return;
+  StopAllRoutines();
+  tutorialTip->SetActive(false);
+  smallTutorialTip->SetActive(false);
+  varorizTip->SetActive(false);
+}
+
+}  // namespace sb

@@ -1,0 +1,67 @@
+// An animated hand that shows the player what to do, over and over until it is stopped.
+#pragma once
+
+#include <boost/describe/enum.hpp>
+
+#include "base/math.h"
+#include "engine/asset_id.h"
+#include "engine/scene/component.h"
+#include "engine/scene/routine.h"
+
+namespace sb {
+
+enum class TutorialPointerActions { clickInPosition = 0, clickAndHold = 1, clickAndDrag = 2 };
+BOOST_DESCRIBE_ENUM(TutorialPointerActions, clickInPosition, clickAndHold, clickAndDrag)
+
+// The side of the point that the hand comes from.
+enum class PointerRelativePos { right = 0, left = 1 };
+BOOST_DESCRIBE_ENUM(PointerRelativePos, right, left)
+
+class TutorialPointer : public Component {
+ public:
+  struct Gesture {
+    TutorialPointerActions action = TutorialPointerActions::clickInPosition;
+    Vec2 startPos{0, 0};
+    Vec2 endPos{0, 0};  // Of a drag.
+    PointerRelativePos orientation = PointerRelativePos::right;
+  };
+
+  Node* pointer = nullptr;
+  Node* bgLight = nullptr;
+  Effect clickAnim;
+  float waitBeforeClick = 0.8f;
+  float waitAfterClick = 0.8f;
+  // From the point that is pressed to the middle of the hand.
+  float xOffset = 1;
+  float yOffset = -0.9f;
+  float clickScaleFactor = 0.7f;
+  float moveDuration = 1.5f;
+
+  // Replaces whatever it was showing.
+  void StartPointer(TutorialPointerActions pointerAction, Vec2 startPos, Vec2 endPos,
+                    PointerRelativePos pointerOrientation);
+  void StopAnim();
+  bool activeAnim() const { return loop.IsRunning(); }
+  const Gesture& CurrentGesture() const { return gesture; }
+
+ private:
+  void OnDisabled() override { StopAnim(); }
+
+  Routine Repeat();
+  Routine ClickInPosition();
+  Routine ClickAndHold();
+  Routine ClickAndDrag();
+  void ShowStartingPointer();
+  void ShowClickedPointer();
+  void ShowTap();
+  float Mirror() const { return gesture.orientation == PointerRelativePos::left ? -1 : 1; }
+  Vec2 HandPoint(Vec2 point) const { return point + Vec2(Mirror() * xOffset, yOffset); }
+
+  Gesture gesture;
+  RoutineHandle loop;
+};
+
+// Above the shade and below the popups.
+TutorialPointer* BuildTutorialPointer(Node* parent);
+
+}  // namespace sb

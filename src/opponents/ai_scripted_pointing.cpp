@@ -1,0 +1,130 @@
+// Where on the screen a scripted step's tip stands, and where its pointer goes.
+#include "battle/battle_manager.h"
+#include "battle/hud/battle_hud.h"
+#include "battle/input/card_inspector.h"
+#include "battle/tutorial/battle_tutorial.h"
+#include "board/board_geometry.h"
+#include "board/card/card_script.h"
+#include "board/cemetery_manager.h"
+#include "board/clock_manager.h"
+#include "board/displays/active_skill_display.h"
+#include "board/player_hand.h"
+#include "cards/rules/active_ability.h"
+#include "engine/draw/sprite.h"
+#include "engine/draw/text.h"
+#include "menu/tutorial/tutorial_pointer.h"
+#include "menu/widgets/widgets.h"
+#include "opponents/ai_scripted.h"
+#include "opponents/scripted_turns.h"
+
+namespace sb {
+namespace {
+
+using enum TutorialPointerActions;
+
+constexpr float kBesideAnchor = 3.1f;
+constexpr float kDropHeight = -1.2f;  // Well over the line where a card counts as played.
+
+Vec2 ArtOf(const CardScript* card) { return card ? card->cardImage->WorldPosition() : Vec2(0); }
+
+Vec2 SkillPanelPoint(const BattleManager& manager) {
+  return manager.activeSkillDesc->startPos - Vec2(1.5f, 0);
+}
+
+// Only the top of a card in the hand is in sight, unless it is being shown.
+float HeightInHand(const CardScript& card, const Node* whileShown) {
+  const bool shown = card.cardState == CardStateOptions::inHandShowing;
+  return (shown ? whileShown : card.costText)->WorldPosition().y;
+}
+
+Vec2 GripOf(const CardScript& card) {
+  const Vec2 art = ArtOf(&card);
+  return card.IsInHand() ? Vec2(art.x, HeightInHand(card, card.healthText)) : art;
+}
+
+Vec2 HandAnchor(const BattleManager& manager, bool isPlayer, const RawCardScript* named) {
+  const CardScript* card = AiScripted::GetChosenCard(
+      manager.GetCardsInHandList(true, true, true, isPlayer, !isPlayer), named);
+  if (!card) return manager.GetPlayerHand(isPlayer)->node->WorldPosition();
+  const Vec2 frame = card->cardFrame->WorldPosition();
+  return isPlayer ? Vec2(frame.x, HeightInHand(*card, card->descText)) : frame;
+}
+
+Vec2 Anchor(const BattleManager& manager, PositionReference reference, const RawCardScript* named) {
+  using enum PositionReference;
+  switch (reference) {
+    case EnemyWarlord: return manager.GetHeroPos(false);
+    case PlayerWarlord: return manager.GetHeroPos(true);
+    case EnemyMinion:
+      return ArtOf(AiScripted::GetChosenCard(manager.GetEnemyMinionsInPlay(), named));
+    case PlayerMinion:
+      return ArtOf(AiScripted::GetChosenCard(manager.GetPlayerMinionsInPlay(), named));
+    case EnemyCardInHand: return HandAnchor(manager, false, named);
+    case PlayerCardInHand: return HandAnchor(manager, true, named);
+    case EnemyMana: return geometry::kEnemyMana;
+    case PlayerMana: return geometry::kPlayerMana;
+    case EndTurn: return geometry::kClock;
+    case ActiveAbility: return SkillPanelPoint(manager);
+    case ChatButton: return manager.hud->chatButton->node->WorldPosition() + Vec2(-0.7f, 0.5f);
+    case Cemetery: return manager.cemeteryManager->node->WorldPosition() - Vec2(0.5f, 0);
+    default: return {0, 0};
+  }
+}
+
+// The panel may have been closed since the unit was tapped, and then nothing would be pointed at.
+void PointAtAbility(BattleManager& manager, CardScript* unit, const CardScript* target) {
+  if (manager.activeSkillDesc->IsShowing(unit)) {
+    manager.activeSkillDesc->SetupActiveSkill(unit);  // Lights it, now that it may be used.
+  } else {
+    manager.inspector->DisplayActiveAbility(unit);
+  }
+  const ActiveAbility* ability = unit->GetActiveAbility();
+  const bool aimed = ability && ability->targeted && target;
+  manager.tutorial->tutorialPointer->StartPointer(aimed ? clickAndDrag : clickInPosition,
+                                                  SkillPanelPoint(manager), ArtOf(target),
+                                                  PointerRelativePos::left);
+}
+
+}  // namespace
+
+Vec2 AiScripted::GetTipPosition(const BattleManager& manager, PositionReference positionReference,
+                                PositionRelation positionRelation,
+                                const RawCardScript* referenceUnit) {
+  Vec2 position = Anchor(manager, positionReference, referenceUnit);
+  if (positionRelation == PositionRelation::RightOf) position.x += kBesideAnchor;
+  if (positionRelation == PositionRelation::LeftOf) position.x -= kBesideAnchor;
+  return position;
+}
+
+void AiScripted::ShowPlayerActionAnim(BattleManager& manager, const ScriptedAction& playerAction) {
+  if (playerAction.scriptedActionData.empty()) return;
+  const ScriptedActionData& entry = playerAction.scriptedActionData.front();
+  TutorialPointer& pointer = *manager.tutorial->tutorialPointer;
+
+  if (entry.actionType == ScriptedActionType::EndTurn) {
+    manager.clockManager->NoActionsLeft();
+    return pointer.StartPointer(clickInPosition, geometry::kClock, geometry::kClock,
+                                PointerRelativePos::left);
+  }
+
+  CardScript* card = GetActingCard(manager, entry, true);
+  if (!card) return;  // Any card will do, so there is none to point at.
+  const CardScript* target = GetActingCard(manager, entry, false);
+  const Vec2 from = GripOf(*card);
+  const auto show = [&](TutorialPointerActions gesture, Vec2 to) {
+    pointer.StartPointer(gesture, from, to, PointerRelativePos::right);
+  };
+
+  switch (entry.actionType) {
+    case ScriptedActionType::PlayCard:
+      manager.playerHand->LightPlayableHand();
+      return show(clickAndDrag, target ? ArtOf(target) : Vec2(from.x, kDropHeight));
+    case ScriptedActionType::Attack: return show(clickAndDrag, ArtOf(target));
+    case ScriptedActionType::ActiveAbility: return PointAtAbility(manager, card, target);
+    case ScriptedActionType::ClickCard: return show(clickAndHold, from);
+    case ScriptedActionType::TapCard: return show(clickInPosition, from);
+    default: return;
+  }
+}
+
+}  // namespace sb
