@@ -48,13 +48,12 @@ CardListHeader* AddDeckHeader(Node* parent) {
 void AddSummary(CardListHolder* holder) {
   CardsMenuManager* manager = holder->manager;
   holder->deckInfoMgr =
-      BuildDeckSummary(holder->node, Body().centre, manager->deckHeader->deckNameText);
+      BuildDeckSummary(holder->node, {0, Body().Max().y - 3.3f}, manager->deckHeader->deckNameText);
   Node* summary = holder->deckInfoMgr->node;
   holder->deckNameInputField = kit::AddTextField(summary, "NameField",
                                                  {.at = {0, 2.85f},
                                                   .size = {3.4f, 0.72f},
                                                   .placeholder = "MenuDeck/HUD/DeckName",
-                                                  .icon = Icon::Pencil,
                                                   .limit = kLongestDeckName,
                                                   .onChanged = {holder, "OnNameChanged"},
                                                   .onEndEdit = {holder, "OnNameEntered"}});
@@ -80,11 +79,10 @@ void AddTilePlaces(CardListHolder* holder) {
   holder->cardsSlots = holder->albumManager->cardSlots.front()->node->Parent();
   holder->cardListDeckContainer = kit::AddGroup(holder->albumManager->node, "FullDeck");
   holder->tileWidth = 3;
-  const float rowStep = (BookArea().size.y - 1.1f) / kRows;
+  const float top = BookArea().size.y / 2 - 1;
   for (int i = 0; i < GameStaticData::deckSize; ++i) {
     const float x = kit::Spread(i / kRows, kColumns, 3.12f);
-    holder->tilePlaces.emplace_back(x + std::copysign(0.14f, x),
-                                    -kit::Spread(i % kRows, kRows, rowStep));
+    holder->tilePlaces.emplace_back(x + std::copysign(0.14f, x), top - 0.84f * (i % kRows));
   }
 }
 

@@ -1,0 +1,158 @@
+#include <set>
+
+#include "collection/cards_menu_fixture.h"
+#include "engine/localization.h"
+#include "menu/scene/blocking_overlay.h"
+
+namespace sb {
+namespace {
+
+using testing::Each;
+using testing::Truly;
+
+class AlbumTest : public CardsMenuTest {
+ protected:
+  void OpenCollection() {
+    Open();
+    game->Tap("Header/Collection");
+  }
+
+  // Every card on every page, from the page that is open.
+  std::vector<const RawCardScript*> Leaf() {
+    std::vector<const RawCardScript*> cards;
+    while (true) {
+      for (const AlbumCard* slot : Album().cardSlots) {
+        if (slot->IsActive()) cards.push_back(slot->rawCardData);
+      }
+      if (!game->IsOn("Album/NextPage")) return cards;
+      game->Tap("Album/NextPage");
+    }
+  }
+
+  void WaitForTrade() {
+    game->WaitUntil("the trade", [] { return !BlockingOverlay::singletonOverlay->isSpinning; });
+  }
+};
+
+TEST_F(AlbumTest, ThePagesHoldEveryOpenCardOnceAndTheTabsTurnToAnArmy) {
+  OpenCollection();
+  game->Tap(Label("Orcs"));
+  EXPECT_EQ(Album().currentArmyDisp, CardArmy::Neutral) << "no orc is owned";
+
+  game->Tap("ShowAll");
+  const std::vector<const RawCardScript*> cards = Leaf();
+  EXPECT_EQ(std::set(cards.begin(), cards.end()).size(), cards.size());
+  EXPECT_EQ(std::ssize(cards),
+            std::ranges::count_if(Profile().ownedCardsCollection.ownedCards, &OwnedCard::active));
+
+  game->Tap(Label("Orcs"));
+  EXPECT_EQ(Album().cardSlots[0]->rawCardData->cardArmy, CardArmy::Orcs);
+  game->Tap("Album/PreviousPage");
+  EXPECT_EQ(Album().cardSlots[0]->rawCardData->cardArmy, CardArmy::Vampires);
+}
+
+TEST_F(AlbumTest, FiltersNarrowTheAlbumUntilTheyAreCleared) {
+  OpenCollection();
+  game->Tap("ShowAll");
+  const std::size_t all = Album().cardsToBrowse.size();
+  const auto expectOnly = [&](auto passes) {
+    EXPECT_FALSE(Album().cardsToBrowse.empty());
+    EXPECT_THAT(Album().cardsToBrowse,
+                Each(Truly([&](const OwnedCard& entry) { return passes(*entry.cardScript); })));
+  };
+
+  game->Tap("ManaPicker/Cost7");
+  expectOnly([](const RawCardScript& card) { return card.manaCost >= 7; });
+  game->Tap("ManaPicker/Cost7");
+  EXPECT_EQ(Album().cardsToBrowse.size(), all);
+
+  game->Tap("Album/Filters");
+  game->Tap("Keywords/Flying");
+  game->Tap("Keywords/Haste");
+  expectOnly([](const RawCardScript& card) { return card.haste() || card.showHaste; });
+  game->Tap("DefaultCards");
+  game->Tap("ExpansionCards");
+  EXPECT_EQ(TextOf("Album/PageNumber"), "0");
+  game->Tap("Switches/Clear");
+  game->PressKey(Key::Back);
+  EXPECT_EQ(Album().cardsToBrowse.size(), all);
+  EXPECT_FALSE(Menu().popupOpenFlag);
+}
+
+TEST_F(AlbumTest, LookingAtANewCardClearsItsMark) {
+  const RawCardScript* card = Missing(1).at(0);
+  Profile().ownedCardsCollection.AddCard(card, true);
+  OpenCollection();
+  game->Tap("Album/Filters");
+  game->Tap("SeenCards");
+  game->Tap("FilterPopup/Close");
+  EXPECT_THAT(Leaf(), testing::Contains(card));
+
+  game->Tap(SlotOf(card));
+  game->WaitFor("Detail");
+  EXPECT_FALSE(SlotOf(card)->newText->IsActive());
+  Album().UpdateCardsToBrowse();
+  EXPECT_THAT(Leaf(), testing::Not(testing::Contains(card)));
+}
+
+TEST_F(AlbumTest, CopiesAreCraftedUpToTwoAndSoldDownToTwo) {
+  const RawCardScript* wanted = Missing(1).at(0);
+  const RawCardScript* spare = Missing(1).at(1);
+  Give(spare, 3);
+  Account().Gold().Earn(100);
+  SignInAgain();
+  const int gold = Profile().playerGold;
+  OpenCollection();
+  game->Tap("ShowAll");
+  const auto trade = [&](const RawCardScript* card, const char* button) {
+    game->Tap(SlotOf(card));
+    for (int i = 0; i < 3; ++i) game->Tap(button);
+    WaitForTrade();
+    EXPECT_EQ(Owned(card), 2);
+    game->PressKey(Key::Back);
+  };
+  trade(spare, "Detail/Sell");
+  trade(wanted, "Detail/Buy");
+
+  game->Tap(SlotOf(Missing(1).at(0)));
+  game->Run(3);
+  EXPECT_EQ(TextOf("Detail/Owned"), "Owned: 0") << "nothing of the last purchase is drawn here";
+  EXPECT_TRUE(game->Shows(std::to_string(gold + 5 - 40)));
+}
+
+TEST_F(AlbumTest, AFailedBatchOfSparesIsExplainedAndKeepsWhatWasSold) {
+  const RawCardScript* first = Missing(1).at(0);
+  const RawCardScript* second = Missing(2).at(0);
+  Give(first, 2 + 5);
+  Give(second, 2 + 9);
+  SignInAgain();
+  OpenCollection();
+  game->Tap("SellSpares");
+  EXPECT_EQ(Menu().sellSpareGoldText->GetText(), "205");
+
+  game->Tap("SellAll");
+  game->WaitUntil("the first batch", [&] { return Calls("sellCard") == 1; });
+  faults->Next("sellCard", Fault::Fail);
+  game->WaitFor("MessagePopup");
+  EXPECT_TRUE(game->Shows(Translate("BackendErrors/ServiceUnavailable")));
+  const int gold = Profile().playerGold;
+
+  faults->serverDown = true;
+  game->Kill();
+  game->Start();
+  game->WaitForScene("GameMenu");
+  EXPECT_EQ(Owned(first) + Owned(second), 18 - 6);
+  EXPECT_EQ(Profile().playerGold, gold);
+
+  faults->serverDown = false;
+  SignInAgain();
+  OpenCollection();
+  game->Tap("SellSpares");
+  game->Tap("SellAll");
+  WaitForTrade();
+  EXPECT_EQ(Owned(first) + Owned(second), 4);
+  EXPECT_EQ(Menu().sellSpareGoldText->GetText(), "0");
+}
+
+}  // namespace
+}  // namespace sb

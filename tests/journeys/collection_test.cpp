@@ -1,0 +1,119 @@
+// Crafting, building a deck and selling spares, and finding it all again elsewhere.
+#include "collection/cards_menu_fixture.h"
+
+namespace sb {
+namespace {
+
+class Collection : public CardsMenuTest {
+ protected:
+  // What must be the same wherever the account is played.
+  static std::vector<std::string> Possessions() {
+    std::vector<std::string> all{fmt::format("gold {}", Profile().playerGold),
+                                 "playing " + Profile().currentPlayerDeck()->deckName};
+    for (const OwnedCard& card : Profile().ownedCardsCollection.ownedCards) {
+      all.push_back(fmt::format("{} x{}", card.cardScript->uniqueId, card.numberOfCopies));
+    }
+    for (const auto& deck : Profile().customDecks) {
+      for (const RawCardScript* card : deck->cardLibrary) {
+        all.push_back(fmt::format("{} holds {}", deck->deckName, card->uniqueId));
+      }
+    }
+    std::ranges::sort(all);
+    return all;
+  }
+
+  void Craft(const RawCardScript* card) {
+    game->Tap("ShowAll");
+    game->Tap(SlotOf(card));
+    game->Tap("Detail/Buy");
+    game->WaitForText("Owned: 1");
+    game->Tap("Detail/Close");
+    game->Tap("ShowAll");
+  }
+
+  void MoveToSecondDevice() {
+    bool registered = false;
+    Profile().RegisterToBackend("Alda", "long secret", "a@b.example",
+                                [&](bool ok, const BackendError&) { registered = ok; });
+    game->WaitUntil("the registration", [&] { return registered; });
+
+    StartOnNewDevice();
+    game->WaitForScene("LoginMenu");
+    game->Tap("Login");
+    game->Tap("Username");
+    game->Type("Alda");
+    game->Tap("Password");
+    game->Type("long secret");
+    game->Tap("Play");
+    WaitForMainMenu(*game);
+  }
+};
+
+TEST_F(Collection, ACraftedCardAndADraggedDeckFollowThePlayerEverywhere) {
+  const RawCardScript* crafted = Missing(2).at(0);
+  const RawCardScript* plentiful = Missing(1).at(0);
+  const CardDeck::Cards starter = Profile().currentPlayerDeck()->cardLibrary;
+  Give(plentiful, 5);
+  Account().Gold().Earn(100);
+  SignInAgain();
+  const int gold = Profile().playerGold;
+  Open();
+
+  Craft(crafted);
+  EXPECT_EQ(Profile().playerGold, gold - 100);
+
+  game->Tap("AllDecks");
+  game->Tap(Label("New deck"));
+  EXPECT_TRUE(game->Shows("Drag cards here"));
+  DragIn(crafted);
+  for (int copy = 0; copy < 3; ++copy) DragIn(plentiful);
+  EXPECT_TRUE(game->Shows("3/30")) << "a third copy is refused";
+  for (int i = 0; i < 28; ++i) DragIn(starter[i]);
+  EXPECT_TRUE(game->Shows("30/30")) << "a 31st card is refused";
+  EXPECT_EQ(Edited().CardCopiesInDeck(plentiful), 2);
+  Rename("Ñu <b>herd");
+
+  game->Tap("Header/Collection");
+  game->Tap("SellSpares");
+  EXPECT_EQ(TextOf("Rarity1/Count"), "3");
+  game->Tap("SellAll");
+  game->WaitUntil("the sale", [&] { return Owned(plentiful) == 2; });
+  EXPECT_EQ(Profile().playerGold, gold - 100 + 15);
+  game->Tap("SparePopup/Close");
+  game->Tap("Header/Back");
+  WaitForMainMenu(*game);
+
+  EXPECT_EQ(Profile().currentPlayerDeck()->deckName, "Ñu <b>herd");
+  EXPECT_EQ(Profile().customDecks.size(), 2u);
+  const std::vector<std::string> possessions = Possessions();
+  SignInAgain();
+  EXPECT_EQ(Possessions(), possessions);
+  MoveToSecondDevice();
+  EXPECT_EQ(Possessions(), possessions);
+
+  Open();
+  EXPECT_EQ(TextOf("DeckHeader/Name"), "Ñu <b>herd");
+}
+
+TEST_F(Collection, ARenameAloneReachesTheAccountFromEitherView) {
+  Open();
+  Rename("Edited");
+  game->Tap("AllDecks");
+  game->WaitFor("DeckTiles");
+  EXPECT_FALSE(Profile().deckEditedFlag) << "no card was changed";
+  SignInAgain();
+  EXPECT_EQ(Profile().currentPlayerDeck()->deckName, "Edited");
+  EXPECT_THAT(*Account().Characters().at(0).data.Text("Decks"), testing::HasSubstr("Edited"));
+
+  Open();
+  game->Tap("AllDecks");
+  Rename("Listed");
+  EXPECT_EQ(TextOf("Deck0/Name"), "Listed");
+  game->Tap("Details");
+  Rename("  ");
+  MoveToSecondDevice();
+  EXPECT_EQ(Profile().currentPlayerDeck()->deckName, "Listed");
+}
+
+}  // namespace
+}  // namespace sb
