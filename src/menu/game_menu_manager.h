@@ -48,6 +48,7 @@ class GameMenuManager : public Component,
   bool IsCurrentlyOnlineAndRegistered(bool allowGuest) const;
   // Starts the run over, with a new sign-in.
   void ReloadAfterTimeout();
+  bool IsLeaving() const { return leavingScene; }
   void FinishedAnim() { animFlag = leavingScene; }
   Handlers GetHandlers() override;
 
@@ -189,10 +190,6 @@ class GameMenuManager : public Component,
   bool CanWatchAd() const;
   void ClickShowAdPopup();
   void FinishedWatchingAd();
-
-  // ---- Challenges ----
-
-  void ClickCancelChallenge();
 
  private:
   using ButtonHandler = void (GameMenuManager::*)();

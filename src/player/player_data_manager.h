@@ -381,7 +381,7 @@ class PlayerDataManager : public Component, public PlayerContent, public PlayerP
 
   // ---- Friends and referrals (social/friends.cpp) ----
 
-  using RequestersKnown = std::function<void(const std::map<std::string, AccountInfo>& byId)>;
+  using AccountsKnown = std::function<void(const std::map<std::string, AccountInfo>& byId)>;
 
   void SendFriendRequest(const std::string& nameOrEmail, CodeCompletion done);
   void AcceptFriendRequest(const std::string& playerId, bool accept, CodeCompletion done);
@@ -391,7 +391,8 @@ class PlayerDataManager : public Component, public PlayerContent, public PlayerP
   // Null after a failure.
   void GetFriends(std::function<void(const std::vector<FriendInfo>*)> done);
   // A lookup that fails leaves the rest unknown.
-  void GetPendingFriendRequestsUserInfo(RequestersKnown done);
+  void GetUserInfos(std::vector<std::string> playerIds, AccountsKnown done);
+  void GetPendingFriendRequestsUserInfo(AccountsKnown done);
   void DeleteFriend(const std::string& playerId, std::function<void(bool ok)> done);
   void SendReferralRequest(const std::string& nameOrEmail, CodeCompletion done);
   void CollectReferralGift(const std::string& entry, CodeCompletion done);

@@ -147,10 +147,12 @@ TEST_F(NetworkManager, FindsAndVisitsAFriend) {
   EXPECT_THAT(answers, ElementsAre("none in " + me.Id(), other.Id() + " in " + me.Id(),
                                    other.Id() + " in " + other.Id()));
 
-  MatchContext::challenger = std::make_shared<RelayPlayer>(manager->GetCurrentPlayerList().at(0));
-  other.Relay().LeaveRoom();
+  // A visit that is asked for during a lookup is not cut short by the lookup's way home.
+  LookUp();
+  Challenge();
   Run();
-  EXPECT_FALSE(MatchContext::challenger);
+  Run();
+  EXPECT_EQ(manager->relay->Room()->name, other.Id());
 }
 
 TEST_F(NetworkManager, AFriendIsAlwaysAnsweredForWheneverTheConnectionBreaks) {

@@ -4,6 +4,7 @@
 #include "menu/game_menu_manager.h"
 #include "player/player_data_manager.h"
 #include "support/game_rig.h"
+#include "support/test_client.h"
 
 namespace sb {
 namespace {
@@ -32,6 +33,20 @@ GameMenuManager& EnterMainMenu(GameRig& game, const MenuPlayer& player) {
   profile.UploadOnlineTipsStatus(false);
   game.LoadScene("GameMenu");
   return WaitForMainMenu(game);
+}
+
+void RegisterPlayer(GameRig& game, const std::string& name) {
+  PlayerDataManager& profile = *PlayerDataManager::singletonManager;
+  std::optional<bool> registered;
+  profile.SetBackendDisplayName(name, [&](bool, const BackendError&) {
+    profile.RegisterToBackend(name, TestClient::kPassword, name + "@example.org",
+                              [&](bool ok, const BackendError&) {
+                                registered = ok;
+                                profile.notificationQueue.clear();
+                              });
+  });
+  game.WaitUntil("the registration", [&] { return registered.has_value(); });
+  if (!*registered) game.Fail("The registration was refused");
 }
 
 GameMenuManager& WaitForMainMenu(GameRig& game) {

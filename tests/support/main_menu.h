@@ -4,6 +4,8 @@
 // GameMenuManager& menu = EnterMainMenu(game);
 #pragma once
 
+#include <string>
+
 #include "protocol/records/card_army.h"
 
 namespace sb {
@@ -19,6 +21,10 @@ struct MenuPlayer {
 // From a new game's first scene: a guest who is signed in, online and past the tutorial. All of it
 // is saved, so a restart leads to the menu too.
 GameMenuManager& EnterMainMenu(GameRig& game, const MenuPlayer& player = {});
+
+// Names and registers the player, with the address NAME@example.org and TestClient's password. The
+// offer that follows a registration is not shown.
+void RegisterPlayer(GameRig& game, const std::string& name);
 
 // Until the menu is loaded and has brightened.
 GameMenuManager& WaitForMainMenu(GameRig& game);

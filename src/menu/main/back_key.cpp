@@ -16,6 +16,7 @@
 #include "meta/shop/timed_offer_popup.h"
 #include "meta/tournaments/tournament_result_popup.h"
 #include "online/friends/challenge_popup.h"
+#include "online/friends/direct_challenges.h"
 #include "online/friends/friends_popup.h"
 
 namespace sb {
@@ -40,7 +41,7 @@ void GameMenuManager::GoBack() {
     if (IsShown(popup)) return popup->OnCancelClick();
   }
   if (IsShown(offlinePopup)) return ClickCloseOfflinePopup();
-  if (IsShown(challengePopup)) return ClickCancelChallenge();
+  if (IsShown(challengePopup)) return challenges->ClickCancelChallenge();
   if (IsShown(newSkillPopup)) return ClickCloseNewSkillPopup();
   if (IsShown(rankUpPopup)) return ClickCloseRankUpPopup();
   if (IsShown(timedOfferPopup)) return ClickCloseTimedOfferPopup();

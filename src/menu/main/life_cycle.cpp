@@ -52,7 +52,6 @@ Handlers GameMenuManager::GetHandlers() {
           SB_HANDLER(ClickCloseNamePopup),
           SB_HANDLER(ClickGameServiceAchievements),
           SB_HANDLER(ClickShowAdPopup),
-          SB_HANDLER(ClickCancelChallenge),
           SB_HANDLER(FinishedAnim)};
 }
 

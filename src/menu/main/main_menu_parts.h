@@ -13,6 +13,7 @@ class BalanceChangesPopup;
 class ChallengePopup;
 class ChooseHeroManager;
 class ClickButtonNavigation;
+class DirectChallenges;
 class FirstSessionAnim;
 class FriendsPopup;
 class GameMenuManager;
@@ -68,6 +69,7 @@ struct MainMenuParts {
   QuestManager* questManager = nullptr;
   QuestProgressManager* questProgressManager = nullptr;
   MineManager* mineManager = nullptr;
+  DirectChallenges* challenges = nullptr;
 
   // Built when they are wanted, and destroyed when they close.
   Ref<MessagePopup> showAdPopup;

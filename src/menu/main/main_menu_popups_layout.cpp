@@ -11,6 +11,7 @@
 #include "meta/shop/timed_offer_popup.h"
 #include "meta/tournaments/tournament_result_popup.h"
 #include "online/friends/challenge_popup.h"
+#include "online/friends/direct_challenges.h"
 #include "online/friends/friends_popup.h"
 
 namespace sb {
@@ -81,7 +82,8 @@ void AddMainMenuPopups(Node* root, GameMenuManager* menu) {
   menu->eventsPopup = BuildEventsPopup(root, menu);
   menu->finishedQuestPopup = BuildFinishedQuestPopup(root, menu);
   menu->friendsPopup = BuildFriendsPopup(root, menu);
-  menu->challengePopup = BuildChallengePopup(root, menu);
+  menu->challenges = root->AddChild("DirectChallenges")->Add<DirectChallenges>(menu);
+  menu->challengePopup = BuildChallengePopup(root, menu->challenges);
   menu->achievementsPopup = BuildAchievementsPopup(root, menu);
   menu->timedOfferPopup = BuildTimedOfferPopup(root, menu);
   menu->tournamentResultPopup = BuildTournamentResultPopup(root, menu);

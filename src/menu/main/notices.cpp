@@ -11,10 +11,11 @@
 
 namespace sb {
 
-// A notice would take the two message popups away from whoever waits for their answer.
+// A notice would take the two message popups away from whoever waits for their answer, and
+// would cover a challenge.
 bool GameMenuManager::CanTakeNotice() const {
   return !currentNotification && closingPopups == 0 && !IsShown(messagePopup) &&
-         !IsShown(confirmationPopup) && !playerData->notificationQueue.empty();
+         !IsShown(confirmationPopup) && !challenger && !playerData->notificationQueue.empty();
 }
 
 Routine GameMenuManager::ShowNotification(IngameNotification notice) {

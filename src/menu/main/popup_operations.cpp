@@ -9,6 +9,7 @@
 #include "menu/settings/settings_popup.h"
 #include "menu/skin/menu_anims.h"
 #include "menu/widgets/click_navigation.h"
+#include "meta/achievements/achievements_popup.h"
 #include "meta/events/menu_timed_events.h"
 #include "meta/shop/gem_counter.h"
 #include "online/friends/challenge_popup.h"
@@ -78,8 +79,8 @@ void GameMenuManager::CloseWithSound(PopupMenu* popup) {
 void GameMenuManager::ClosePopups() {
   for (Component* popup : std::initializer_list<Component*>{
            questPopup, eventsPopup, chooseHeroManager, heroSkillsManager, finishedQuestPopup,
-           friendsPopup, challengePopup, offlinePopup, registerPopup, chooseNamePopup, messagePopup,
-           balanceChangesPopup, confirmationPopup}) {
+           friendsPopup, achievementsPopup, challengePopup, offlinePopup, registerPopup,
+           chooseNamePopup, messagePopup, balanceChangesPopup, confirmationPopup}) {
     popup->SetActive(false);
   }
   for (Component* popup :

@@ -154,11 +154,7 @@ void NetworkCustomManager::OnPlayerJoined(const RelayPlayer& player) {
 }
 
 void NetworkCustomManager::OnPlayerLeft(const RelayPlayer& player) {
-  if (BattleRelayListener* battle = Battle()) return battle->EventPlayerDisconnected(player.name);
-  if (MatchContext::challenger && MatchContext::challenger->name == player.name) {
-    Log::Info("The challenger has left, which ends the challenge");
-    MatchContext::challenger.reset();
-  }
+  if (BattleRelayListener* battle = Battle()) battle->EventPlayerDisconnected(player.name);
 }
 
 }  // namespace sb

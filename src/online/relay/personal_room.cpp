@@ -30,6 +30,7 @@ Routine NetworkCustomManager::JoinPersonalRoom(Done onComplete) {
 }
 
 Routine NetworkCustomManager::JoinFriendRoom(std::string friendRoomName, FriendFound callback) {
+  co_await Until([this] { return !lookingUpFriends; });
   co_await ReturnToLobby();
   if (!Battle() && relay->JoinRoom(friendRoomName)) co_await Settle();
 

@@ -97,18 +97,26 @@ void PlayerDataManager::GetFriends(std::function<void(const std::vector<FriendIn
       [done](const BackendError&) { done(nullptr); });
 }
 
-void PlayerDataManager::GetPendingFriendRequestsUserInfo(RequestersKnown done) {
-  const auto unknown = std::ranges::find_if(pendingFriendRequests, [this](const std::string& id) {
-    return !pendingFriendRequestsUserInfos.contains(id);
-  });
-  if (unknown == pendingFriendRequests.end()) return done(pendingFriendRequestsUserInfos);
-
-  const auto goOn = [this, done, playerId = *unknown](const AccountInfo& account) {
-    pendingFriendRequestsUserInfos[playerId] = account;
-    GetPendingFriendRequestsUserInfo(done);
+void PlayerDataManager::GetUserInfos(std::vector<std::string> playerIds, AccountsKnown done) {
+  if (playerIds.empty()) return done({});
+  const auto goOn = [=, this](const AccountInfo& account) {
+    GetUserInfos({playerIds.begin() + 1, playerIds.end()}, [=](auto accounts) {
+      accounts[account.playerId] = account;
+      done(accounts);
+    });
   };
-  SendRequest(this, request::GetAccountInfo{.playerId = *unknown}, goOn,
-              [this, done](const BackendError&) { done(pendingFriendRequestsUserInfos); });
+  SendRequest(this, request::GetAccountInfo{.playerId = playerIds.front()}, goOn,
+              [done](const BackendError&) { done({}); });
+}
+
+void PlayerDataManager::GetPendingFriendRequestsUserInfo(AccountsKnown done) {
+  std::vector<std::string> unknown = pendingFriendRequests;
+  std::erase_if(unknown,
+                [this](const auto& id) { return pendingFriendRequestsUserInfos.contains(id); });
+  GetUserInfos(unknown, [this, done](const auto& accounts) {
+    pendingFriendRequestsUserInfos.insert(accounts.begin(), accounts.end());
+    done(pendingFriendRequestsUserInfos);
+  });
 }
 
 void PlayerDataManager::DeleteFriend(const std::string& playerId,

@@ -29,6 +29,10 @@ void AllWarlords(Pilot& pilot, PilotArguments&) {
 
 const PilotCommand kMenu("menu", "[ARMY] [first]",
                          "Take a new player past the tutorial to the main menu", Menu);
+const PilotCommand kRegister("register", "NAME", "Name and register the player in the main menu",
+                             [](Pilot& pilot, PilotArguments& arguments) {
+                               RegisterPlayer(pilot.Game(), arguments.Word());
+                             });
 const PilotCommand kAllWarlords("all-warlords", "",
                                 "Grant the player every warlord; needs `developer`", AllWarlords);
 
