@@ -2,6 +2,7 @@
 #include <sys/resource.h>
 
 #include "battle/queue/action_pump.h"
+#include "bench/album_turns.h"
 #include "bench/benchmark.h"
 #include "cards/content/game_content.h"
 #include "cards/model/raw_card_script.h"
@@ -71,7 +72,7 @@ void KeepEffectsRunning(BattleRig& rig) {
   for (CardScript* unit : units) battle.HealOneCharacter(unit, unit, 1, ActionPriority::Instant);
 }
 
-void RunFrames(Bench& bench) {
+void MeasureFullBoard(Bench& bench) {
   BattleRig rig({.game = {.seed = bench.NextSeed()}});
   FillBoardsAndHands(rig);
   Renderer& renderer = Renderer::Current();
@@ -95,8 +96,14 @@ void RunFrames(Bench& bench) {
   bench.ReportAtMost("peak_rss_mb", usage.ru_maxrss / 1024.0, 300);
 }
 
+void RunFrames(Bench& bench) {
+  MeasureFullBoard(bench);
+  MeasureAlbumTurns(bench);
+}
+
 const Benchmark kBattle("battle", "Whole battles of the computer against itself", 200, RunBattles);
-const Benchmark kFrame("frame", "Frames of a full board with effects running", 1800, RunFrames);
+const Benchmark kFrame("frame", "Frames of a full board with effects, and of the album", 1800,
+                       RunFrames);
 
 }  // namespace
 }  // namespace sb

@@ -1,4 +1,5 @@
-// What frames cost, stepped and drawn. Each measurement is a function with a game of its own.
+#include "bench/album_turns.h"
+
 #include <algorithm>
 
 #include "bench/benchmark.h"
@@ -21,7 +22,8 @@ double WorstFrameMs(GameRig& game, int frames) {
   return worst;
 }
 
-// Through the whole album once, so that no page's pictures have been painted before.
+}  // namespace
+
 void MeasureAlbumTurns(Bench& bench) {
   constexpr int kFramesOnAPage = 12;
   GameRig game({.seed = bench.NextSeed()});
@@ -45,9 +47,4 @@ void MeasureAlbumTurns(Bench& bench) {
   bench.ReportAtMost("album_turn_worst_ms", std::ranges::max(turns), 50);
 }
 
-void Run(Bench& bench) { MeasureAlbumTurns(bench); }
-
-const Benchmark kFrame("frame", "The cost of frames on the busiest screens", 1, Run);
-
-}  // namespace
 }  // namespace sb
