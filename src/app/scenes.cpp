@@ -2,6 +2,7 @@
 
 #include "battle/battle_layout.h"
 #include "collection/cards_menu/cards_menu_manager.h"
+#include "collection/closed_deck/closed_deck_manager.h"
 #include "menu/game_menu_manager.h"
 #include "menu/tutorial/story_scenes.h"
 #include "meta/shop/scene/shop_manager.h"
@@ -26,6 +27,7 @@ SceneTable GameScenes() {
 
   // The collection.
   scenes["CardsMenu"] = BuildCardsMenuScene;
+  scenes["ClosedDeckMenu"] = BuildClosedDeckScene;
 
   // The shop.
   scenes["ShopMenu"] = BuildShopScene;
