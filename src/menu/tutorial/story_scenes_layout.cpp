@@ -46,7 +46,7 @@ void BuildPostTutorialScene(Node* root) {
   story->bg = scene.backdrop;
   story->knightCastleBg = knightCastle;
   story->vampireCastleBg = Picture("menu_bg/vampires");
-  story->orcCastleBg = Picture("menu_bg/orcs");
+  story->orcCastleBg = Picture("tutorial/castle_orcs");
 
   const Vec2 at = kit::Bottom(0, 2.1f);
   story->textBg = kit::AddPanel(root, "Parchment",
