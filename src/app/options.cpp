@@ -7,6 +7,7 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "app/tool_run.h"
 #include "base/version.h"
 #include "device/device.h"
 
@@ -51,6 +52,8 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv) {
   app.add_flag("--fullscreen", fullscreen, "Fill the screen");
   app.add_flag("--touch", options.touch, "Use the gestures and the layout of a touch screen");
   app.add_flag("--developer", options.developer, "Switch the developer tools on");
+  app.add_option("--tool", options.tool, "Write a developer's export to the desktop and end")
+      ->check(CLI::IsMember(ToolNames()));
   CLI::Option* server =
       app.add_option("--server", options.serverUrl, "Play on a shared server")->type_name("URL");
   app.add_option("--ca-file", caFile, "Trust this certificate for the shared server")

@@ -17,6 +17,7 @@ struct Options {
   bool developer = false;
   std::string serverUrl;  // Empty for the server inside this process.
   std::filesystem::path caFile;
+  std::string tool;  // An exporter to run in place of the game.
 
   // The data folder, or its subfolder for the shared server: an account's saves belong to one.
   std::filesystem::path SaveFolder() const;

@@ -8,6 +8,7 @@
 #include "meta/shop/scene/shop_manager.h"
 #include "player/login/login_manager.h"
 #include "player/login/login_menu_manager.h"
+#include "tools/deck_creation/menu_deck_creation.h"
 
 namespace sb {
 
@@ -36,6 +37,7 @@ SceneTable GameScenes() {
   scenes["Battle"] = BuildBattleScene;
 
   // Developer tools.
+  scenes["DeckCreation"] = BuildDeckCreationScene;
 
   return scenes;
 }

@@ -34,7 +34,7 @@ fs::path UserDesktopFolder() {
     const std::string folder = line.substr(kKey.size(), line.size() - kKey.size() - 1);
     return HomeFolder() / (folder.starts_with(kHome) ? folder.substr(kHome.size()) : folder);
   }
-  return HomeFolder() / "Desktop";
+  return HomeFolder();
 }
 
 bool IsConnected(const ifaddrs& entry) {

@@ -50,9 +50,11 @@ void Dropdown::AddOption(std::string option) {
 }
 
 void Dropdown::SetValue(int position) {
-  position = NearestPosition(position);
-  if (position == chosen) return;
-  chosen = position;
+  if (NearestPosition(position) != chosen) Choose(position);
+}
+
+void Dropdown::Choose(int position) {
+  chosen = NearestPosition(position);
   ShowChoice();
   onChanged.Send(chosen);
 }
@@ -95,7 +97,7 @@ void Dropdown::AddRow(int position) {
   Node* row = list->content->AddChild("Option");
   ClickArea* area = ClickArea::AddTo(row, {list->Size().x, rowHeight}, [this, position] {
     Close();
-    SetValue(position);
+    Choose(position);
   });
   area->hoverLook = buildRow(row, options[position], position == chosen);
   area->ShowHover(false);

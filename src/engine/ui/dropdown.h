@@ -36,6 +36,8 @@ class Dropdown : public KeyboardReceiver {
   // The position of the choice; 0 when there are no options.
   int Value() const { return chosen; }
   void SetValue(int position);
+  // As a click on that row does: it tells the handler even when the position stays.
+  void Choose(int position);
 
   bool IsOpen() const { return HasKeyboard(); }
   void Open();

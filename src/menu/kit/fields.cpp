@@ -46,7 +46,7 @@ Node* AddOptionRow(Node* row, Vec2 size, const std::string& option, bool chosen)
                               .tint = theme::kGold.WithAlpha(0.16f)});
   AddLabel(row, "Label",
            {.at = {kFieldPadding - size.x / 2, 0},
-            .size = {size.x - 3 * kFieldPadding, 0},
+            .size = {size.x - 3 * kFieldPadding, size.y - 0.06f},
             .role = chosen ? Role::Heading : Role::Body,
             .fontSize = 0.32f,
             .align = Align::Left})
@@ -126,15 +126,17 @@ Dropdown* AddDropdown(Node* parent, std::string name, const DropdownOptions& opt
   Node* root = AddInterfaceElement(parent, std::move(name), options.at, size);
   auto* dropdown = root->Add<Dropdown>();
   AddPanel(root, "Face", {.size = size, .kind = PanelKind::Plate});
+  const float arrow = std::min(0.5f * size.y, 0.35f);
   AddPicture(root, "Arrow",
-             {.at = {(size.x - size.y) / 2, 0},
-              .size = Vec2(0.5f * size.y),
+             {.at = {size.x / 2 - arrow, 0},
+              .size = Vec2(arrow),
               .picture = options.opensUpwards ? Icon::Up : Icon::Down});
   dropdown->caption = AddLabel(root, "Caption",
                                {.at = {kFieldPadding - size.x / 2, 0},
-                                .size = {size.x - size.y - kFieldPadding, 0},
+                                .size = {size.x - 2 * arrow - kFieldPadding, size.y - 0.14f},
                                 .align = Align::Left});
 
+  dropdown->rowHeight = 0.8f * size.y;
   const Vec2 row{size.x - 0.16f, dropdown->rowHeight};
   const Vec2 window{row.x, row.y * options.rows};
   const float drop = (size.y + window.y) / 2 + 0.12f;

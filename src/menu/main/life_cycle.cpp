@@ -83,6 +83,7 @@ void GameMenuManager::OnStarted() {
   if (leavingScene) return;
   Time::SetScale(1);
   challenger.reset();
+  GameStaticData::customDeckCreationDeckIndex = -1;
   relayManager = Stage::Find<NetworkCustomManager>("NetworkManager");
   relayManager->SetMenuManager(this);
   blockingOverlay()->StopSpinning();
