@@ -5,6 +5,7 @@
 #include "collection/closed_deck/closed_deck_manager.h"
 #include "menu/game_menu_manager.h"
 #include "menu/tutorial/story_scenes.h"
+#include "meta/adverts/video_ad_manager.h"
 #include "meta/shop/scene/shop_manager.h"
 #include "player/login/login_manager.h"
 #include "player/login/login_menu_manager.h"
@@ -25,6 +26,7 @@ SceneTable GameScenes() {
 
   // The main menu.
   scenes["GameMenu"] = BuildGameMenuScene;
+  scenes["VideoAd"] = BuildVideoAdScene;
 
   // The collection.
   scenes["CardsMenu"] = BuildCardsMenuScene;

@@ -274,8 +274,17 @@ class GameMenuManager : public Component,
   Routine ShowNewsPiece(NewsPieceData piece);
   Routine FinishShowingNotification(Ref<PopupMenu> popup, std::string messageUrl);
 
+  // rewards.cpp
+  void DisplayQuestUpdate(std::vector<QuestProgress> quests, bool showProgress);
+  Routine LeaveAchievementsPopup();
+  Routine GoToCampaign();
+  Routine GoToRegistration();
+  Routine GoToRating();
+
   // adverts.cpp
   void CheckForAdReady();
+  void GrantGems(int amount);
+  void UpdateAdsWatched(int watchedToday);
 
   bool leavingScene = false;
   bool waitingToRegisterFlag = false;  // Registration follows the choice of a name.

@@ -2,9 +2,12 @@
 #include "engine/engine.h"
 #include "menu/game_menu_manager.h"
 #include "menu/popups/message_popup.h"
+#include "menu/scene/blocking_overlay.h"
 #include "menu/widgets/click_navigation.h"
+#include "meta/adverts/server_data_handler.h"
 #include "meta/events/menu_timed_events.h"
 #include "player/player_data_manager.h"
+#include "player/services/game_analytics.h"
 
 namespace sb {
 namespace {
@@ -57,6 +60,44 @@ void GameMenuManager::ClickShowAdPopup() {
     }
     Start(CloseAndDestroyPopup(showAdPopup, true));
   });
+}
+
+// Until a reward has been paid, every start of the menu asks for it again.
+void GameMenuManager::FinishedWatchingAd() {
+  blockingOverlay()->StartSpinning();
+  ServerDataHandler::GrantAdReward(this, [this](int adReward, int watchedToday, const auto&) {
+    if (!playerData) return;
+    blockingOverlay()->StopSpinning();
+    if (adReward <= 0) return Log::Warning("The advert has earned no reward");
+    if (adsButton) adsButton->node->Destroy();
+    showAdAfterMatch = grantAdReward = false;
+    GrantGems(adReward);
+    UpdateAdsWatched(watchedToday);
+    ++playerData->adsPlayerData.adsWatched;
+    playerData->UpdateAdsPlayerData([profile = playerData, watchedToday] {
+      profile->gameAnalytics->SendWatchAd(watchedToday);
+    });
+    UpdateAchievementsCounter();
+  });
+}
+
+// The back end has paid them already; this brings the profile's balance up to date.
+void GameMenuManager::GrantGems(int amount) {
+  if (IsCurrentlyOnlineAndRegistered(true)) {
+    playerData->playerGems += amount;
+    return UpdateGemsCounter();
+  }
+  const auto retry = [this, amount](bool online) {
+    if (online) GrantGems(amount);
+  };
+  Start(OpenOfflinePopup(retry, false));
+}
+
+void GameMenuManager::UpdateAdsWatched(int watchedToday) {
+  const int expected = playerData->dailyLimits.AdsWatchedToday + 1;
+  if (watchedToday != expected)
+    Log::Error("The back end counts {} adverts today, not {}", watchedToday, expected);
+  playerData->dailyLimits.AdsWatchedToday = watchedToday;
 }
 
 }  // namespace sb

@@ -7,6 +7,7 @@
 #include "meta/events/menu_timed_events.h"
 #include "meta/quests/quest_completed.h"
 #include "meta/quests/quest_manager.h"
+#include "meta/quests/quest_progress_manager.h"
 #include "meta/ranks/rank_up_popup.h"
 #include "meta/shop/timed_offer_popup.h"
 #include "meta/tournaments/tournament_result_popup.h"
@@ -79,6 +80,7 @@ void AddMainMenuPopups(Node* root, GameMenuManager* menu) {
   menu->chooseHeroManager = BuildChooseHeroManager(root, menu);
   menu->heroSkillsManager = BuildSkillsMenu(root, menu);
   menu->questPopup = BuildQuestPopup(root, menu);
+  menu->questProgressManager = BuildQuestProgressStrip(root);
   menu->eventsPopup = BuildEventsPopup(root, menu);
   menu->finishedQuestPopup = BuildFinishedQuestPopup(root, menu);
   menu->friendsPopup = BuildFriendsPopup(root, menu);

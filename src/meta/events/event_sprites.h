@@ -8,6 +8,8 @@
 namespace sb {
 
 struct EventSprites {
+  static Picture GetPrizeSprite(EventPrizeType prizeType, CardArmy cardArmy);
+
   static Picture GetBgSprite(EventBattleBg bg);
   static Picture GetArmyBgSprite(CardArmy army);
 };

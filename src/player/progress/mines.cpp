@@ -51,12 +51,18 @@ void PlayerDataManager::CollectMineReward(CodeCompletion done) {
 }
 
 void PlayerDataManager::RefreshMine(std::shared_ptr<OnlineMineData> mine, CodeCompletion done) {
-  const auto reread = [=](const PlayerInventory& inventory) {
+  const auto reread = [=, this](const PlayerInventory& inventory) {
     const auto item =
         std::ranges::find(inventory.items, mine->mineData.id, &InventoryItem::ItemInstanceId);
     if (item == inventory.items.end()) return done(BackendErrorCode::Unknown);
     StoredValues(item->CustomData).Read("StartTime", mine->startTime);
     mine->UpdateCounter();
+    // The gems were paid, and the answer that said so was lost.
+    if (mine == currentMine && !OnlineMineData({}, &*item).mineData.active) {
+      mine->mineData.active = false;
+      currentMine.reset();
+      playerGems = inventory.currencies.at(kGemsCurrency);
+    }
     done(BackendErrorCode::Success);
   };
   SendRequest(this, request::GetInventory{}, reread, FailsWithCode(done));

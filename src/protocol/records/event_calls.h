@@ -8,6 +8,8 @@ namespace sb {
 inline constexpr char kLeagueEventId[] = "League";
 inline constexpr char kClosedDeckEventId[] = "ClosedDeck";
 inline constexpr char kFreeArenaPromotion[] = "FreeArena";
+// A season's position for a player who is ranked by division only.
+inline constexpr int kNoRankedPlace = 1'000'000;
 
 // "onEventStageCompleted"
 struct PrizeStageArgs {

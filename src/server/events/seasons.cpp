@@ -13,7 +13,6 @@ namespace {
 constexpr char kSettledUpToKey[] = "LastSeasonLogin";
 constexpr char kBestSeasonKey[] = "HighestPosition";
 constexpr char kLegendPointsKey[] = "LegendPoints";
-constexpr int kNoRankedPlace = 1'000'000;
 
 void RecordIfBest(const DataBag& record, const OnlineHighestPosition& season) {
   const auto best = record.Get<std::optional<OnlineHighestPosition>>(kBestSeasonKey);

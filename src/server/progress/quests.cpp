@@ -73,10 +73,7 @@ void TakeReport(Quests& quests, const std::string& statesText) {
 }
 
 bool IsComplete(const OnlineActiveQuest& quest, const QuestDefinition& definition) {
-  // That counter is a flag, which cannot grow for a player who had edited a deck before.
-  const bool countsFromZero = definition.kind == QuestKind::QuestChangeCardInDeck;
-  return quest.lastRawValueShown - (countsFromZero ? 0 : quest.initialRawValue) >=
-         definition.targetValue;
+  return quest.lastRawValueShown - quest.initialRawValue >= definition.targetValue;
 }
 
 OnlineQuestUpdateResult UpdatePlayerQuests(CallContext& call, const std::string& statesText) {
