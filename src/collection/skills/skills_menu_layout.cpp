@@ -12,14 +12,21 @@ namespace sb {
 namespace {
 
 constexpr float kFigureX = -5.1f;
+constexpr Vec2 kBoardCentre{3.55f, -0.25f};
 constexpr float kBoardWidth = 10.1f;
 constexpr int kGroups = 4;
 
 float BoardHeight() { return std::min(kit::View().size.y - 0.9f, 10.8f); }
 float RowStep() { return (BoardHeight() - 1.45f) / kGroups; }
+float SlotHeight() { return std::min(RowStep() - 0.58f, 1.5f); }
+
+// Above the foot of the board, where the warlord stands.
+Vec2 AboveTheGround(float height) {
+  return {kFigureX, kBoardCentre.y - BoardHeight() / 2 + height};
+}
 
 SkillSlot* AddSlot(Node* row, SkillsManager* skills, int index) {
-  const Vec2 size{2.95f, std::min(RowStep() - 0.58f, 1.5f)};
+  const Vec2 size{2.95f, SlotHeight()};
   const Vec2 iconAt{-0.82f, 0};
   constexpr float kIconSize = 1.1f;
   Node* root =
@@ -60,7 +67,7 @@ SkillSlot* AddSlot(Node* row, SkillsManager* skills, int index) {
 SkillsManager::Slots AddSkillGroup(SkillsManager* skills, const std::string& name, int place) {
   Node* row = kit::AddGroup(skills->node, name, {0, 0.1f - kit::Spread(place, kGroups, RowStep())});
   kit::AddLabel(row, "Caption",
-                {.at = {-4.5f, std::min(RowStep() - 0.58f, 1.5f) / 2 + 0.05f},
+                {.at = {-4.5f, SlotHeight() / 2 + 0.05f},
                  .size = {9, 0},
                  .term = "MainMenu/Skills/" + name,
                  .role = Role::Heading,
@@ -71,7 +78,7 @@ SkillsManager::Slots AddSkillGroup(SkillsManager* skills, const std::string& nam
 
 SkillsManager* AddBoard(SkillsMenuManager* view) {
   const Vec2 size{kBoardWidth, BoardHeight()};
-  Node* board = kit::AddPanel(view->controls, "Board", {.at = {3.55f, -0.25f}, .size = size});
+  Node* board = kit::AddPanel(view->controls, "Board", {.at = kBoardCentre, .size = size});
   auto* skills = board->Add<SkillsManager>();
   skills->manager = view->manager;
   skills->dummySkill = GameContent::Get().globalVars.unavailablePower;
@@ -97,8 +104,8 @@ SkillsManager* AddBoard(SkillsMenuManager* view) {
 }
 
 void AddNamePlate(SkillsMenuManager* view) {
-  Node* plate = kit::AddGroup(view->controls, "Warlord", kit::Bottom(kFigureX, 1.45f));
-  view->nameText = kit::AddRibbon(plate, "Name", {.size = {7, 1}});
+  Node* plate = kit::AddGroup(view->controls, "Warlord", AboveTheGround(1.25f));
+  view->nameText = kit::AddRibbon(plate, "Name", {.size = {6.8f, 1}});
   view->levelBar = BuildLevelBar(plate, "Experience", {{0.3f, -0.85f}, {4.6f, 0.34f}});
   view->levelBubble = kit::AddPicture(
       plate, "LevelBubble", {.at = {-2.3f, -0.85f}, .size = Vec2(0.68f), .picture = "ui/disc"});
@@ -108,10 +115,10 @@ void AddNamePlate(SkillsMenuManager* view) {
 }
 
 void AddFigure(SkillsMenuManager* view) {
-  constexpr float kSide = 8.2f;
+  constexpr float kSide = 7.7f;
   const Rect stand = WarlordStand();
   view->mainCharStartPos = stand.centre;
-  view->mainCharEndPos = kit::Bottom(kFigureX, 1.2f + kSide / 2);
+  view->mainCharEndPos = AboveTheGround(1 + kSide / 2);
   view->mainCharEndScale = kSide / stand.size.y;
 
   view->bg = kit::AddPicture(view->node, "Backdrop",
