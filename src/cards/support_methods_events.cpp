@@ -2,6 +2,7 @@
 #include "cards/support_methods.h"
 #include "engine/localization.h"
 #include "meta/events/displayed_event.h"
+#include "player/player_data_manager.h"
 
 namespace sb {
 namespace {
@@ -9,6 +10,12 @@ namespace {
 std::string EventText(const TimedEventMainData& event, const std::string& part) {
   const std::string& id = event.eventTextFrom.empty() ? event.uniqueId : event.eventTextFrom;
   return Translate("Event_Description/" + id + "/" + part);
+}
+
+// All that shows of a free run that is over but unclaimed, even if the deck has left the game.
+bool HoldsClosedDeck() {
+  const PlayerDataManager* playerData = PlayerDataManager::singletonManager;
+  return playerData && playerData->currentClosedDeck.size() == 1;
 }
 
 }  // namespace
@@ -40,7 +47,7 @@ bool SupportMethods::IsDisplayedEventActive(const DisplayedEvent& displayedEvent
   const TimedEventType type = displayedEvent.eventMainData->GetEventType();
   return progress.AttemptsLeft > 0 ||
          (type == TimedEventType::Tournament && progress.EventCompletedFlag) ||
-         (type == TimedEventType::ClosedDeck && progress.AmountPaid > 0);
+         (type == TimedEventType::ClosedDeck && (progress.AmountPaid > 0 || HoldsClosedDeck()));
 }
 
 bool SupportMethods::IsDisplayedEventLocked(int highestWarlordLevel,

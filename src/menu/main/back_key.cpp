@@ -11,6 +11,7 @@
 #include "menu/settings/settings_popup.h"
 #include "meta/achievements/achievements_popup.h"
 #include "meta/events/menu_timed_events.h"
+#include "meta/leaderboards/leaderboards_popup.h"
 #include "meta/quests/quest_manager.h"
 #include "meta/ranks/rank_up_popup.h"
 #include "meta/shop/timed_offer_popup.h"

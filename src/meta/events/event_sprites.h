@@ -7,7 +7,17 @@
 
 namespace sb {
 
+struct DisplayedEvent;
+
 struct EventSprites {
+  static const Picture stageFinishedSprite, stageFailedSprite, stageCurrentSprite;
+  static const Picture closedCofferSprite, openCofferSprite;
+  static const Picture eventIntroSprite;  // For what has no picture of its own.
+
+  // The empty picture for an event that has none.
+  static Picture GetEventMapIcon(const DisplayedEvent& displayedEvent);
+  static Picture GetEventIntro(EventBattleBg bg);
+  static Picture GetStageSprite(TimedEventStageType stageType);
   static Picture GetPrizeSprite(EventPrizeType prizeType, CardArmy cardArmy);
 
   static Picture GetBgSprite(EventBattleBg bg);

@@ -1,6 +1,7 @@
 #include "base/log.h"
 #include "cards/decks/owned_hero.h"
 #include "cards/model/raw_card_script.h"
+#include "meta/events/event_state.h"
 #include "player/account/backend_calls.h"
 #include "player/player_data_manager.h"
 #include "protocol/records/event_progress.h"
@@ -69,7 +70,7 @@ void PlayerDataManager::RefreshTimedEvents(Completion done) {
   availableEventsList.clear();
   Claim best = Claim::HasAttempts;
   for (const auto& event : availableTimedEvents) {
-    if (!IsEventAvailable(*event)) continue;
+    if (!IsEventAvailable(*event) || IsClosing(*event)) continue;
     availableEventsList.push_back({RecordFor(*this, *event), event});
     if (const Claim claim = ClaimOf(availableEventsList.back(), selectedTournament);
         claim >= best) {
