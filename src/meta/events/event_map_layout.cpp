@@ -23,10 +23,10 @@ constexpr Place kPlaces[] = {
     {Mountains, {325, 195}},     {Lava, {880, 200}},
     {Rift, {735, 262}},          {CentralRift, {590, 290}},
     {Elf2, {112, 292}},          {CentralPlains, {430, 310}},
-    {Forest, {255, 325}},        {EastPlains2, {858, 372}},
+    {Forest, {255, 325}},        {EastPlains2, {858, 360}},
     {EastPlains, {695, 410}},    {Elf, {140, 435}},
     {City, {525, 432}},          {Plains, {345, 452}},
-    {Vampire2, {835, 520}},      {Vampire, {690, 560}},
+    {Vampire2, {835, 532}},      {Vampire, {690, 560}},
     {Necromancer, {430, 585}},   {Orc, {275, 588}},
     {Orc2, {135, 612}},          {Necromancer2, {555, 645}},
 };
