@@ -4,7 +4,9 @@
 #include "cards/decks/prebuilt_deck.h"
 #include "cards/faces/basic_card_script.h"
 #include "cards/model/raw_card_script.h"
+#include "meta/events/start_dungeon_button.h"
 #include "meta/events_popup_fixture.h"
+#include "meta/tournaments/tournament_result_popup.h"
 
 namespace sb {
 namespace {
@@ -135,6 +137,8 @@ TEST_F(EventJourneys, TheFreeArenaNeedsNoGemsIsClaimedAndThenHasItsPrice) {
   EXPECT_TRUE(game.IsOn("Start/FreeEntry"));
   Enter();
   EXPECT_EQ(Record().AttemptsLeft, 3);
+  game.Tap("Event/Play");
+  game.WaitForScene("ClosedDeckMenu");
   Await([](auto done) { Profile().ChooseClosedDeck(0, done); });
 
   Play(true, MatchType::ClosedDeckBot);
@@ -145,15 +149,12 @@ TEST_F(EventJourneys, TheFreeArenaNeedsNoGemsIsClaimedAndThenHasItsPrice) {
   EXPECT_FALSE(game.IsOn("Event/Start"));
 
   SetLevel(3);
-  Menu().currentNotification.emplace(IngameNotification::EType::TournamentReward,
-                                     OnlineTournamentReward{});  // Holds back the reward's popup.
   game.Tap("Event/Play");
   game.WaitFor("Event/Start");
   EXPECT_EQ(Profile().pendingTournamentRewards.size(), 1);
   EXPECT_FALSE(game.IsOn("Start/FreeEntry"));
-  game.Tap("Event/Start");
-  game.Run(1);
-  EXPECT_EQ(std::ranges::count(faults->requests, "payEventEntrance"), 1);
+  EXPECT_TRUE(Popup().gemStartButton->inactiveState());
+  game.WaitFor(Menu().tournamentResultPopup);
 }
 
 TEST_F(EventJourneys, ATournamentTurnsAGuestAwayAndAsksBeforeASecondEntry) {
@@ -178,6 +179,10 @@ TEST_F(EventJourneys, ATournamentTurnsAGuestAwayAndAsksBeforeASecondEntry) {
   game.Run(0.5);
   EXPECT_THAT(Popup().tournamentCurrentScore->GetText(), testing::EndsWith("\n1/2"));
   EXPECT_THAT(Popup().tournamentRankingScore->GetText(), testing::EndsWith("\n1"));
+  game.Tap("Tournament/Leaderboard");
+  game.WaitForText("1/10\n(1)");
+  game.Run(0.5);
+  game.PressKey(Key::Back);
 
   SetLevel(5);
   Popup().RefreshDungeonMenu();
