@@ -10,6 +10,8 @@ namespace sb {
 namespace {
 
 constexpr int kCrashSignals[] = {SIGSEGV, SIGABRT, SIGFPE, SIGILL};
+// The sanitizer tells more of a crash than a handler of ours could.
+constexpr bool kSanitized = __has_feature(address_sanitizer);
 
 Bench* running = nullptr;
 
@@ -34,7 +36,9 @@ int Run(const Benchmark& benchmark, int count) {
   const char* seed = std::getenv("SEED");
   Bench bench(count, seed ? std::strtoull(seed, nullptr, 10) : 1);
   running = &bench;
-  for (int signal : kCrashSignals) std::signal(signal, NameSeedOfCrash);
+  if (!kSanitized) {
+    for (int signal : kCrashSignals) std::signal(signal, NameSeedOfCrash);
+  }
   std::signal(SIGPIPE, SIG_IGN);
 
   if (std::getenv("SIXBANNERS_LOG")) Log::ToTerminal();

@@ -22,9 +22,9 @@ void Bench::ReportAtLeast(std::string_view key, double value, double limit) {
   if (!(value >= limit)) Fail(fmt::format("{} must be at least {}", key, limit));
 }
 
-void Bench::Fail(std::string_view problem) {
+void Bench::Fail(std::string_view problem, std::optional<std::uint64_t> seed) {
   failed = true;
-  const std::string repeat = lastSeed ? fmt::format(" (SEED={})", *lastSeed) : "";
+  const std::string repeat = seed ? fmt::format(" (SEED={})", *seed) : "";
   fmt::print(stderr, "FAILED{}: {}\n", repeat, problem);
 }
 

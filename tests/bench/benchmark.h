@@ -29,6 +29,8 @@ class Bench {
   // The seed for the next round: SEED from the environment, or 1, and then counting up. A failure
   // prints the one that was last given out.
   std::uint64_t NextSeed() { return *(lastSeed = nextSeed++); }
+  // Before reporting totals, for which no one seed is to blame.
+  void ForgetSeed() { lastSeed.reset(); }
 
   // Each prints a `key value` line.
   void Report(std::string_view key, double value) const;
@@ -36,7 +38,8 @@ class Bench {
   void ReportAtLeast(std::string_view key, double value, double limit);
 
   // The run goes on, but ends as a failure.
-  void Fail(std::string_view problem);
+  void Fail(std::string_view problem) { Fail(problem, lastSeed); }
+  void Fail(std::string_view problem, std::optional<std::uint64_t> seed);
   bool HasFailed() const { return failed; }
 
  private:

@@ -33,6 +33,8 @@ void FaultyTransport::Post(int requestId, const WireRequest& request) {
   std::optional<Fault> fault;
   if (faults->planned.contains(name)) {
     fault = faults->planned.extract(faults->planned.lower_bound(name)).mapped();
+  } else if (const auto plan = faults->plannedByNumber.extract(faults->requests.size() - 1)) {
+    fault = plan.mapped();
   }
 
   if (faults->serverDown || fault == Fault::Fail) {

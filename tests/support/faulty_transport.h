@@ -29,6 +29,12 @@ struct NetworkFaults {
 
   // For the next request of that name that has no fault yet.
   void Next(const std::string& name, Fault fault) { planned.emplace(name, fault); }
+  // For the request, of whatever name, that follows this many others.
+  void AfterRequests(int others, Fault fault) { plannedByNumber[requests.size() + others] = fault; }
+  void ForgetPlans() {
+    planned.clear();
+    plannedByNumber.clear();
+  }
   // The link breaks, with the frames on their way. A new one can be opened.
   void CutRelay() { cutRelay = true; }
 
@@ -38,6 +44,7 @@ struct NetworkFaults {
  private:
   friend class FaultyTransport;
   std::multimap<std::string, Fault> planned;
+  std::map<std::size_t, Fault> plannedByNumber;
   bool cutRelay = false;
 };
 

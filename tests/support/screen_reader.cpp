@@ -89,6 +89,14 @@ std::string PathOf(const Node* node) {
   return parent && parent->Parent() ? PathOf(parent) + '/' + node->name : node->name;
 }
 
+std::vector<Collider*> SwitchedOnColliders() {
+  std::vector<Collider*> colliders;
+  VisitSwitchedOn(Stage::Current().World(), [&](Node* node) {
+    if (auto* collider = node->Get<Collider>()) colliders.push_back(collider);
+  });
+  return colliders;
+}
+
 bool IsInSight(const Node* node, Vec2 worldPoint) {
   for (; node; node = node->Parent()) {
     const std::optional<Rect>& clip = node->Clip();

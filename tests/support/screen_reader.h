@@ -9,12 +9,15 @@
 
 namespace sb {
 
+class Collider;
 class Text;
 
 // The switched-on nodes that a path such as "Settings/Close" names, in tree order. Each name lies
 // anywhere below the one before.
 std::vector<Node*> NodesAt(std::string_view path);
 std::string PathOf(const Node* node);
+// In tree order, whether or not a press can reach them.
+std::vector<Collider*> SwitchedOnColliders();
 
 // Within the view and within every clip around the node.
 bool IsInSight(const Node* node, Vec2 worldPoint);

@@ -14,8 +14,6 @@ constexpr Vec2 kEmptyCorner{-5.5f, 4.2f};
 
 const BattleTutorial& Tutorial() { return *Stage::Find<BattleManager>("BattleManager")->tutorial; }
 
-bool IsPointing() { return Tutorial().tutorialPointer && Tutorial().tutorialPointer->activeAnim(); }
-
 bool IsTipShown() {
   const TutorialTipScript* tips[] = {Tutorial().smallTutorialTip, Tutorial().tutorialTip,
                                      Tutorial().varorizTip};
@@ -23,6 +21,12 @@ bool IsTipShown() {
 }
 
 }  // namespace
+
+bool TutorialPupil::IsPointing() {
+  const auto* battle = Stage::Find<BattleManager>("BattleManager");
+  if (!battle || !battle->tutorial) return false;
+  return Tutorial().tutorialPointer && Tutorial().tutorialPointer->activeAnim();
+}
 
 bool TutorialPupil::AwaitPointer() {
   for (int waited = 0; waited < 120; ++waited) {
@@ -46,6 +50,10 @@ const TutorialPointer::Gesture& TutorialPupil::Shown() const {
 void TutorialPupil::FollowPointer() {
   rig.Run(0.5);
   onSight();
+  MakeShownGesture();
+}
+
+void TutorialPupil::MakeShownGesture() {
   const TutorialPointer::Gesture gesture = Shown();
   switch (gesture.action) {
     case TutorialPointerActions::clickInPosition: rig.Tap(gesture.startPos); break;

@@ -16,10 +16,14 @@ class TutorialPupil {
   // Told of each tip that is read, and of each gesture before it is made.
   std::function<void()> onSight = [] {};
 
+  // Whether there is a hand, and it shows something.
+  static bool IsPointing();
   // Reads the tips until the hand shows something. False when the lesson board comes instead.
   bool AwaitPointer();
   const TutorialPointer::Gesture& Shown() const;
+  // After a moment's look, or at once.
   void FollowPointer();
+  void MakeShownGesture();
   // Until the lesson board offers its buttons.
   void FinishStage();
 
