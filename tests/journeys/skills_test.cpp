@@ -123,6 +123,22 @@ TEST_F(Skills, AChoiceSurvivesACrashWhileOffline) {
   EXPECT_EQ(Hero().chosenHeroPower, Second);
 }
 
+TEST_F(Skills, AChoiceIsKeptWhenTheGameIsLeftWithTheViewOpen) {
+  ReachLevel(5);
+  Open();
+  game.Tap("Power/Slot2");
+  game.Minimise(std::chrono::minutes(10));
+  game.WaitForScene("Intro");
+  WaitForMainMenu(game);
+  EXPECT_EQ(Hero().chosenHeroPower, Second);
+
+  Open();
+  game.Tap("Power/Slot1");
+  game.Restart();
+  WaitForMainMenu(game);
+  EXPECT_EQ(Hero().chosenHeroPower, First);
+}
+
 TEST_F(Skills, TheBackKeyClosesTheViewOnceEvenAsItOpens) {
   game.Tap("Skills");
   for (int presses = 0; presses < 3; ++presses) {

@@ -86,7 +86,7 @@ void SkillsManager::StopDisplayingSkill(const SkillSlot* slot) {
 }
 
 // A restart switches the view off too, and may have taken the profile first.
-void SkillsManager::OnDisabled() {
+void SkillsManager::UploadChanges() {
   if (std::exchange(skillsChanged, false) && manager && manager->playerData) {
     manager->playerData->UploadHeroSkills();
   }

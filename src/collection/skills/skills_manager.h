@@ -32,7 +32,11 @@ class SkillsManager : public Component {
   void StopDisplayingSkill(const SkillSlot* slot);
 
  private:
-  void OnDisabled() override;
+  void OnDisabled() override { UploadChanges(); }
+  // The view may never be closed after these, and the next sign-in takes the back end's choices.
+  void OnPaused() override { UploadChanges(); }
+  void OnQuit() override { UploadChanges(); }
+  void UploadChanges();
 
   void UpdateSkillSlots();
   void FillPowerSlots();
