@@ -81,6 +81,7 @@ TEST_F(MainMenu, TheBackKeyDismissesEveryKindOfNotice) {
       {{NewsPiece, News("Tidings")}, "MessagePopup"},
       {{BalanceChanges, onePage}, "BalanceChangesPopup"},
       {{RankUp, 4}, "RankUpPopup"},
+      {{TournamentReward, OnlineTournamentReward{}}, "TournamentResultPopup"},
       {{Prize, PrizeData{"Spoils", Picture("shop/xp_boost"), 2}}, "PrizePopup"},
       {{WatchAd}, "ShowAdPopup"},
       {{PleaseRegisterMessage, std::string("Enlist")}, "MessagePopup"},

@@ -27,11 +27,11 @@ Icon IconOf(AvailableAchievements achievement) {
 
 void AddRankMarks(Node* root, AchievementUIElement* row) {
   for (int step = 0; step < Achievements::kSteps; ++step) {
-    kit::PictureOptions star{.at = {0.75f + kit::Spread(step, Achievements::kSteps, 0.54f), 0},
+    kit::PictureOptions star{.at = {0.68f + kit::Spread(step, Achievements::kSteps, 0.54f), 0},
                              .size = {0.54f, 0.54f},
                              .picture = Icon::Star};
     row->rankMarks[step] = kit::AddPicture(root, fmt::format("Rank{}", step + 1), star);
-    star.tint = Color::Hex(0x30261e);
+    star.tint = Color::Hex(0x4a3c30);
     kit::AddPicture(root, "Socket", star);
     row->rankMarks[step]->SetOrder(1);
   }
@@ -82,7 +82,7 @@ AchievementUIElement* BuildAchievementRow(Node* parent, AvailableAchievements ac
                                   .align = Align::Left});
   row->descriptionLabel = kit::AddLabel(
       root, "Description",
-      {.at = {-4.85f, -0.25f}, .size = {4.7f, 0}, .fontSize = 0.3f, .align = Align::Left});
+      {.at = {-4.85f, -0.25f}, .size = {4.6f, 0}, .fontSize = 0.3f, .align = Align::Left});
   AddRankMarks(root, row);
   row->prizeLabel =
       kit::AddCounter(root, "Prize", {.at = {2.65f, 0}, .size = {1.6f, 0.6f}, .icon = Icon::Gem});

@@ -16,7 +16,7 @@ struct SlideContent {
 
 constexpr SlideContent kSlides[] = {
     {"Muster", "landscape/marching_army", "figure/lord_marshal", -1},
-    {"Conquer", "landscape/dragon_peak", "figure/red_dragon", 1},
+    {"Conquer", "landscape/deep_forest", "figure/elf_king", 1},
     {"Reign", "landscape/hill_castle", "figure/golden_king", -1},
 };
 

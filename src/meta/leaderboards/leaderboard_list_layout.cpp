@@ -8,7 +8,7 @@ LeaderboardList* BuildLeaderboardList(Node* parent, std::string name, Rect area)
   Node* root = kit::AddGroup(parent, std::move(name), (area.Min() + area.Max()) / 2.0f);
   auto* list = root->Add<LeaderboardList>();
   list->container = kit::AddList(root, "List", {.size = area.size});
-  list->rowStep = {area.size.x - 0.5f, 0.7f};
+  list->rowStep = {area.size.x - 0.5f, 0.84f};
   list->notice =
       kit::AddLabel(root, "Notice", {.size = {area.size.x - 0.8f, 2}, .tint = theme::kMuted});
   list->notice->SetActive(false);
@@ -42,7 +42,7 @@ LeaderboardUIElement* BuildLeaderboardRow(Node* parent, Vec2 size) {
                                   .align = Align::Left});
   row->rankLabel = kit::AddLabel(root, "Score",
                                  {.at = {edge - 0.18f, 0},
-                                  .size = {scoreWidth, 0},
+                                  .size = {scoreWidth, plate.y - 0.1f},
                                   .role = Role::Number,
                                   .fontSize = 0.32f,
                                   .align = Align::Right});
