@@ -37,6 +37,8 @@ GameRigOptions OnAnEmptyStage(GameRigOptions options) {
   return options;
 }
 
+}  // namespace
+
 void GiveProfileTheDeck(const PrebuiltDeck& deck) {
   if (!PlayerDataManager::singletonManager) {
     BuildPlayerDataManager(Stage::SceneRoot());
@@ -53,8 +55,6 @@ void GiveProfileTheDeck(const PrebuiltDeck& deck) {
   playerData.SetCurrentHero(hero);
   playerData.SetCurrentPlayerDeck(playerData.customDecks.front());
 }
-
-}  // namespace
 
 CardSpec::CardSpec(const std::string& idOrJson)
     : definition(idOrJson.find('{') == std::string::npos ? GameContent::Get().FindCard(idOrJson)

@@ -37,6 +37,9 @@ struct CardSpec {
 // Thirty copies of a minion that does nothing, under a warlord without skills unless one is given.
 PrebuiltDeck PlainDeck(const RawCardScript* warlord = nullptr);
 
+// Makes it the only deck and warlord of the profile, and the profile too if there is none yet.
+void GiveProfileTheDeck(const PrebuiltDeck& deck);
+
 enum class BattleStart {
   OpenTurn,        // As above.
   ChooseOpponent,  // The scene as a player finds it; `enemyDeck` is not used.

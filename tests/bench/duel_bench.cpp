@@ -1,0 +1,41 @@
+// Online matches between two game processes over a bad network.
+#include "base/math.h"
+#include "bench/benchmark.h"
+#include "support/duel/duel.h"
+
+namespace sb {
+namespace {
+
+void RunDuels(Bench& bench) {
+  int moves = 0, abilities = 0, takenBack = 0, cuts = 0, playedOut = 0;
+  int desyncs = 0, stuck = 0, doubleResults = 0, errors = 0;
+  for (int i = 0; i < bench.count; ++i) {
+    const DuelReport report = PlayDuel(bench.NextSeed());
+    if (const std::string problems = report.Problems(); !problems.empty()) bench.Fail(problems);
+    moves += report.movesCompared;
+    abilities += report.abilitiesUsed;
+    takenBack += report.movesTakenBack;
+    cuts += report.cuts;
+    playedOut += report.playedOut;
+    desyncs += !report.desync.empty();
+    stuck += !report.stuck.empty();
+    doubleResults += !report.doubleResult.empty();
+    errors += Count(report.errors);
+  }
+
+  bench.Report("matches", bench.count);
+  bench.Report("played_out", playedOut);
+  bench.Report("moves_compared", moves);
+  bench.Report("abilities_used", abilities);
+  bench.Report("moves_taken_back", takenBack);
+  bench.Report("cuts", cuts);
+  bench.ReportAtMost("desyncs", desyncs, 0);
+  bench.ReportAtMost("stuck", stuck, 0);
+  bench.ReportAtMost("double_results", doubleResults, 0);
+  bench.ReportAtMost("unexpected_errors", errors, 0);
+}
+
+const Benchmark kDuel("duel", "Online matches between two game processes", 100, RunDuels);
+
+}  // namespace
+}  // namespace sb

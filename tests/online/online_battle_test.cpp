@@ -1,0 +1,252 @@
+// The search, the order of moves, and what a lost connection or a silent opponent leads to.
+#include "battle/online/online_battle.h"
+#include "battle/flow/turn_engine.h"
+#include "battle/online/reconnection.h"
+#include "board/player_hand.h"
+#include "cards/settings/vars_global.h"
+#include "online/scripted_match.h"
+#include "support/duel/duel.h"
+
+namespace sb {
+namespace {
+
+using testing::ElementsAre;
+
+class OnlineMatch : public testing::Test, public ScriptedMatch {
+ protected:
+  using ScriptedMatch::Run;
+
+  void PeerWaitsInRankedRoom(int rating) {
+    peer->Enter("BattleRoom_" + peer->Id(),
+                {.maxPlayers = 2, .properties = {{"C0", rating}}, .lobbyProperties = {"C0"}},
+                "BattleRoom");
+  }
+  bool ShowsDisconnectPopup() const { return IsOn("DisconnectPopup"); }
+  void ExpectResult(BattleWinner winner, BattleResult result) {
+    ASSERT_TRUE(battle->battleFinishedFlag);
+    EXPECT_EQ(battle->ending->battleWinner, winner);
+    EXPECT_EQ(battle->ending->battleResult, result);
+  }
+  void PeerReturns() {
+    peer->Connect();
+    peer->Enter("Duel");
+    Run(1);
+  }
+};
+
+TEST_F(OnlineMatch, TheWidestWindowOfALegendReachesDownToTheLowestLegend) {
+  Profile().currentEloRating = Profile().legendElo + 800;
+  PeerWaitsInRankedRoom(Profile().legendElo + 1);
+  OpenBattle();
+  EXPECT_EQ(peer->Relay().OtherPlayers().size(), 1);
+}
+
+TEST_F(OnlineMatch, WithNobodyInReachTheComputerStepsInAndSurvivesACut) {
+  Profile().currentEloRating = 700;
+  PeerWaitsInRankedRoom(1200);
+  MatchContext::AIBattle = true;
+  OpenBattle();
+  EXPECT_EQ(Connection::Relay().Room()->name, "BattleRoom_" + OwnId());
+
+  WaitUntil(
+      "a turn", [&] { return battle->turnCounter > 0; }, 90);
+  EXPECT_EQ(battle->matchType, MatchType::RankedBot);
+  faults->serverDown = true;
+  Run(3);
+  EXPECT_TRUE(ShowsDisconnectPopup());
+  faults->serverDown = false;
+  Run(3);
+  EXPECT_FALSE(ShowsDisconnectPopup());
+  EXPECT_FALSE(Connection::Relay().Room()->options.isVisible);
+
+  battle->ending->ClickExitBattle();
+  WaitUntil("the result", [&] { return battle->GetUIState() == UIstateOptions::postBattle; });
+  EXPECT_EQ(Profile().rankedMatchesPlayed, 1);
+  EXPECT_FALSE(Connection::Relay().InRoom());
+}
+
+TEST_F(OnlineMatch, AStrangerNeitherTakesTheFriendsPlaceNorEndsTheWait) {
+  {
+    ScriptedPeer stranger(server, "stranger");
+    stranger.Enter("Duel");
+    AgreeOnDuelWith(peer->Id());
+    OpenBattle();
+    stranger.Say("ReceiveStartGame", OwnId());
+    Run(1);
+  }
+  Run(1);
+  EXPECT_FALSE(battle->matchCancelled);
+  peer->Enter("Duel");
+  Run(1);
+  EXPECT_THAT(peer->Heard("ReceiveStartGame"), ElementsAre(Json::array({peer->Id()})));
+}
+
+TEST_F(OnlineMatch, AnEarlyMulliganIsKeptAndOursIsResentAsItWasChosen) {
+  EnterDuelRoom();
+  ShakeHands();
+  std::vector<bool> replaceFirst = KeepAll();
+  replaceFirst[0] = true;
+  Say("ReceiveEnemyMulligan", replaceFirst);
+
+  WaitUntil("the deal", [&] { return battle->opening->IsMulliganDealt(); });
+  const CardScript* replaced = battle->enemyHand->currentMulligan[0];
+  Tap(battle->playerHand->currentMulligan[1]);
+  ConfirmOwnMulligan();
+  Say("ReceiveMulliganAck");
+  WaitUntil("the battle", [&] { return battle->duringBattleFlag; });
+  EXPECT_EQ(replaced->cardState, CardStateOptions::inDeck);
+
+  Say("ReceiveRequestMulliganResend", 1);
+  const std::vector<Json>& choices = peer->Heard("ReceiveEnemyMulligan");
+  ASSERT_EQ(choices.size(), 2);
+  EXPECT_EQ(choices[1], choices[0]);
+  EXPECT_EQ(choices[1][0][1], true);
+}
+
+TEST_F(OnlineMatch, AMulliganThatIsNeverAcknowledgedEndsTheMatch) {
+  EnterDuelRoom();
+  ShakeHands();
+  ConfirmOwnMulligan();
+  Say("ReceiveEnemyMulligan", KeepAll());
+  WaitForText(Translate("Battle/SyncError"), 80);
+  EXPECT_EQ(peer->Heard("ReceiveRequestMulliganResend").size(), 11);
+}
+
+TEST_F(OnlineMatch, ATurnThatNeverEndsEndsTheMatch) {
+  ReachPeersTurn();
+  WaitForText(Translate("Battle/SyncError"), 2 * battle->scenarioVariables().clockTimeLimit + 40);
+  EXPECT_EQ(peer->Heard("ReceiveResendLostActions").size(), 11);
+}
+
+TEST_F(OnlineMatch, AGapIsReportedAndMovesWaitForTheirTurn) {
+  ReachPeersTurn();
+  Send({.type = "endTurn", .number = 2});
+  Run(1);
+  EXPECT_THAT(peer->Heard("ReceiveResendLostActions"), ElementsAre(Json::array({0})));
+
+  Send({.type = "startPvPTurn", .number = 1, .turn = 0});
+  Send({.type = "endTurn", .number = 2});
+  Send({.type = "endTurn", .number = 2});
+  WaitUntil("our turn", [&] { return battle->allowPlayerActionsFlag; });
+  const int cardsHeld = battle->enemyHand->NumCardsInHand();
+
+  battle->turns->EndTurnClick();
+  Send({.type = "startPvPTurn", .number = 3, .turn = 2});
+  Send({.type = "endTurn", .number = 4, .turn = 3});
+  WaitUntil("our next turn", [&] { return battle->turnCounter == 4; });
+  EXPECT_EQ(battle->enemyHand->NumCardsInHand(), cardsHeld + 1);
+}
+
+TEST_F(OnlineMatch, AMoveIsSentMirrored) {
+  ReachPeersTurn();
+  CardScript* ours = Summon(kPlayer, R"({"attack": 1, "maxHealth": 5})");
+  Summon(kEnemy, R"({"attack": 1, "maxHealth": 5})");
+  CardScript* theirs = Summon(kEnemy, R"({"attack": 1, "maxHealth": 5})");
+  Send({"endTurn"});
+  WaitUntil("our turn", [&] { return battle->allowPlayerActionsFlag; });
+
+  Drag(ours, theirs);
+  Run(1);
+  EXPECT_THAT(peer->Heard("ReceivePlayerAction"),
+              ElementsAre(ParseJson(R"(["startPvPTurn", 0, -10000000, true, [0, 0], 0, 1, 1])"),
+                          ParseJson(R"(["attack", -1, -2, false, [0, 0], 0, 2, 2])")));
+}
+
+TEST_F(OnlineMatch, EachDropLeavesTheOpponentLessTimeUntilTheyLose) {
+  ReachPeersTurn();
+  for (const char* time : {"0 : 30", "0 : 25", "0 : 20"}) {
+    peer->Relay().Disconnect();
+    WaitForText(time, 1);
+    PeerReturns();
+    EXPECT_FALSE(ShowsDisconnectPopup());
+  }
+  peer->Relay().Disconnect();
+  Run(19);
+  EXPECT_FALSE(battle->IsOver());
+  Run(3);
+  ExpectResult(BattleWinner::Player, BattleResult::Disconnect);
+  EXPECT_FALSE(Connection::Relay().InRoom());
+}
+
+TEST_F(OnlineMatch, AnOwnDropWhileWaitingForTheOpponentEndsInAResult) {
+  ReachPeersTurn();
+  peer->Relay().Disconnect();
+  Run(1);
+  faults->serverDown = true;
+  WaitForText("0 : 25", 1);
+  Run(28);
+  ExpectResult(BattleWinner::Enemy, BattleResult::Disconnect);
+}
+
+TEST_F(OnlineMatch, ComingBackToAnEmptyRoomStartsTheOpponentsCountdown) {
+  ReachPeersTurn();
+  ScriptedPeer doorstop(server, "doorstop");  // Keeps the room from closing.
+  doorstop.Enter("Duel");
+  faults->serverDown = true;
+  Run(1);
+  peer->Relay().Disconnect();
+  faults->serverDown = false;
+  WaitForText(Translate("Battle/HUD/WaitOpponentConnectionMsg"), 5);
+  Run(33);
+  ExpectResult(BattleWinner::Player, BattleResult::Disconnect);
+}
+
+TEST_F(OnlineMatch, TheOpeningGoesOnUnderThePopup) {
+  EnterDuelRoom();
+  ShakeHands();
+  ConfirmOwnMulligan();
+  Say("ReceiveMulliganAck");
+  Say("ReceiveEnemyMulligan", KeepAll());
+  peer->Relay().Disconnect();
+  WaitUntil("the battle", [&] { return battle->duringBattleFlag; });
+  EXPECT_EQ(battle->GetUIState(), UIstateOptions::inactive);
+  PeerReturns();
+  EXPECT_EQ(battle->GetUIState(), UIstateOptions::normalBattle);
+}
+
+TEST_F(OnlineMatch, ALateForfeitChangesNothing) {
+  ReachPeersTurn();
+  battle->ending->ClickExitBattle();
+  Say("ReceiveEnemyForfeit");
+  ExpectResult(BattleWinner::Enemy, BattleResult::Forfeit);
+  EXPECT_EQ(Profile().casualMatchesPlayed, 1);
+  EXPECT_EQ(peer->Heard("ReceiveEnemyForfeit").size(), 1);
+}
+
+TEST_F(OnlineMatch, TheWinnerStaysInTheRoomUntilTheLastBlowHasArrived) {
+  ReachPeersTurn();
+  CardScript* giant = Summon(kPlayer, R"({"attack": 99, "maxHealth": 99})");
+  Send({"endTurn"});
+  WaitUntil("our turn", [&] { return battle->allowPlayerActionsFlag; });
+  Drag(giant, battle->GetHero(kEnemy));
+  WaitUntil("the result", [&] { return battle->GetUIState() == UIstateOptions::postBattle; });
+
+  Say("ReceiveResendLostActions", 1);
+  EXPECT_EQ(peer->Heard("ReceivePlayerAction").size(), 3);
+  Say("ReceiveResendLostActions", 2);
+  Run(1);
+  EXPECT_FALSE(Connection::Relay().InRoom());
+}
+
+TEST_F(OnlineMatch, OnlyALongPauseStartsTheGameOver) {
+  ReachPeersTurn();
+  Minimise(std::chrono::seconds(299));
+  EXPECT_EQ(Stage::SceneName(), "Battle");
+  peer.reset();
+  Minimise(std::chrono::minutes(5));
+  EXPECT_EQ(Stage::SceneName(), "Intro");
+  EXPECT_FALSE(PlayerDataManager::singletonManager);
+}
+
+// One of each kind of match; `./bench duel` plays thousands.
+using TwoDevices = testing::TestWithParam<int>;
+
+TEST_P(TwoDevices, StayInStepOverABadNetwork) {
+  const DuelReport report = PlayDuel(GetParam());
+  EXPECT_EQ(report.Problems(), "");
+  EXPECT_GT(report.movesCompared, 0);
+}
+INSTANTIATE_TEST_SUITE_P(, TwoDevices, testing::Values(1, 2, 3));
+
+}  // namespace
+}  // namespace sb

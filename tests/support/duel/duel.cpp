@@ -1,0 +1,229 @@
+#include "support/duel/duel.h"
+
+#include <fmt/format.h>
+
+#include <map>
+
+#include "base/clock.h"
+#include "base/random.h"
+#include "support/duel/duel_device.h"
+#include "support/duel/online_seat.h"
+#include "support/duel/rule_state.h"
+#include "support/test_server.h"
+
+namespace sb {
+namespace {
+
+constexpr PlayModes kModes[] = {PlayModes::Ranked, PlayModes::Casual, PlayModes::Practice};
+// A beat adds to the delay of every message, but short ones make the processes switch a lot.
+constexpr double kBeatSeconds[] = {0.0625, 0.25, 0.25, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5};
+constexpr double kLongestStandstill = 300;
+constexpr double kLongestDelay = 2;  // Between a device and the server, each way.
+
+bool OneIn(int tries) { return Random::Range(0, tries) == 0; }
+
+bool IsDueToCut(const std::string& error) {
+  return error.find("ServiceUnavailable") != error.npos || error.find("not recorded") != error.npos;
+}
+
+DeviceSetup RandomSetup(std::uint64_t seed, PlayModes mode, double beat) {
+  return {seed, mode, beat, RandomLegalDeck(), Random::Range(20, 121), OneIn(3)};
+}
+
+// A device as the referee knows it, and its line to the server.
+struct Seat {
+  explicit Seat(DeviceSetup setup) : device(std::move(setup)) {}
+
+  DuelDevice device;
+  DeviceStatus status;
+  bool started = false;
+  std::shared_ptr<NetworkFaults> faults = std::make_shared<NetworkFaults>();
+  double outageEnd = 0;
+};
+
+class Referee {
+ public:
+  Referee(std::uint64_t seed, PlayModes mode, double beat)
+      : beat(beat),
+        seats{Seat(RandomSetup(2 * seed, mode, beat)),
+              Seat(RandomSetup(2 * seed + 1, mode, beat))} {}
+
+  DuelReport Run() {
+    try {
+      while (!IsDecided()) Beat();
+    } catch (const std::runtime_error& error) {
+      report.stuck = fmt::format("{} after {}", error.what(), lastMove);
+    }
+    if (report.desync.empty() && report.stuck.empty()) JudgeResults();
+    return report;
+  }
+
+ private:
+  bool Both(auto test) const { return test(seats[0].status) && test(seats[1].status); }
+
+  bool IsDecided() {
+    if (Clock::RealSeconds() - lastProgress > kLongestStandstill) {
+      report.stuck = fmt::format("Nothing has happened since {}; the stages are {} and {}",
+                                 lastMove, seats[0].status.stage, seats[1].status.stage);
+    }
+    return !report.desync.empty() || !report.stuck.empty() ||
+           Both([](const DeviceStatus& status) { return status.finished; });
+  }
+
+  void Beat() {
+    for (int i = 0; i < 2; ++i) Hear(i, seats[i].device.AwaitReport());
+    clock.Advance(beat);
+    TroubleTheNetwork();
+    for (int i = 0; i < 2; ++i) seats[i].device.PlayOn(OrderFor(i));
+  }
+
+  void Hear(int seat, const DeviceReport& heard) {
+    for (const Traffic& call : heard.calls) PassOn(call, *lines[seat]);
+    for (const Snapshot& snapshot : heard.snapshots) Compare(seat, snapshot);
+    for (const std::string& error : heard.errors) {
+      if (!IsDueToCut(error)) report.errors.push_back(error);
+    }
+    if (!heard.status) return;
+
+    DeviceStatus& status = seats[seat].status;
+    if (status.result != BattleResult::Undefined && status.winner != heard.status->winner)
+      report.doubleResult = "A device has changed its result";
+    status = *heard.status;
+    if (status.result == BattleResult::Cancelled && report.desync.empty())
+      report.desync = fmt::format("Device {} called the match off after {}", seat, lastMove);
+  }
+
+  static void PassOn(const Traffic& call, Transport& line) {
+    switch (call.kind) {
+      case Traffic::Post: return line.Post(call.id, {call.texts[0], call.texts[1], call.texts[2]});
+      case Traffic::OpenLink: return line.OpenLink(call.id);
+      case Traffic::SendFrame: return line.SendFrame(call.texts[0]);
+      case Traffic::CloseLink: return line.CloseLink();
+    }
+  }
+
+  void Compare(int seat, const Snapshot& snapshot) {
+    auto [place, isNew] = firstSeen.try_emplace(snapshot.movesPlayed, seat, snapshot.state);
+    Seen& seen = place->second;
+    if (isNew) {
+      lastMove = snapshot.lastMove;
+      report.abilitiesUsed += lastMove.find("playActiveAbility") != lastMove.npos;
+      lastProgress = Clock::RealSeconds();
+    } else if (seen.state != snapshot.state && report.desync.empty()) {
+      report.desync =
+          fmt::format("Device {} (<) and device {} (>) differ after {}:{}", seen.seat, seat,
+                      snapshot.lastMove, DifferenceBetween(seen.state, snapshot.state));
+    } else if (seen.seat != seat && !std::exchange(seen.confirmed, true)) {
+      ++report.movesCompared;
+    } else {
+      ++report.movesTakenBack;
+    }
+  }
+
+  // Two who searched at the same moment would each open a room, so the second waits for the first.
+  DeviceOrder OrderFor(int index) {
+    Seat& seat = seats[index];
+    DeviceOrder order;
+    for (const TransportEvent& event : lines[index]->TakeEvents())
+      order.events.push_back({static_cast<int>(event.kind), event.id, {event.text}});
+
+    const bool signedIn = Both([](const DeviceStatus& status) { return !status.playerId.empty(); });
+    if (seat.started || !signedIn || (index == 1 && !seats[0].status.inRoom)) return order;
+    seat.started = true;
+    order.characterId =
+        GrantDeck(server.PlayerWithId(seat.status.playerId), seat.device.setup.deck);
+    order.opponentId = seats[1 - index].status.playerId;
+    if (index == 1) SlowTheLines();
+    return order;
+  }
+
+  void SlowTheLines() {
+    for (Seat& seat : seats) {
+      const double delay = Random::Value() * (OneIn(2) ? kLongestDelay - beat : 0.1);
+      seat.faults->relayDelay = seat.faults->requestDelay = seat.faults->answerDelay = delay;
+    }
+  }
+
+  void TroubleTheNetwork() {
+    for (Seat& seat : seats) {
+      if (seat.outageEnd == 0 || Clock::RealSeconds() < seat.outageEnd) continue;
+      seat.outageEnd = 0;
+      // No connection survives the loss of frames that were sent on it.
+      if (std::exchange(seat.faults->serverSilent, false)) seat.faults->CutRelay();
+      seat.faults->serverDown = false;
+    }
+
+    const BattleStage stage = std::min(seats[0].status.stage, seats[1].status.stage);
+    if (stage != BattleStage::Mulligan && stage != BattleStage::MatchProper) return;
+    const bool isCalm = Both(std::mem_fn(&DeviceStatus::connected)) && seats[0].outageEnd == 0 &&
+                        seats[1].outageEnd == 0;
+    const double meanSecondsToCut = !isCalm ? 400 : stage == BattleStage::Mulligan ? 20 : 120;
+    if (Random::Value() < beat / meanSecondsToCut) Cut(seats[Random::Range(0, 2)]);
+  }
+
+  // At once, or with the server out of reach for a while, or without either end being told.
+  void Cut(Seat& seat) {
+    ++report.cuts;
+    if (OneIn(3)) return seat.faults->CutRelay();
+    (OneIn(2) ? seat.faults->serverDown : seat.faults->serverSilent) = true;
+    seat.outageEnd = Clock::RealSeconds() + Random::Range(0.2f, OneIn(15) ? 40.0f : 8.0f);
+  }
+
+  // Both can lose: by giving up together, or by both staying away.
+  void JudgeResults() {
+    const DeviceStatus &a = seats[0].status, &b = seats[1].status;
+    const auto is = [](BattleWinner winner) {
+      return [winner](const DeviceStatus& status) { return status.winner == winner; };
+    };
+    report.playedOut = a.result == BattleResult::BattleVictory && b.result == a.result;
+    const bool oneLost = a.winner == BattleWinner::Enemy || b.winner == BattleWinner::Enemy;
+    const std::string results = fmt::format("{} by {} and {} by {}, after {}", a.winner, a.result,
+                                            b.winner, b.result, lastMove);
+
+    if (a.resultsRecorded > 1 || b.resultsRecorded > 1) {
+      report.doubleResult = "A device has recorded two results: " + results;
+    } else if (!oneLost && !Both(is(BattleWinner::Draw))) {
+      report.doubleResult = "Both claim the match: " + results;
+    } else if (report.playedOut && Both(is(BattleWinner::Enemy))) {
+      report.desync = "Each saw its own warlord fall: " + results;
+    }
+  }
+
+  struct Seen {
+    Seen(int seat, std::string state) : seat(seat), state(std::move(state)) {}
+    int seat;
+    std::string state;
+    bool confirmed = false;  // By the other device.
+  };
+
+  const double beat;
+  Seat seats[2];  // Early, so that the processes inherit neither the clock nor the server.
+  VirtualClock clock;
+  TestServer server;
+  std::unique_ptr<Transport> lines[2]{
+      std::make_unique<FaultyTransport>(server.NewTransport(), seats[0].faults),
+      std::make_unique<FaultyTransport>(server.NewTransport(), seats[1].faults)};
+
+  DuelReport report;
+  std::map<int, Seen> firstSeen;  // By the number of moves played.
+  std::string lastMove = "the start";
+  double lastProgress = 0;
+};
+
+}  // namespace
+
+std::string DuelReport::Problems() const {
+  std::vector<std::string> all{desync, stuck, doubleResult};
+  all.insert(all.end(), errors.begin(), errors.end());
+  std::erase(all, "");
+  return fmt::format("{}", fmt::join(all, "\n"));
+}
+
+DuelReport PlayDuel(std::uint64_t seed) {
+  Random::Seed(seed);
+  return Referee(seed, kModes[seed % std::size(kModes)],
+                 kBeatSeconds[seed % std::size(kBeatSeconds)])
+      .Run();
+}
+
+}  // namespace sb

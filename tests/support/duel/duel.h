@@ -1,0 +1,30 @@
+// A whole online match between two real games, each in its own process, with the server and a bad
+// network between them. The seed settles the decks, the moves, the frame rates, the delays and the
+// cuts. After every move the rule states of the two are compared.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace sb {
+
+struct DuelReport {
+  int movesCompared = 0;
+  int abilitiesUsed = 0;
+  int movesTakenBack = 0;
+  int cuts = 0;
+  bool playedOut = false;  // To a warlord's death, on both devices.
+
+  // Each is empty when all is well, and otherwise says what happened and after which move.
+  std::string desync;
+  std::string stuck;
+  std::string doubleResult;
+  std::vector<std::string> errors;  // Logged by a device, and not due to a cut.
+
+  std::string Problems() const;
+};
+
+DuelReport PlayDuel(std::uint64_t seed);
+
+}  // namespace sb

@@ -1,0 +1,73 @@
+#include "support/duel/online_seat.h"
+
+#include "base/random.h"
+#include "cards/content/game_content.h"
+#include "cards/model/raw_card_script.h"
+#include "cards/settings/game_static_data.h"
+#include "net/connection.h"
+#include "online/relay/network_custom_manager.h"
+#include "player/player_data_manager.h"
+#include "server/content/server_content.h"
+#include "server/store/player.h"
+#include "support/battle_rig.h"
+
+namespace sb {
+namespace {
+
+constexpr float kMercenaryChance = 0.1f;
+
+const RawCardScript* AnyCard(bool (CardFacts::*isWanted)() const) {
+  const CardFacts* card = nullptr;
+  while (!card || !(card->*isWanted)()) card = &Random::Pick(ServerContent::Shipped().cards);
+  return GameContent::Get().FindCard(card->uniqueId);
+}
+
+ChosenSkill AnySkill() { return static_cast<ChosenSkill>(Random::Range(0, 3)); }
+
+}  // namespace
+
+PrebuiltDeck RandomLegalDeck() {
+  PrebuiltDeck deck;
+  deck.deckName = "Random";
+  deck.deckHero = AnyCard(&CardFacts::IsWarlord);
+  deck.chosenHeroPower = AnySkill();
+  deck.chosenHeroTrait = AnySkill();
+  deck.chosenDefenseBonus = AnySkill();
+  deck.aiLevel = GameContent::Get().globalVars.maxHeroLevel;
+  if (Random::Value() < 0.2f) deck.aiLevel = Random::Range(1, deck.aiLevel);
+
+  while (Count(deck.cardLibrary) < GameStaticData::deckSize) {
+    const RawCardScript* card = AnyCard(&CardFacts::IsCollectible);
+    const bool belongs =
+        card->cardArmy == deck.deckHero->cardArmy || card->cardArmy == CardArmy::Neutral;
+    if ((belongs || Random::Value() < kMercenaryChance) &&
+        std::ranges::count(deck.cardLibrary, card) < GameStaticData::maxCardsCopiesInDeck)
+      deck.cardLibrary.push_back(card);
+  }
+  return deck;
+}
+
+std::string GrantDeck(const Player& player, const PrebuiltDeck& deck) {
+  for (const RawCardScript* card : deck.cardLibrary)
+    player.Items().Add(kCardItemClass, card->uniqueId);
+  return player.AddCharacter(deck.deckHero->uniqueId).id;
+}
+
+void SignInWithDeck(GameRig& game, const PrebuiltDeck& deck) {
+  GiveProfileTheDeck(deck);
+  PlayerDataManager& profile = *PlayerDataManager::singletonManager;
+  profile.LoginToBackend("", "", [](bool, const BackendError&) {});
+  game.WaitUntil("the sign-in", [&] { return profile.IsLoggedIn(); });
+
+  NetworkCustomManager::Build(game.Root())
+      ->StartConnection(profile.backendPlayerId, profile.gameVersion(), profile.connectionSettings);
+  game.WaitUntil("the lobby", [] { return Connection::Relay().InLobby(); });
+}
+
+void AgreeOnDuelWith(const std::string& opponentId) {
+  MatchContext::playMode = PlayModes::Casual;
+  MatchContext::challenger = std::make_shared<RelayPlayer>(RelayPlayer{.name = opponentId});
+  MatchContext::challengeRoomName = "Duel";
+}
+
+}  // namespace sb
