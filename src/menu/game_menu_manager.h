@@ -211,7 +211,6 @@ class GameMenuManager : public Component,
   void CheckForFriendRequests();
   void BeginFirstVisitOfRun();
   void ReopenEventsPopup();
-  bool HasSignInExpired() const;
   void LeaveForIntro();
 
   // back_key.cpp

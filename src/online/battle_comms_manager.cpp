@@ -182,7 +182,8 @@ void BattleCommsManager::ReceivePlayerAction(const std::string& actionType, int 
                                              Vec2 cardPlayedPos, int /*priority*/,
                                              int actionCounter, int turnCounter, Sender sender) {
   if (!IsOpponent(sender) || manager->IsBattleNotBegun() || !TakeMoveNumber(actionCounter)) return;
-  if (manager->IsOver()) return ResendLostActions();
+  ResendLostActions();  // The receipt.
+  if (manager->IsOver()) return;
 
   const auto type = EnumFromName<BattleActionType>(actionType);
   if (!type) return Log::Error("The opponent's move {} is of no known kind", actionCounter);

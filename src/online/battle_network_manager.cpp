@@ -2,13 +2,10 @@
 // for a state has crossed a change of state on its way, and is ignored.
 #include "online/battle_network_manager.h"
 
-#include "base/clock.h"
 #include "base/log.h"
 #include "battle/battle_manager.h"
-#include "battle/flow/battle_ending.h"
 #include "battle/online/online_battle.h"
 #include "battle/online/reconnection.h"
-#include "cards/settings/vars_global.h"
 #include "engine/scene/stage.h"
 #include "online/battle_comms_manager.h"
 #include "online/relay/network_custom_manager.h"
@@ -145,25 +142,8 @@ void BattleNetworkManager::AbandonRoom() {
 }
 
 void BattleNetworkManager::LeaveBattle() {
-  if (OwesLastMoves()) {
-    Start(DeliverLastMoves());
-  } else {
-    AbandonRoom();
-  }
-  manager->online->FinishedLeavingBattle();
-}
-
-// An opponent who has missed the last blow would take our leaving for a victory of their own.
-bool BattleNetworkManager::OwesLastMoves() const {
-  const BattleEnding& ending = *manager->ending;
-  return manager->IsNetworkedGame() && ending.battleResult == BattleResult::BattleVictory &&
-         ending.battleWinner != BattleWinner::Enemy && !manager->commsManager->AreAllMovesKnown();
-}
-
-Routine BattleNetworkManager::DeliverLastMoves() {
-  const double deadline = Clock::RealSeconds() + manager->globalVars.maxSecToReconnect;
-  while (OwesLastMoves() && Clock::RealSeconds() < deadline) co_await Seconds(0.3f);
   AbandonRoom();
+  manager->online->FinishedLeavingBattle();
 }
 
 }  // namespace sb

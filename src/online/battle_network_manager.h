@@ -72,8 +72,6 @@ class BattleNetworkManager : public Component, public BattleRelayListener {
   void Reconnected();
   void AwaitOpponent();
   Routine WaitAndTryToReconnect();
-  bool OwesLastMoves() const;
-  Routine DeliverLastMoves();
 
   BattleManager* manager = nullptr;
   Ref<NetworkCustomManager> networkManager;

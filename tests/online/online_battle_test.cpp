@@ -27,6 +27,14 @@ class OnlineMatch : public testing::Test, public ScriptedMatch {
     EXPECT_EQ(battle->ending->battleWinner, winner);
     EXPECT_EQ(battle->ending->battleResult, result);
   }
+  void StrikeTheLastBlow() {
+    ReachPeersTurn();
+    CardScript* giant = Summon(kPlayer, R"({"attack": 99, "maxHealth": 99})");
+    Send({"endTurn"});
+    WaitUntil("our turn", [&] { return battle->allowPlayerActionsFlag; });
+    Drag(giant, battle->GetHero(kEnemy));
+    Run(5);
+  }
   void PeerReturns() {
     peer->Connect();
     peer->Enter("Duel");
@@ -63,6 +71,33 @@ TEST_F(OnlineMatch, WithNobodyInReachTheComputerStepsInAndSurvivesACut) {
   WaitUntil("the result", [&] { return battle->GetUIState() == UIstateOptions::postBattle; });
   EXPECT_EQ(Profile().rankedMatchesPlayed, 1);
   EXPECT_FALSE(Connection::Relay().InRoom());
+}
+
+TEST_F(OnlineMatch, ClosedDecksAreExchangedByName) {
+  const auto& decks = Profile().allClosedDecks.availableDecks;
+  Profile().currentClosedDeck = {decks.front()->deckName};
+  MatchContext::playMode = PlayModes::ClosedDeck;
+  OpenBattle();
+  peer->Enter("ClosedDeckRoom_" + OwnId());
+  Run(0.3);
+  Say("ReceiveAckStartGame", OwnId());
+  std::vector<std::string> shuffled = IdsOf(*decks.back());
+  std::ranges::reverse(shuffled);
+  Say("ReceiveClosedDeckData", decks.back()->deckName, std::string("Peer"), shuffled);
+
+  EXPECT_EQ(peer->Heard("ReceiveClosedDeckData").at(0)[0], decks.front()->deckName);
+  EXPECT_EQ(battle->enemyShuffledDeck.at(0)->rawCardData->uniqueId, shuffled[0]);
+  WaitFor("MulliganDone");
+}
+
+TEST_F(OnlineMatch, ChatLinesCrossOver) {
+  ReachPeersTurn();
+  Say("ReceiveChatMessage", 4);
+  EXPECT_TRUE(Shows(deck.deckHero->GetLocalizedChatMsg(4)));
+  Tap("ChatButton");
+  Tap("Chat2");
+  Run(0.3);
+  EXPECT_EQ(peer->Heard("ReceiveChatMessage").back()[0], 1);
 }
 
 TEST_F(OnlineMatch, AStrangerNeitherTakesTheFriendsPlaceNorEndsTheWait) {
@@ -213,19 +248,26 @@ TEST_F(OnlineMatch, ALateForfeitChangesNothing) {
   EXPECT_EQ(peer->Heard("ReceiveEnemyForfeit").size(), 1);
 }
 
-TEST_F(OnlineMatch, TheWinnerStaysInTheRoomUntilTheLastBlowHasArrived) {
-  ReachPeersTurn();
-  CardScript* giant = Summon(kPlayer, R"({"attack": 99, "maxHealth": 99})");
-  Send({"endTurn"});
-  WaitUntil("our turn", [&] { return battle->allowPlayerActionsFlag; });
-  Drag(giant, battle->GetHero(kEnemy));
-  WaitUntil("the result", [&] { return battle->GetUIState() == UIstateOptions::postBattle; });
-
+TEST_F(OnlineMatch, TheLastBlowCountsOnceItHasArrived) {
+  StrikeTheLastBlow();
   Say("ReceiveResendLostActions", 1);
   EXPECT_EQ(peer->Heard("ReceivePlayerAction").size(), 3);
+  EXPECT_FALSE(battle->IsOver());
   Say("ReceiveResendLostActions", 2);
-  Run(1);
-  EXPECT_FALSE(Connection::Relay().InRoom());
+  ExpectResult(BattleWinner::Player, BattleResult::BattleVictory);
+}
+
+TEST_F(OnlineMatch, WithholdingTheReceiptSavesNobody) {
+  StrikeTheLastBlow();
+  Run(25);
+  ExpectResult(BattleWinner::Player, BattleResult::BattleVictory);
+}
+
+TEST_F(OnlineMatch, ALastBlowThatNeverArrivesWinsNothing) {
+  StrikeTheLastBlow();
+  faults->serverDown = true;
+  Run(28);
+  ExpectResult(BattleWinner::Enemy, BattleResult::Disconnect);
 }
 
 TEST_F(OnlineMatch, OnlyALongPauseStartsTheGameOver) {

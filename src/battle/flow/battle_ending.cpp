@@ -4,6 +4,7 @@
 #include "battle/flow/battle_setup.h"
 #include "battle/hud/battle_audio.h"
 #include "battle/hud/battle_hud.h"
+#include "battle/online/reconnection.h"
 #include "battle/tutorial/battle_tutorial.h"
 #include "board/card/card_script.h"
 #include "board/displays/active_skill_display.h"
@@ -54,6 +55,10 @@ void BattleEnding::ClickExitBattle() {
 
 void BattleEnding::DeadHero(bool isPlayerY, BattleResult result) {
   if (manager->IsOver()) return;
+  if (result == BattleResult::BattleVictory && DecideWinner(isPlayerY) != BattleWinner::Enemy &&
+      manager->reconnection->HoldsBackVictory(isPlayerY))
+    return;
+
   const bool hadOpponent = manager->GetUnderlyingUIState() != UIstateOptions::waitForOpponent;
   manager->battleFinishedFlag = true;
   manager->battleStage = BattleStage::PostBattle;
@@ -66,10 +71,6 @@ void BattleEnding::DeadHero(bool isPlayerY, BattleResult result) {
   }
 
   manager->activeSkillDesc->SetActive(false);
-
-  // The winner stays in the room until it hears that its last move has arrived.
-  if (manager->IsNetworkedGame() && result == BattleResult::BattleVictory)
-    manager->commsManager->ResendLostActions();
 
   battleResult = result;
   battleWinner = DecideWinner(isPlayerY);
@@ -88,6 +89,7 @@ void BattleEnding::DeadHero(bool isPlayerY, BattleResult result) {
 
 // The queue stops with the first death, so a second one shows only in the other warlord's state.
 BattleWinner BattleEnding::DecideWinner(bool playerFell) const {
+  if (playerFell && battleResult == BattleResult::Disconnect) return BattleWinner::Enemy;
   const CardStateOptions survivor = manager->GetHero(!playerFell)->cardState;
   if (battleResult == BattleResult::DrawButton || survivor == CardStateOptions::waitingToDie ||
       survivor == CardStateOptions::inCemetery)

@@ -2,6 +2,7 @@
 
 #include "battle/battle_manager.h"
 #include "battle/flow/battle_ending.h"
+#include "battle/flow/turn_engine.h"
 #include "battle/hud/battle_hud.h"
 #include "battle/input/card_inspector.h"
 #include "battle/input/pointer_gesture.h"
@@ -27,6 +28,9 @@ constexpr int kSecondsLostPerDrop = 5;
 // The side that waits allows this much more, so that the side that dropped gives up first.
 constexpr int kWaitersGrace = 5;
 constexpr int kSecondsBetweenAttempts = 4;
+
+constexpr float kReceiptSeconds = 15;  // Longer than it takes to notice a dead connection.
+constexpr float kReceiptPollSeconds = 0.1f;
 
 constexpr int kResendRequests = 11;
 constexpr float kMoveRequestInterval = 2;
@@ -105,6 +109,26 @@ void Reconnection::SuccessfulReconnection() {
 }
 
 void Reconnection::ReceiveEnemyForfeit() { manager->DeadHero(false, BattleResult::Forfeit); }
+
+bool Reconnection::HoldsBackVictory(bool fallenSide) {
+  if (manager->commsManager->AreAllMovesKnown() || std::exchange(hasAwaitedReceipt, true))
+    return false;
+  manager->duringBattleFlag = manager->allowPlayerActionsFlag = false;
+  manager->turns->StopAllRoutines();
+  manager->clockManager->StopClock();
+  manager->gesture->Cancel();
+  Start(AwaitReceipt(fallenSide));
+  return true;
+}
+
+// An opponent who is there and keeps silent does not escape by that.
+Routine Reconnection::AwaitReceipt(bool fallenSide) {
+  for (float waited = 0; waited < kReceiptSeconds && !manager->commsManager->AreAllMovesKnown();) {
+    co_await RealSeconds(kReceiptPollSeconds);
+    waited = countdown.IsRunning() ? 0 : waited + kReceiptPollSeconds;
+  }
+  manager->DeadHero(fallenSide, BattleResult::BattleVictory);
+}
 
 Routine Reconnection::InBattleFallbackCountdown() {
   co_await WaitWhileConnected(2 * manager->scenarioVariables().clockTimeLimit);

@@ -22,6 +22,9 @@ class Reconnection : public BattleConcern {
   void DisconnectedDuringBattle(bool isPlayer);
   void SuccessfulReconnection();
   void ReceiveEnemyForfeit();
+  // A last blow that has not left this device wins nothing: the opponent, who has not seen it, is
+  // counting down to a victory of their own. If so, the match stands still and ends on the receipt.
+  bool HoldsBackVictory(bool fallenSide);
 
   // Both are started and stopped by their names, and stand still while a connection is down.
   Routine InBattleFallbackCountdown();
@@ -33,11 +36,13 @@ class Reconnection : public BattleConcern {
 
   Routine AttemptReconnect();
   Routine ForfeitDisconnectedEnemy();
+  Routine AwaitReceipt(bool fallenSide);
   void LoseByDisconnection(bool isPlayer);
   void ShowSecondsLeft(int seconds);
   Routine WaitWhileConnected(float seconds);
 
   RoutineHandle countdown;
+  bool hasAwaitedReceipt = false;
   int playerDisconnects = 0;
   int enemyDisconnects = 0;
 };

@@ -10,6 +10,7 @@
 #include "meta/shop/gem_counter.h"
 #include "online/relay/network_custom_manager.h"
 #include "player/player_data_manager.h"
+#include "player/restart.h"
 
 namespace sb {
 namespace {
@@ -75,7 +76,7 @@ void GameMenuManager::OnCreated() {
     Log::Warning("The main menu has no profile, so the run starts over");
     return LeaveForIntro();
   }
-  if (HasSignInExpired()) return ReloadAfterTimeout();
+  if (HasSignInExpired(*playerData)) return ReloadAfterTimeout();
   GameStaticData::firstLaunch = false;
 }
 
@@ -189,14 +190,7 @@ void GameMenuManager::OnPaused() {
 }
 
 void GameMenuManager::OnResumed() {
-  if (!playerData || playerData->pauseTime == DateTime()) return;
-  const double minutesAway = TotalMinutes(Clock::LocalNow() - playerData->pauseTime);
-  if (HasSignInExpired() || minutesAway >= GameStaticData::maxMinInBackground) ReloadAfterTimeout();
-}
-
-bool GameMenuManager::HasSignInExpired() const {
-  return playerData->IsLoggedIn() &&
-         TotalHours(Clock::LocalNow() - playerData->loginTime) >= GameStaticData::maxHoursLoggedIn;
+  if (playerData && HasBeenAwayTooLong(*playerData)) ReloadAfterTimeout();
 }
 
 void GameMenuManager::ReloadAfterTimeout() {
