@@ -66,8 +66,9 @@ void PlayerHand::SetupCardInHand(CardScript* card) {
   card->SetSortingOrder(NumCardsInHand());
   card->node->SetParent(node);
   CheckEffectsOnNewCard(card);
-  card->cardBack->SetActive(!isPlayer);
-  card->cardBackIcon->SetActive(!isPlayer);
+  // A stolen card comes face up, and still as one that is on the move, which the fan would skip.
+  card->SetStateInHand();
+  card->SetObjectVisibility(inHand);
 }
 
 Routine PlayerHand::BurnCard(CardScript* card) {

@@ -49,6 +49,16 @@ TEST(CardLife, TheReadyGlowKeepsItsPaceHoweverOftenItIsAsked) {
   EXPECT_EQ(glow.spinner->Rotation(), angle);
 }
 
+TEST(CardLife, AReadyUnitThatIsGivenAwayLosesItsGlow) {
+  BattleRig rig;
+  CardScript* unit = rig.Summon(kPlayer, R"({"attack": 1, "maxHealth": 1})");
+  ASSERT_TRUE(unit->abilityFrames->canAttackAnim.node->IsActive());
+  rig.manager->AddStealMinion(unit, ActionPriority::Instant);
+  rig.Settle();
+  EXPECT_FALSE(unit->canAct);
+  EXPECT_FALSE(unit->abilityFrames->canAttackAnim.node->IsActive());
+}
+
 TEST(CardLife, ACardComesBackWholeFromTheBoardAndFromTheGraveyard) {
   BattleRig rig;
   for (const bool dies : {false, true}) {

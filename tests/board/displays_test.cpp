@@ -1,8 +1,10 @@
 // The log, the enlarged card and the skill panel, as a player uses them.
 #include <gmock/gmock.h>
 
+#include "battle/input/card_inspector.h"
 #include "board/cemetery_group.h"
 #include "board/cemetery_manager.h"
+#include "board/displays/trait_definition_display.h"
 #include "engine/engine.h"
 #include "menu/scene/shade.h"
 #include "support/battle_rig.h"
@@ -70,6 +72,22 @@ TEST(EnlargedCard, StaysInViewWithItsKeywordsAndEffectsFromEverySlot) {
     rig.Release();
     rig.Step();
     EXPECT_FALSE(rig.IsOn("EnlargedCard"));
+  }
+}
+
+TEST(KeywordBoxes, TheTeachingBoxesStayInViewBesideAnOuterCard) {
+  BattleRig rig({.game = {.touch = true}});
+  CardScript* card = rig.Give(kPlayer, R"({"attack": 1, "maxHealth": 1})");
+  TraitDefinitionDisplay& boxes = *rig.manager->inspector->cardToDisplayAbilities;
+  boxes.SetActive(true);
+  for (const float x : {-3.8f, 3.8f}) {
+    boxes.node->SetWorldPosition({0, 0});
+    boxes.DisplayCardAbilities(card, {x, 0}, true);
+    rig.Run(2);
+    for (int i = 0; i < 3; ++i) {
+      const TraitDescItem& box = *boxes.abilitySlots[i];
+      EXPECT_LT(std::abs(box.node->WorldPosition().x) + box.width / 2, Screen::View().Max().x);
+    }
   }
 }
 

@@ -146,6 +146,9 @@ void CardScript::CardWaitingToBePlayed() {
 void CardScript::ChangeOwner() {
   isPlayer = !isPlayer;
   summonSickness = !haste || disenchanted;
+  // Only the side whose turn it is gets readied after an action.
+  canAct = false;
+  if (abilityFrames) abilityFrames->HideGlows();
 }
 
 void CardScript::UpdateMinionInPlayPosition(Vec2 pos) {

@@ -14,10 +14,6 @@ namespace {
 
 using enum CardStateOptions;
 
-// A raised card still covers its place in the fan, or it would rise from under the pointer and
-// drop.
-constexpr Vec2 kRaisedReach{0, 1.5f};
-
 void Show(std::initializer_list<Node*> parts, bool on) {
   for (Node* part : parts) part->SetActive(on);
 }
@@ -75,8 +71,7 @@ void CardScript::SetColliderNotInHand() {
     case inCemetery: return Shape(*cardCollider, {0, 0}, {0, 0});
     case removedFromGame: cardCollider->enabled = false; return;
     case inHandShowing:
-      return Shape(*cardCollider, vars.inHandColliderTotalSize + kRaisedReach,
-                   vars.inHandColliderTotalCenter - kRaisedReach / 2.0f);
+      return Shape(*cardCollider, vars.inHandColliderTotalSize, vars.inHandColliderTotalCenter);
     case inMulliganSelected:
     case inMulliganDiscarded:
       return Shape(*cardCollider, vars.enemyColliderTotalSize, vars.enemyColliderTotalCenter);

@@ -7,6 +7,7 @@
 #include "cards/model/raw_card_script.h"
 #include "cards/settings/game_static_data.h"
 #include "cards/settings/vars_device.h"
+#include "engine/draw/screen.h"
 #include "engine/draw/text.h"
 #include "engine/localization.h"
 
@@ -92,6 +93,10 @@ void TraitDefinitionDisplay::DisplayTutorialTips(Vec2 startPos, bool isWarlord, 
   const auto teach = [&](TraitDescItem* box, const std::string& term, Vec2 endPos) {
     box->SetActive(true);
     box->LoadNonTrait(Translate(term + "Title"), Translate(term + "Desc"));
+    // These stand on both sides of the card, and beside an outer card there is too little room.
+    const float reach = Screen::View().Max().x - box->width * openBoxSize.x / 2;
+    const float columnX = node->WorldPosition().x;
+    endPos.x = std::clamp(columnX + endPos.x, -reach, reach) - columnX;
     box->ShowItem(timeToShow, delay, startPos, endPos, openBoxSize);
   };
   if (!isWarlord) teach(abilitySlots[0], "Battle/Tips/TutorialCost", abilitySlots[0]->targetPos);

@@ -19,6 +19,7 @@ class TraitDescItem : public Component {
   Text* abilityName = nullptr;
   Text* abilityDesc = nullptr;
   Vec2 targetPos{0, 0};  // Its place in the column.
+  float width = 0;
 
   void LoadTrait(DefinedTrait ability, int magicResistance);
   void LoadNonTrait(std::string titleString, std::string descString);

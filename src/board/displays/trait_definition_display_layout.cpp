@@ -17,6 +17,7 @@ TraitDescItem* AddBox(Node* column, int index) {
 
   auto* box = plate->Add<TraitDescItem>();
   box->targetPos = place;
+  box->width = kBoxSize.x;
   const float width = kBoxSize.x - 0.24f;
   box->abilityName = kit::AddLabel(
       plate, "Name",
