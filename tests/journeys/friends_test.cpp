@@ -18,7 +18,6 @@
 #include "player/player_data_manager.h"
 #include "protocol/records/progress_calls.h"
 #include "support/game_rig.h"
-#include "support/log_capture.h"
 #include "support/main_menu.h"
 #include "support/test_client.h"
 #include "support/test_server.h"
@@ -142,6 +141,7 @@ TEST_F(Friends, AGuestSeesTheProfileAndIsAskedToRegisterForTheRest) {
   OpenTab("Profile");
   EXPECT_TRUE(game.Shows("Season: 2") && game.Shows("Rating: 1480") && game.Shows("Place: 1"));
   EXPECT_FALSE(game.IsOn("LegendPoints"));
+  EXPECT_TRUE(game.Shows(Translate("MainMenu/Leagues/Tier5")));
 
   faults->requests.clear();
   for (const std::string tab : {"Friends", "Referrals"}) {
@@ -285,9 +285,9 @@ class Challenges : public Friends {
   }
   void BeChallenged() {
     bob.Enter(me);
-    bob.Say("ReceiveChallenge", "<b>Bob");
+    bob.Say("ReceiveChallenge", "Bob");
     Run();
-    ASSERT_TRUE(game.Shows("<b>Bob challenges you"));
+    ASSERT_TRUE(game.Shows("Bob challenges you"));
   }
   void ExpectIdleAtHome() {
     Run(1.5);

@@ -2,6 +2,7 @@
 #include "online/friends/friends_popup.h"
 
 #include "cards/settings/game_static_data.h"
+#include "cards/support_methods.h"
 #include "engine/engine.h"
 #include "menu/game_menu_manager.h"
 #include "menu/scene/blocking_overlay.h"
@@ -81,7 +82,7 @@ void FriendsPopup::UpdateProfile() {
   legendPointsText->SetText(std::to_string(profile.legendPoints));
   legendPointsGroup->SetActive(profile.legendPoints > 0);
   rankIcon->SetPicture(profile.GetPlayerRankSprite());
-  leagueText->SetText(profile.GetPlayerRankText());
+  leagueText->SetText(SupportMethods::GetLocalizedTierText(profile.GetCurrentTier()));
 }
 
 void FriendsPopup::ShareProfile() {

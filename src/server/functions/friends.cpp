@@ -1,6 +1,7 @@
 // Friendship takes both sides: one asks, the other answers, and each adds the other to their list.
 #include "protocol/records/progress_calls.h"
 #include "server/call_context.h"
+#include "server/events/rewards.h"
 #include "server/functions/function_table.h"
 #include "server/functions/pack_boxes.h"
 #include "server/functions/progress_rules.h"
@@ -10,6 +11,7 @@ namespace sb {
 namespace {
 
 constexpr int kMaxWaiting = 100;
+constexpr int kPromotedGiftPacks = 3;  // What the game promises during the "Referral" promotion.
 
 // A list of texts under one key of a player's data.
 class Roll {
@@ -69,9 +71,9 @@ void OnFriendAdded(CallContext& call, const std::string& friendId) {
   Sent(call.caller).Remove(friendId);
 }
 
-OnlineBoosterData GrantGift(const Player& player) {
-  return GrantPacks(player, ShopItemCategory::NormalBooster, CardArmy::Neutral,
-                    AuthoredProgressRules().referralPacks);
+OnlineBoosterData GrantGift(const Player& player,
+                            int packs = AuthoredProgressRules().referralPacks) {
+  return GrantPacks(player, ShopItemCategory::NormalBooster, CardArmy::Neutral, packs);
 }
 
 OnlineBoosterData SendReferralRequest(CallContext& call, const ReferralArgs& args) {
@@ -85,7 +87,8 @@ OnlineBoosterData SendReferralRequest(CallContext& call, const ReferralArgs& arg
 
 OnlineBoosterData CollectReferralGift(CallContext& call, const std::string& referredId) {
   Require(Gifts(call.caller).Remove(referredId), "No such gift is waiting.");
-  return GrantGift(call.caller);
+  const bool promoted = std::ranges::count(AuthoredRewards().promotions, "Referral") > 0;
+  return promoted ? GrantGift(call.caller, kPromotedGiftPacks) : GrantGift(call.caller);
 }
 
 }  // namespace
