@@ -154,6 +154,12 @@ void LoginManager::StopForPlayer(LoginFailure reason, const char* term) {
 }
 
 Routine LoginManager::LoadNextScene() {
+  if (jumpsToTutorial) {
+    if (!playerData->currentHero()) {
+      playerData->GrantOfflineWarlord(playerData->GetStarterHeroes().front());
+    }
+    co_return LoadTutorial();
+  }
   if (!playerData->currentHero()) co_return Stage::LoadScene("LoginMenu");
   if (!playerData->tutorialCompletedFlag) co_return LoadTutorial();
   if (!accountFoundEmpty) co_return Stage::LoadScene("GameMenu");
@@ -167,11 +173,8 @@ void LoginManager::OnClick() {
   if (waitingForUserInput && needsUpdate) Device::Current().desktop.OpenUrl(playerData->storeUrl());
 }
 
-void LoginManager::JumpToTutorial() {
-  playerData->GrantOfflineWarlord(playerData->GetStarterHeroes().front());
-  overlay->StopSpinning();
-  LoadTutorial();
-}
+// A sign-in that was left half-way would put the game online without its account.
+void LoginManager::JumpToTutorial() { jumpsToTutorial = true; }
 
 // The download tells nothing of how far it has come, so the figure creeps on ever more slowly.
 Routine LoginManager::IncreaseCounter() {

@@ -35,6 +35,9 @@ Vec2 PointOn(const Collider& collider) {
   return collider.node->WorldTransform().Apply(collider.offset + PointIn(collider.size * 0.8f));
 }
 
+// Sharing draws the screen, which takes as long as a thousand other inputs.
+bool IsCostly(const Collider& collider) { return collider.node->name.starts_with("Share"); }
+
 Vec2 PointInView() { return PointIn(Screen::View().size); }
 
 }  // namespace
@@ -197,7 +200,7 @@ Monkey::Spot Monkey::ChooseControl() {
   Random::Shuffle(colliders);
   std::vector<Spot> spots;
   for (const Collider* collider : colliders) {
-    if (!collider->enabled) continue;
+    if (!collider->enabled || (IsCostly(*collider) && !Chance(0.01f))) continue;
     const Vec2 point = PointOn(*collider);
     if (!IsInSight(collider->node, point) || Collider::TopmostAt(point) != collider) continue;
     spots.push_back({point, PathOf(collider->node)});

@@ -86,9 +86,7 @@ class MonkeyRun {
  private:
   void Prepare() {
     game.frameSeconds = 1 / 20.0f;
-    TestClient rival(server.Connect());
-    rival.SignIn("another device");
-    rival.Register("Rival");
+    RegisterRival();
     if (start == Start::NewPlayer) return;
     if (start == Start::Prologue) {
       game.WaitForScene("LoginMenu");
@@ -109,6 +107,13 @@ class MonkeyRun {
     player.Gold().Earn(5000);
     GrantPacks(player, PackKinds().front().first, PackKinds().front().second, 12);
     game.Restart();
+  }
+
+  // Somebody to befriend, whose name is taken.
+  void RegisterRival() {
+    TestClient rival(server.Connect());
+    rival.SignIn("another device");
+    rival.Register("Rival");
   }
 
   void NoteScene() {
