@@ -115,6 +115,7 @@ void PlayerDataManager::ApplyRankedResult(const OnlineRankedMatchResult& answer,
 }
 
 void PlayerDataManager::ReportEventMatch(MatchType matchType, float matchResult, MatchSaved done) {
+  if (!SupportMethods::IsTournamentGame(matchType)) halfReportedMatch.reset();
   const int levelBefore = CurrentHeroLevel();
   UpdateEventProgress(matchType, matchResult, [=, this](bool ok, const BackendError& error) {
     const std::optional<OnlineRankedMatchResult> rankedAnswer = halfReportedMatch;

@@ -1,6 +1,8 @@
 // From the first start to an account that follows its player to another device.
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "cards/decks/card_deck.h"
 #include "cards/decks/owned_hero.h"
 #include "cards/model/raw_card_script.h"
@@ -12,6 +14,7 @@
 #include "support/faulty_transport.h"
 #include "support/game_rig.h"
 #include "support/test_server.h"
+#include "support/tls_server.h"
 
 namespace sb {
 namespace {
@@ -33,17 +36,34 @@ std::vector<std::string> Possessions() {
   return all;
 }
 
+// The scenes that follow the login menu are left empty: the way to them is what counts here.
+SceneTable EmptyScenes() {
+  return {{"Battle", [](Node*) {}}, {"GameMenu", [](Node*) {}}};
+}
+
+// Time-outs follow the virtual clock, which would outrun a real server.
+class PacedRig : public GameRig {
+ public:
+  using GameRig::GameRig;
+
+ private:
+  void RunFrame(float seconds) override {
+    if (Connection::Backend().IsWaiting())
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    GameRig::RunFrame(seconds);
+  }
+};
+
 class Accounts : public testing::Test {
  protected:
   explicit Accounts(ServerSettings settings = {}) : server(std::move(settings)) {}
 
-  // The scenes that follow are left empty: the way to them is what counts here.
   void StartOnNewDevice() {
     game.reset();
-    game.emplace(
+    game = std::make_unique<GameRig>(
         GameRigOptions{.seed = ++devices,
                        .connect = [this](const auto&) { return server.Connect(faults); },
-                       .extraScenes = {{"Battle", [](Node*) {}}, {"GameMenu", [](Node*) {}}}});
+                       .extraScenes = EmptyScenes()});
   }
 
   void StartPlaying() {
@@ -84,7 +104,7 @@ class Accounts : public testing::Test {
 
   TestServer server;
   std::shared_ptr<NetworkFaults> faults = std::make_shared<NetworkFaults>();
-  std::optional<GameRig> game;
+  std::unique_ptr<GameRig> game;
   std::uint64_t devices = 0;
 };
 
@@ -140,18 +160,54 @@ TEST_F(Accounts, AGrantThatFailsAtAnyStepIsRepeatedWithoutDoubles) {
     game->WaitForScene("LoginMenu");
     faults->Next(step, Fault::LoseAnswer);
     game->Tap("Play");
-    game->WaitFor("Ok", 60);
+    game->WaitForText("The server cannot be reached", 60);
+    game->WaitFor("Ok");
     game->PressKey(Key::Back);
     game->Tap("Play");
     game->WaitForScene("Battle");
+    const auto granted = Possessions();
 
     game->Restart();
     game->WaitForScene("Battle");
+    EXPECT_EQ(Possessions(), granted);
     EXPECT_EQ(Count(Profile().ownedHeroCollection), 1);
     EXPECT_EQ(Count(Profile().customDecks), 1);
     EXPECT_THAT(Profile().ownedCardsCollection.ownedCards,
                 testing::Each(testing::Field(&OwnedCard::numberOfCopies, testing::Le(2))));
   }
+}
+
+TEST_F(Accounts, AHalfGrantedWarlordIsFinishedThoughThePlayerHasTurnedToAnother) {
+  StartOnNewDevice();
+  game->WaitForScene("LoginMenu");
+  faults->Next("grantNewWarlord", Fault::LoseAnswer);
+  game->Tap("Play");
+  game->WaitFor("Ok", 60);
+  game->Tap("Ok");
+  game->Tap("NextHero");
+  game->Tap("Play");
+  game->WaitForScene("Battle");
+  EXPECT_EQ(Profile().currentPlayerDeck()->deckHero, Profile().GetStarterHeroes().front());
+}
+
+TEST_F(Accounts, AnAccountFollowsItsPlayerToASecondDataFolderOverTls) {
+  game = std::make_unique<PacedRig>(GameRigOptions{
+      .connect = [remote =
+                      std::make_shared<TlsServer>()](const auto&) { return remote->Connect(); },
+      .extraScenes = EmptyScenes()});
+  game->WaitForScene("LoginMenu");
+  game->Tap("Play");
+  game->WaitForScene("Battle");
+  RegisterAsAlda();
+  const auto aldas = Possessions();
+
+  game->Quit();
+  game->options.dataFolder /= "second";
+  game->Start();
+  game->WaitForScene("LoginMenu");
+  SignIn("Alda", "long secret");
+  game->WaitForScene("GameMenu");
+  EXPECT_EQ(Possessions(), aldas);
 }
 
 TEST_F(Accounts, ARegisteredAccountReplacesWhatASecondDeviceHad) {

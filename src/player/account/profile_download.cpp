@@ -2,6 +2,7 @@
 #include "cards/decks/owned_hero.h"
 #include "cards/settings/game_static_data.h"
 #include "engine/localization.h"
+#include "online/relay/network_custom_manager.h"
 #include "player/account/account_merge.h"
 #include "player/account/backend_calls.h"
 #include "player/account/stored_values.h"
@@ -88,6 +89,7 @@ void PlayerDataManager::AdoptAccountNames() {
   GameStaticData::playerNameOnline =
       account.displayName.empty() ? account.username : account.displayName;
   SetPlayerName(GameStaticData::playerNameOnline);
+  NetworkCustomManager::UpdatePlayerName();
   GameStaticData::loginName = account.username;
   if (!account.customId.empty()) GameStaticData::gameServiceId = account.customId;
   if (hasOnlineAccount()) {

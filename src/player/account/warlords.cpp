@@ -4,6 +4,7 @@
 #include "cards/decks/owned_hero.h"
 #include "cards/decks/prebuilt_deck.h"
 #include "cards/model/raw_card_script.h"
+#include "cards/settings/game_static_data.h"
 #include "cards/settings/vars_global.h"
 #include "engine/localization.h"
 #include "menu/scene/blocking_overlay.h"
@@ -31,10 +32,11 @@ BackendError GrantFailure() {
   return {BackendErrorCode::Unknown, Translate("MenuLogin/Error/InitializeHero")};
 }
 
-// The screens show the message, so a function's own wording gives way to the translated one.
+// The screens show the message, so the back end's own wording gives way to the translated one.
 FailureHandler FailsGrant(Completion done) {
   return [done](const BackendError& error) {
-    done(false, error.code == BackendErrorCode::Unknown ? GrantFailure() : error);
+    if (error.code == BackendErrorCode::Unknown) return done(false, GrantFailure());
+    done(false, {error.code, GameStaticData::GetLocalizedBackendError(error.code)});
   };
 }
 

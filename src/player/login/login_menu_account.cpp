@@ -1,3 +1,4 @@
+#include "cards/decks/owned_hero.h"
 #include "cards/settings/game_static_data.h"
 #include "collection/warlords/warlord_selector.h"
 #include "device/device.h"
@@ -9,12 +10,37 @@
 #include "player/services/game_analytics.h"
 
 namespace sb {
+namespace {
+
+void ForgetDownload(PlayerProfile& profile) {
+  profile.fullUserInfo.reset();
+  profile.hasDownloadUserData = false;
+}
+
+}  // namespace
 
 int LoginMenuManager::currentHeroIndex() const { return warlordSelector->currentHeroIndex; }
 
 void LoginMenuManager::StartNewWarlord() {
-  if (playerData->IsLoggedIn()) return GrantOnline();
-  loggedOutOfDeviceAccount ? ReturnToDeviceAccount() : GrantOffline();
+  if (!playerData->IsLoggedIn()) {
+    return loggedOutOfDeviceAccount ? ReturnToDeviceAccount() : GrantOffline();
+  }
+  playerData->hasDownloadUserData ? GrantOnline(ShownWarlord()) : ResumeGrant();
+}
+
+// Only the back end knows how far a failed grant came. It gives neither the cards nor a first
+// warlord a second time, so the account is fetched again and what has been begun is finished.
+void LoginMenuManager::ResumeGrant() {
+  const auto grant = [this] {
+    const auto& begun = playerData->currentHero();
+    GrantOnline(begun ? begun->cardScript : ShownWarlord());
+  };
+  blockingOverlay->StartSpinning();
+  DownloadAccount(grant, [this](auto kind, const auto& error, const auto& message) {
+    ForgetDownload(*playerData);
+    blockingOverlay->StopSpinning();
+    DisplayError(kind, error, message);
+  });
 }
 
 // The profile may be another account's by now, so this one is downloaded as at any sign-in.
@@ -27,7 +53,7 @@ void LoginMenuManager::ReturnToDeviceAccount() {
   };
   const auto goOnOnline = [this] {
     loggedOutOfDeviceAccount = false;
-    playerData->IsEmptyOnlineAccount() ? GrantOnline() : EnterAccount();
+    playerData->IsEmptyOnlineAccount() ? GrantOnline(ShownWarlord()) : EnterAccount();
   };
   blockingOverlay->StartSpinning();
   playerData->LoginToBackend("", "", Guarded(this, [=, this](bool ok, const BackendError&) {
@@ -36,11 +62,11 @@ void LoginMenuManager::ReturnToDeviceAccount() {
 }
 
 void LoginMenuManager::GrantOffline() {
-  playerData->GrantOfflineWarlord(startingHeroes.at(currentHeroIndex()));
+  playerData->GrantOfflineWarlord(ShownWarlord());
   Start(StartTutorial());
 }
 
-void LoginMenuManager::GrantOnline() {
+void LoginMenuManager::GrantOnline(const RawCardScript* warlord) {
   blockInputFlag = true;
   playerData->gameAnalytics->SendFirstWarlord(currentHeroIndex(), true);
   blockingOverlay->StartSpinning();
@@ -48,12 +74,13 @@ void LoginMenuManager::GrantOnline() {
     blockingOverlay->StopSpinning();
     if (!ok) {
       Log::Error("No first warlord for {}: {}", playerData->backendPlayerId, error.message);
+      ForgetDownload(*playerData);
       return ShowMessage(error.message, [this] { blockInputFlag = false; });
     }
     playerData->SavePlayerData();
     Start(StartTutorial());
   };
-  playerData->GrantWarlord(startingHeroes.at(currentHeroIndex()), true, Guarded(this, onGranted));
+  playerData->GrantWarlord(warlord, true, Guarded(this, onGranted));
 }
 
 void LoginMenuManager::SignIn() {

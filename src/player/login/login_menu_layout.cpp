@@ -32,15 +32,19 @@ WarlordSelector* AddWarlordPage(Node* root, LoginMenuManager* menu) {
 
   Node* stand = kit::AddGroup(page, "Stand", kPictureAt - kPanelAt);
   selector->halo = kit::AddHalo(stand, "Halo", {.size = 10});
-  selector->warlordImage = kit::AddPicture(stand, "Warlord", {.size = {6.8f, 7.4f}});
+  selector->warlordImage =
+      kit::AddPicture(stand, "Warlord", {.at = {0, 0.3f}, .size = {6.8f, 7.4f}});
+  selector->warlordImage->SetMask(Picture("ui/figure_mask"));
   kit::AddButton(
       stand, "PreviousHero",
       {.at = {-3.8f, 0}, .kind = ButtonKind::ArrowLeft, .onClick = {selector, "PreviousHero"}});
   kit::AddButton(
       stand, "NextHero",
       {.at = {3.8f, 0}, .kind = ButtonKind::ArrowRight, .onClick = {selector, "NextHero"}});
-  selector->playerNameText =
-      kit::AddLabel(stand, "Name", {.at = {0, -3.6f}, .size = {7.6f, 0}, .role = Role::Title});
+  // The figures are painted from the waist up, and the plate hides where they end.
+  Sprite* plate = kit::AddPanel(stand, "NamePlate",
+                                {.at = {0, -3.3f}, .size = {7.2f, 1.1f}, .kind = PanelKind::Plate});
+  selector->playerNameText = kit::AddLabel(plate, "Name", {.size = {6.6f, 0}, .role = Role::Title});
 
   selector->armyEmblem = kit::AddPicture(page, "Emblem", {.at = {0, 2.1f}, .size = {1.3f, 1.3f}});
   selector->armyText =

@@ -90,14 +90,16 @@ class LoginMenuManager : public Component {
   // login_menu_account.cpp: the steps on the back end.
   void StartNewWarlord();
   void ReturnToDeviceAccount();
+  void ResumeGrant();
   void GrantOffline();
-  void GrantOnline();
+  void GrantOnline(const RawCardScript* warlord);
   void SignIn();
   void DownloadAccount(std::function<void()> onDownloaded, DownloadFailed onFailure);
   void EnterAccount();
   void RequestPasswordReset();
   void SignInGameService(bool showErrors);
   int currentHeroIndex() const;
+  const RawCardScript* ShownWarlord() const { return startingHeroes.at(currentHeroIndex()); }
 
   Ref<PlayerDataManager> playerData;
   Ref<BlockingOverlay> blockingOverlay;
