@@ -124,7 +124,7 @@ void AddDisplays(Node* root, BattleManager* manager) {
 }
 
 CoinFlip* AddCoin(Node* root, float lift) {
-  auto* coin = kit::AddGroup(root, "Coin", {0, 3.75f + lift})->Add<CoinFlip>();
+  auto* coin = kit::AddGroup(root, "Coin", {0, -3.85f + lift})->Add<CoinFlip>();
   coin->node->SetSortingLayer(SortingLayer::Interface);
   coin->node->SetOrder(310);
   coin->SetActive(false);

@@ -74,7 +74,7 @@ void BattleSetup::SetPlayerRawBattleData() {
   if (!playerData.currentPlayerDeck() || !playerData.currentHero()) return;
 
   if (const TimedEventStageData* stage = EventStage(); stage && !stage->playerDeckID.empty()) {
-    if (const PrebuiltDeck* deck = playerData.availableEventDecks.Find(stage->playerDeckID))
+    if (const PrebuiltDeck* deck = playerData.GetEnemyAIDeck(stage->playerDeckID))
       data = DeckAndWarlordData(*deck);
     return;
   }
@@ -103,7 +103,7 @@ const TimedEventStageData* BattleSetup::EventStage() const {
 
 const PrebuiltDeck* BattleSetup::EventEnemyDeck() const {
   const TimedEventStageData* stage = EventStage();
-  return stage ? manager->playerData->availableEventDecks.Find(stage->enemyDeckID) : nullptr;
+  return stage ? manager->playerData->GetEnemyAIDeck(stage->enemyDeckID) : nullptr;
 }
 
 std::string BattleSetup::OpponentIdForAnalytics() const {

@@ -1,4 +1,5 @@
-// The coin that is tossed over the board to show who moves first. The draw itself is long made.
+// The coin that is tossed up before the player to show who moves first. The draw itself is long
+// made.
 #pragma once
 
 #include "engine/scene/component.h"

@@ -15,6 +15,7 @@ namespace sb {
 namespace {
 
 constexpr float kCornerInset = 0.7f;
+constexpr float kTipY = 3.45f;
 
 void AddCornerButtons(BattleHud* hud) {
   hud->settingsButton =
@@ -39,11 +40,13 @@ void AddCornerButtons(BattleHud* hud) {
   hud->skipTutorialText->SetActive(false);
 }
 
-// Over the middle line, between the two rows.
+// Between the field and the opponent's hand, where it hides no unit.
 void AddTipLine(Node* root, BattleHud* hud, float lift) {
-  hud->tipLine = kit::AddPicture(
-      root, "TipLine",
-      {.at = {0, lift}, .size = {13, 1}, .picture = "battle/tip_band", .fit = Fit::Stretch});
+  hud->tipLine = kit::AddPicture(root, "TipLine",
+                                 {.at = {0, kTipY + lift},
+                                  .size = {13, 1},
+                                  .picture = "battle/tip_band",
+                                  .fit = Fit::Stretch});
   hud->tipLine->SetSortingLayer(SortingLayer::Interface);
   hud->tipLine->SetOrder(300);
   hud->tipLine->SetActive(false);

@@ -261,5 +261,39 @@ TEST_F(GestureTest, AQueuedMoveAndTheRulesDoNotMindANewGesture) {
   EXPECT_EQ(State(), UIstateOptions::minionAttacking);
 }
 
+TEST_F(RulesTest, TheClockRunsOutOnAPlayerWhoDoesNotChooseATarget) {
+  rig.StartBattle({.start = BattleStart::Opening});
+  BattleManager& battle = *rig.manager;
+  rig.WaitUntil(
+      "the player's turn", [&] { return battle.allowPlayerActionsFlag; }, 120);
+  CardScript* sniper = rig.Give(kPlayer, Minion("Sniper", 1, 1, R"("target": "enemy units",
+      "rally": {"do": "doDamage", "damage": 2, "targets": "target"})"));
+  const std::string before = Side(kPlayer);
+  const int mana = rig.Mana(kPlayer);
+
+  AI::ExecuteAction(battle, {PlayerActions::playCard, sniper});
+  rig.WaitUntil("the choice of a target",
+                [&] { return battle.GetUIState() == UIstateOptions::choosingUnitTarget; });
+  rig.WaitUntil(
+      "the end of the turn", [&] { return !battle.playerTurnFlag; }, 300);
+  EXPECT_EQ(Side(kPlayer), before);
+  EXPECT_EQ(rig.Mana(kPlayer), mana);
+  EXPECT_EQ(battle.GetUIState(), UIstateOptions::normalBattle);
+}
+
+TEST_F(RulesTest, ATransformedWarlordFightsOnWithItsNewAbility) {
+  const CardSpec lich(Minion("Lich", 4, 12, fmt::format(R"("cardType": "hero", {})", kZap)));
+  CardScript* warlord = rig.Hero(kPlayer);
+  rig.manager->AddTransformCard(warlord, lich.definition, ActionPriority::Instant);
+  rig.Settle();
+  EXPECT_EQ(rig.Hero(kPlayer), warlord);
+  EXPECT_EQ(Side(kPlayer), "12");
+
+  rig.EndTurn();
+  rig.EndTurn();
+  rig.UseAbility(warlord, rig.Hero(kEnemy));
+  EXPECT_LT(rig.Hero(kEnemy)->currentHealth, 30);
+}
+
 }  // namespace
 }  // namespace sb
