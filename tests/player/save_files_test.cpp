@@ -172,6 +172,17 @@ TEST_F(SaveFiles, WhatNoLongerExistsIsDroppedButADeckOfAnUnknownWarlordIsKept) {
   EXPECT_EQ(ToJson(Saved().ownedCustomDecks.at(1)), ToJson(profile.ownedCustomDecks[0]));
 }
 
+TEST_F(SaveFiles, OnlyTheLoadedProfileMarksCardsAsNew) {
+  player->ownedCardsCollection.AddCard(&arrow, true);
+  PlayerData another;
+  another.ownedCardsData = {{{"wolf", 2, true}, {"arrow", 1, false}}};
+  ProfileFile(1).Write(another);
+  Restart();
+
+  EXPECT_TRUE(wolf.isNew);
+  EXPECT_FALSE(arrow.isNew);
+}
+
 TEST_F(SaveFiles, APasswordInAnOldFileMovesToTheCredentialStore) {
   const LogCapture log(LogLevel::Info);
   PlayerData profile;

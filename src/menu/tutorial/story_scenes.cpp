@@ -21,7 +21,6 @@ constexpr float kEdgeShift = 1.7f;  // Times aspectAdjustNorm.
 }  // namespace
 
 void StoryScene::FadeInScene() {
-  MatchContext::currentScene = CurrentScene::Tutorial;
   shade->SwitchBlack();
   shade->SwitchShade(false, true, kFadeInTime);
   if (GameStaticData::musicOn) bgAudio->FadeIn(music.clip, music.volume, kFadeInTime);

@@ -33,6 +33,8 @@ void PlayerDataManager::LoadPlayerData() {
   shelvedDecks.clear();
   ownedHeroCollection.clear();
   ownedCardsCollection = {};
+  // The definitions outlive a profile, and would show its marks to the next player.
+  for (const RawCardScript* card : fullCardCollection) card->isNew = false;
   activeQuests.clear();
   deckInUse = nullptr;
   SetCurrentHero(nullptr);
@@ -115,9 +117,10 @@ void PlayerDataManager::ParseOwnedCardCollection(const std::vector<OwnedCardData
       Log::Warning("The saved card {} is no longer in the album", saved.cardID);
       continue;
     }
-    ownedCardsCollection.ownedCards
-        .emplace_back(card, std::max(saved.numberOfCopies, 0), saved.isNewCard)
-        .isNewCard = saved.isNewCard;
+    OwnedCard owned(card, std::max(saved.numberOfCopies, 0), false);
+    // A second copy may have come before the player looked at the first.
+    owned.isNewCard = card->isNew = saved.isNewCard;
+    ownedCardsCollection.ownedCards.push_back(owned);
   }
 }
 
