@@ -1,5 +1,7 @@
-// Crafting, building a deck and selling spares, and finding it all again elsewhere.
+// Crafting, building a deck, playing it and selling spares, and finding it all again elsewhere.
+#include "battle/battle_manager.h"
 #include "collection/cards_menu_fixture.h"
+#include "menu/match_context.h"
 
 namespace sb {
 namespace {
@@ -31,6 +33,26 @@ class Collection : public CardsMenuTest {
     game->Tap("ShowAll");
   }
 
+  // From the main menu and back to it. The computer makes the player's moves too.
+  void PractiseWith(const CardDeck::Cards& expected) {
+    MatchContext::AIBattle = true;
+    game->Tap("Practice");
+    game->WaitForScene("Battle");
+    game->Tap("NextEnemy");  // A registered player is offered other players first.
+    game->Tap("SelectEnemy");
+    BattleManager& battle = *Stage::Find<BattleManager>("BattleManager");
+    game->WaitUntil(
+        "the match", [&] { return battle.duringBattleFlag; }, 180);
+    EXPECT_THAT(battle.GetRawBattleData(true).cardLibrary,
+                testing::UnorderedElementsAreArray(expected));
+    game->WaitUntil(
+        "the result", [&] { return battle.GetUIState() == UIstateOptions::postBattle; }, 3600);
+    MatchContext::AIBattle = false;
+    game->Run(10);
+    game->Tap(Vec2(4, -4));
+    game->WaitForScene("GameMenu");
+  }
+
   void MoveToSecondDevice() {
     bool registered = false;
     Profile().RegisterToBackend("Alda", "long secret", "a@b.example",
@@ -49,7 +71,7 @@ class Collection : public CardsMenuTest {
   }
 };
 
-TEST_F(Collection, ACraftedCardAndADraggedDeckFollowThePlayerEverywhere) {
+TEST_F(Collection, ACraftedCardAndADraggedDeckFollowThePlayerEverywhereAndIntoBattle) {
   const RawCardScript* crafted = Missing(2).at(0);
   const RawCardScript* plentiful = Missing(1).at(0);
   const CardDeck::Cards starter = Profile().currentPlayerDeck()->cardLibrary;
@@ -93,6 +115,47 @@ TEST_F(Collection, ACraftedCardAndADraggedDeckFollowThePlayerEverywhere) {
 
   Open();
   EXPECT_EQ(TextOf("DeckHeader/Name"), "Ñu <b>herd");
+  game->Tap("Header/Back");
+  WaitForMainMenu(*game);
+
+  CardDeck::Cards dragged{crafted, plentiful, plentiful};
+  dragged.insert(dragged.end(), starter.begin(), starter.begin() + 27);
+  PractiseWith(dragged);
+}
+
+TEST_F(Collection, ATradeWhoseAnswerWasLostIsNotMadeTwice) {
+  struct Trade {
+    const RawCardScript* card;
+    int copies;
+    const char* button;
+    const char* function;
+  };
+  const Trade trades[] = {{Missing(1).at(0), 3, "Detail/Sell", "sellCard"},
+                          {Missing(1).at(1), 1, "Detail/Buy", "buyCard"}};
+  for (const Trade& trade : trades) Give(trade.card, trade.copies);
+  Account().Gold().Earn(100);
+  SignInAgain();
+  const int gold = Profile().playerGold;
+  Open();
+
+  for (const Trade& trade : trades) {
+    game->Tap(SlotOf(trade.card));
+    game->Run(0.5);
+    faults->Next(trade.function, Fault::LoseAnswer);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      game->Tap(trade.button);
+      game->WaitFor("MessagePopup", 60);
+      game->Run(0.5);
+      game->PressKey(Key::Back);
+      game->Run(0.5);
+    }
+    EXPECT_EQ(Calls(trade.function), 2);
+    game->Tap("Detail/Close");
+  }
+
+  SignInAgain();
+  for (const Trade& trade : trades) EXPECT_EQ(Owned(trade.card), 2) << trade.function;
+  EXPECT_EQ(Profile().playerGold, gold + 5 - 20);
 }
 
 TEST_F(Collection, ARenameAloneReachesTheAccountFromEitherView) {

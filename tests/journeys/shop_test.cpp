@@ -2,8 +2,11 @@
 #include <gmock/gmock.h>
 
 #include "cards/model/raw_card_script.h"
+#include "collection/album/album_card.h"
+#include "collection/album/card_album_manager.h"
 #include "collection/reveal/new_card_bought.h"
 #include "collection/reveal/new_cards_manager.h"
+#include "engine/draw/text.h"
 #include "menu/scene/blocking_overlay.h"
 #include "meta/shop/counter/shop_counter_manager.h"
 #include "meta/shop/shop_database.h"
@@ -122,6 +125,19 @@ class Shop : public testing::Test {
     game->Run(1.2);
   }
 
+  std::vector<const RawCardScript*> MarkedNewInTheAlbum() {
+    game->LoadScene("CardsMenu");
+    game->Tap("Header/Collection");
+    std::vector<const RawCardScript*> marked;
+    while (true) {
+      for (const AlbumCard* slot : game->Find<CardAlbumManager>("Album")->cardSlots) {
+        if (slot->IsActive() && slot->newText->IsActive()) marked.push_back(slot->rawCardData);
+      }
+      if (!game->IsOn("Album/NextPage")) return marked;
+      game->Tap("Album/NextPage");
+    }
+  }
+
   void BeginOffer(std::string_view id) {
     Profile().shopDatabase->OnStartOffer(id, false);
     OpenShop();
@@ -168,21 +184,16 @@ TEST_F(Shop, APackIsBoughtAndOpenedAndItsFirstCopiesAreMarkedNew) {
   game->Run(0.7);
 
   Wealth expected = before;
-  int firstCopies = 0;
+  std::vector<const RawCardScript*> firstCopies;
   for (int slot = 0; slot < 5; ++slot) {
     const std::string name = fmt::format("NewCard{}", slot);
     EXPECT_FALSE(game->IsOn("FinishReview"));
     game->Tap(name);
     const RawCardScript* card = game->Find<NewCardBought>(name)->rawCardData;
     game->WaitForText(card->GetLocalizedCardName());
-    ++expected.copies[card->uniqueId];
-    if (before.copies.contains(card->uniqueId)) continue;
-    ++firstCopies;
-    EXPECT_TRUE(
-        std::ranges::find(Profile().ownedCardsCollection.ownedCards, card, &OwnedCard::cardScript)
-            ->isNewCard);
+    if (++expected.copies[card->uniqueId] == 1) firstCopies.push_back(card);
   }
-  EXPECT_GT(firstCopies, 0);
+  EXPECT_FALSE(firstCopies.empty());
 
   game->WaitFor("FinishReview");
   game->Hold("Share", 0.5);
@@ -201,6 +212,7 @@ TEST_F(Shop, APackIsBoughtAndOpenedAndItsFirstCopiesAreMarkedNew) {
   EXPECT_EQ(Profile().openedBoostersCount, 1);
   game->Tap("Header/Back");
   WaitForMainMenu(*game);
+  EXPECT_THAT(MarkedNewInTheAlbum(), testing::IsSupersetOf(firstCopies));
   ExpectTheSameEverywhere();
 }
 

@@ -1,4 +1,5 @@
-// Crafting and selling single cards for gold.
+// Crafting and selling single cards for gold. Both stop at the copies that a deck can hold: a game
+// that missed the answer to a trade will ask for it again.
 #include "protocol/records/card_rules.h"
 #include "protocol/records/shop_calls.h"
 #include "server/call_context.h"
@@ -21,6 +22,8 @@ GoldMoved BuyCard(CallContext& call, const SingleCardArgs& args) {
   const auto available = CardsInCirculation(call, card.cardRarity, card.cardArmy);
   Require(card.craftable && std::ranges::count(available, &card) > 0,
           "That card cannot be crafted.");
+  Require(call.caller.Items().CopiesOf(card.uniqueId) < kMaxCopiesInDeck,
+          "No deck can hold another copy.");
   const int price = kCardBuyValue.at(card.cardRarity);
   call.caller.Gold().Spend(price);
   GrantCards(call, {card.uniqueId});
@@ -36,6 +39,8 @@ GoldMoved SellCard(CallContext& call, const Json& args) {
   for (const auto& [cardId, copies] : sold) {
     const CardFacts& card = Collectible(call, cardId);
     Require(card.sellable && copies > 0, "That cannot be sold.");
+    Require(copies <= call.caller.Items().CopiesOf(cardId) - kMaxCopiesInDeck,
+            "Only spare copies can be sold.");
     call.caller.Items().Take(cardId, copies);
     gold += copies * kCardSellValue.at(card.cardRarity);
   }

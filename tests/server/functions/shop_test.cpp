@@ -98,12 +98,13 @@ TEST_F(BackendShop, TradesAreWholeOrNothing) {
   player.Gold().Earn(kCardBuyValue[2]);
   EXPECT_EQ(Result<GoldMoved>("buyCard", SingleCardArgs{id}).Gold, kCardBuyValue[2]);
 
+  player.Items().Add(kCardItemClass, id, kMaxCopiesInDeck);
   for (const CardCounts& sale :
        {CardCounts{{id, 2}}, CardCounts{{id, -1}}, CardCounts{{id, 1}, {"zzz", 1}}}) {
     EXPECT_TRUE(Refuses("sellCard", BulkSaleArgs{sale}));
   }
   EXPECT_EQ(Result<GoldMoved>("sellCard", SingleCardArgs{id}).Gold, kCardSellValue[2]);
-  EXPECT_EQ(player.Items().CopiesOf(id), 0);
+  EXPECT_EQ(player.Items().CopiesOf(id), kMaxCopiesInDeck);
 }
 
 }  // namespace
