@@ -18,11 +18,15 @@ bool HasBeenAwayTooLong(const PlayerDataManager& playerData) {
   return minutesAway >= GameStaticData::maxMinInBackground || HasSignInExpired(playerData);
 }
 
-void RestartFromIntro(PlayerDataManager& playerData) {
-  GameStaticData::firstLaunch = true;
-  playerData.node->Destroy();
+void ReturnToIntro(PlayerDataManager* playerData) {
+  if (playerData) playerData->node->Destroy();
   if (BlockingOverlay::singletonOverlay) BlockingOverlay::singletonOverlay->node->Destroy();
   Stage::LoadScene("Intro");
+}
+
+void RestartFromIntro(PlayerDataManager& playerData) {
+  GameStaticData::firstLaunch = true;
+  ReturnToIntro(&playerData);
 }
 
 }  // namespace sb

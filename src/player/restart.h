@@ -8,7 +8,9 @@ class PlayerDataManager;
 bool HasSignInExpired(const PlayerDataManager& playerData);
 // For the moment of resuming: the pause was long, or the sign-in has expired.
 bool HasBeenAwayTooLong(const PlayerDataManager& playerData);
-// The profile and the overlay are destroyed, and "Intro" makes new ones.
+// The profile, if there is one, and the overlay are destroyed, and "Intro" makes new ones.
+void ReturnToIntro(PlayerDataManager* playerData);
+// The same, and "Intro" signs in as it does at a launch.
 void RestartFromIntro(PlayerDataManager& playerData);
 
 }  // namespace sb

@@ -7,6 +7,7 @@
 #include "engine/ui/dropdown.h"
 #include "engine/ui/text_field.h"
 #include "support/battle_rig.h"
+#include "support/log_capture.h"
 #include "support/main_menu.h"
 #include "tools/deck_creation/menu_deck_creation.h"
 #include "tools/deck_creation/practice_copies.h"
@@ -117,6 +118,17 @@ TEST_F(DeckCreation, AnUnreadableFileIsNotOverwritten) {
     keptCopies += ReadFile(file.path()) == "not a list of decks";
   }
   EXPECT_EQ(keptCopies, 1);
+}
+
+TEST_F(DeckCreation, AFailedSaveIsReported) {
+  std::filesystem::create_directories(game.DataFolder() / "customDecks.dat" / "in the way");
+  const LogCapture errors;
+  game.Tap("SaveDecks");
+  game.WaitFor("MessagePopup", 1);
+  game.Run(0.5);
+  game.Tap("MessagePopup/Ok");
+  game.Run(0.5);
+  EXPECT_FALSE(game.IsOn("MessagePopup"));
 }
 
 TEST(CustomDecks, TheBattleSurvivesWhateverTheEditorCanMake) {

@@ -82,6 +82,7 @@ TEST_F(MainMenu, TheBackKeyDismissesEveryKindOfNotice) {
       {{BalanceChanges, onePage}, "BalanceChangesPopup"},
       {{RankUp, 4}, "RankUpPopup"},
       {{TournamentReward, OnlineTournamentReward{}}, "TournamentResultPopup"},
+      {{TimedOffer}, "TimedOfferPopup"},
       {{Prize, PrizeData{"Spoils", Picture("shop/xp_boost"), 2}}, "PrizePopup"},
       {{WatchAd}, "ShowAdPopup"},
       {{PleaseRegisterMessage, std::string("Enlist")}, "MessagePopup"},
@@ -98,6 +99,21 @@ TEST_F(MainMenu, TheBackKeyDismissesEveryKindOfNotice) {
   ExpectMenuWorks();
   game.PressKey(Key::Back);
   EXPECT_TRUE(game.QuitRequested());
+}
+
+TEST_F(MainMenu, ARewardLeftUncollectedIsOfferedOnceOnTheNextVisit) {
+  Enter();
+  Profile().pendingTournamentRewards.emplace_back().tournamentDataId = "spring";
+  Profile().AnnouncePendingRewards();
+  GoBackFrom("TournamentResultPopup");
+  ExpectMenuWorks();
+
+  game.Tap("Cards");
+  game.WaitForScene("CardsMenu");
+  game.LoadScene("GameMenu");
+  GoBackFrom("TournamentResultPopup");
+  menu = &WaitForMainMenu(game);
+  ExpectMenuWorks();
 }
 
 TEST_F(MainMenu, NewsOpensOnlyWebAddressesAndLeavesTheNextNoticeAlone) {

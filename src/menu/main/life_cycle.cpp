@@ -202,9 +202,7 @@ void GameMenuManager::LeaveForIntro() {
   leavingScene = animFlag = true;
   // What is left of this frame must not reach for the profile.
   StopAllRoutines();
-  if (playerData) playerData->node->Destroy();
-  if (BlockingOverlay* overlay = blockingOverlay()) overlay->node->Destroy();
-  Stage::LoadScene("Intro");
+  ReturnToIntro(playerData.Get());
 }
 
 }  // namespace sb

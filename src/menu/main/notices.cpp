@@ -10,6 +10,18 @@
 #include "player/player_data_manager.h"
 
 namespace sb {
+namespace {
+
+// The profile announces a reward only once, but its popup can be closed without collecting it.
+Routine KeepForNextVisit(GameMenuManager* menu, OnlineTournamentReward reward) {
+  while (!menu->IsLeaving()) co_await NextFrame();
+  if (std::ranges::count(menu->playerData->pendingTournamentRewards, reward.tournamentDataId,
+                         &OnlineTournamentReward::tournamentDataId) > 0) {
+    menu->playerData->AddIngameNotification({IngameNotification::EType::TournamentReward, reward});
+  }
+}
+
+}  // namespace
 
 // A notice would take the two message popups away from whoever waits for their answer, and
 // would cover a challenge.
@@ -64,6 +76,7 @@ Routine GameMenuManager::ShowNotificationNewSkill(const RawCardScript* skill, in
 }
 
 Routine GameMenuManager::ShowNotificationTournamentReward(OnlineTournamentReward reward) {
+  Start(KeepForNextVisit(this, reward));
   Start(OpenTournamentResultPopup(reward));
   co_await UntilClosed(tournamentResultPopup);
 }

@@ -13,6 +13,7 @@
 #include "menu/settings/languages_popup.h"
 #include "menu/widgets/widgets.h"
 #include "player/player_data_manager.h"
+#include "player/restart.h"
 
 namespace sb {
 namespace {
@@ -124,11 +125,8 @@ void LoginMenuManager::ClickLogin() {
   if (GameStaticData::firstLaunch) {
     return SwitchMenuVisibility(currentStatus == ChooseWarlord ? Login : ChooseWarlord);
   }
-  GameStaticData::firstLaunch = true;
   playerData->SetLoginData("", "");
-  playerData->node->Destroy();
-  blockingOverlay->node->Destroy();
-  Stage::LoadScene("Intro");
+  RestartFromIntro(*playerData);
 }
 
 void LoginMenuManager::ClickResetPassword() {

@@ -14,6 +14,8 @@
 namespace sb {
 namespace {
 
+constexpr float kMessageSeconds = 0.3f;
+
 void WithdrawPracticeCopy(const std::string& deckName) {
   if (PracticeCopies* copies = PracticeCopies::Find()) copies->Withdraw(deckName);
 }
@@ -75,9 +77,10 @@ void MenuDeckCreation::OnExistingDeckSelected(int deckIndex) {
 
 void MenuDeckCreation::SaveDecks() {
   for (CustomEnemy& deck : enemyDecks) deck.Save();
-  if (!CustomEnemy::WriteAll(enemyDecks)) {
-    messagePopup->ShowMessage(Translate("DeckCreation/SaveFailed"), {});
-  }
+  if (CustomEnemy::WriteAll(enemyDecks)) return;
+  Start(messagePopup->OpenPopup(kMessageSeconds));
+  messagePopup->ShowMessage(Translate("DeckCreation/SaveFailed"),
+                            [this](bool) { Start(messagePopup->ClosePopup(kMessageSeconds)); });
 }
 
 void MenuDeckCreation::DeleteCurrentDeck() {
