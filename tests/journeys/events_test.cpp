@@ -4,6 +4,7 @@
 #include "cards/decks/prebuilt_deck.h"
 #include "cards/faces/basic_card_script.h"
 #include "cards/model/raw_card_script.h"
+#include "menu/kit/basics.h"
 #include "meta/events/start_dungeon_button.h"
 #include "meta/events_popup_fixture.h"
 #include "meta/tournaments/tournament_result_popup.h"
@@ -34,6 +35,20 @@ class EventJourneys : public EventsPopupFixture {
     game.Run(0.1);
   }
 };
+
+TEST_F(EventJourneys, TheBadgeCountsNewEventsBeforeTheMapHasBeenOpened) {
+  SetLevel(2);
+  game.LoadScene("GameMenu");
+  game.Run(1.5);
+  const auto badge = [&] { return Menu().unseenEventCounter->label->GetText(); };
+  EXPECT_EQ(badge(), "2") << "The campaign and the first mine";
+
+  OpenEvents();
+  Select("EastPlains");
+  game.PressKey(Key::Back);
+  game.Run(1);
+  EXPECT_EQ(badge(), "1");
+}
 
 TEST_F(EventJourneys, ACampaignStageIsLostThenWonAndItsChestOpened) {
   OpenEvents();

@@ -294,7 +294,6 @@ TEST_F(Progress, ATournamentShowsItsBoardAndPaysWhenItEnds) {
   Account().Gems().Earn(100);
   ComeBackAfter(1s);
   DismissNotices();
-  Profile().RefreshTimedEvents();
   const auto idOf = [](const DisplayedEvent& event) { return event.eventMainData->uniqueId; };
   const DisplayedEvent tournament =
       *std::ranges::find(Profile().availableEventsList, "Tournament", idOf);

@@ -97,6 +97,7 @@ TEST_F(EventsPopup, AnEventInItsLastMinuteLeavesTheMap) {
 
 TEST_F(EventsPopup, ALostMatchWithoutAnEventDoesNotLockIt) {
   Profile().availableTimedEvents.clear();
+  Profile().timedEventsSynced = false;
   Profile().matchLostAnimPending = true;
   OpenEvents();
   EXPECT_TRUE(game.IsOn("NoEvents"));

@@ -17,6 +17,13 @@ namespace {
 
 constexpr std::string_view kFriendPoll = "CheckForFriendRequests";
 
+// The badge and the campaign's link need the list before the events popup has opened. A new list
+// selects anew, so while a battle's result waits for its event, that is left to the popup.
+void ListEventsOnOffer(PlayerDataManager& playerData) {
+  const bool resultWaits = playerData.matchWonAnimPending || playerData.matchLostAnimPending;
+  if (!playerData.timedEventsSynced && !resultWaits) playerData.RefreshTimedEvents();
+}
+
 }  // namespace
 
 Handlers GameMenuManager::GetHandlers() {
@@ -126,6 +133,7 @@ void GameMenuManager::DemandConnection() {
 }
 
 void GameMenuManager::GoOnline() {
+  ListEventsOnOffer(*playerData);
   ConnectToRelay();
   Every(kFriendPoll, 1, 45, [this] { CheckForFriendRequests(); });
   Start(LoadInBackground(isFirstMenuLoad));
