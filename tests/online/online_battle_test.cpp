@@ -4,6 +4,7 @@
 #include "battle/online/reconnection.h"
 #include "board/player_hand.h"
 #include "cards/settings/vars_global.h"
+#include "device/device.h"
 #include "online/scripted_match.h"
 #include "support/duel/duel.h"
 
@@ -88,6 +89,25 @@ TEST_F(OnlineMatch, ClosedDecksAreExchangedByName) {
   EXPECT_EQ(peer->Heard("ReceiveClosedDeckData").at(0)[0], decks.front()->deckName);
   EXPECT_EQ(battle->enemyShuffledDeck.at(0)->rawCardData->uniqueId, shuffled[0]);
   WaitFor("MulliganDone");
+}
+
+TEST_F(OnlineMatch, ATournamentWinMovesTheRatingAndTheRunAndIsSharedByName) {
+  const Player account = server.PlayerWithId(OwnId());
+  GrantEntranceFee(account, PlayModes::Tournament);
+  ChooseMode(*this, PlayModes::Tournament);
+  PeerWaitsInRankedRoom(Profile().currentEloRating);
+  OpenBattle();
+  ReachPeersTurn();
+  ASSERT_EQ(battle->matchType, MatchType::Tournament);
+
+  Say("ReceiveEnemyForfeit");
+  WaitUntil("the result", [&] { return battle->GetUIState() == UIstateOptions::postBattle; });
+  EXPECT_EQ(Profile().rankedMatchesWon, 1);
+  EXPECT_EQ(Profile().currentlySelectedEvent()->eventPlayerData->CurrentStage, 1);
+  EXPECT_EQ(account.UserData().Get<int>("CurrentTournamentVictories"), 1);
+
+  Tap("Share");
+  EXPECT_THAT(Device::Current().shareSheet.lastShare.value().text, testing::HasSubstr(" Peer "));
 }
 
 TEST_F(OnlineMatch, ChatLinesCrossOver) {
@@ -280,7 +300,7 @@ TEST_F(OnlineMatch, OnlyALongPauseStartsTheGameOver) {
   EXPECT_FALSE(PlayerDataManager::singletonManager);
 }
 
-// One of each kind of match; `./bench duel` plays thousands.
+// A direct, a practice and a ranked match; `./bench duel` plays thousands.
 using TwoDevices = testing::TestWithParam<int>;
 
 TEST_P(TwoDevices, StayInStepOverABadNetwork) {
@@ -289,6 +309,19 @@ TEST_P(TwoDevices, StayInStepOverABadNetwork) {
   EXPECT_GT(report.movesCompared, 0);
 }
 INSTANTIATE_TEST_SUITE_P(, TwoDevices, testing::Values(1, 2, 3));
+
+using TwoDevicesInEvents = testing::TestWithParam<std::pair<PlayModes, PlayModes>>;
+
+TEST_P(TwoDevicesInEvents, StayInStepOverABadNetwork) {
+  const DuelReport report = PlayDuel(4, GetParam().first, GetParam().second);
+  EXPECT_EQ(report.Problems(), "");
+  EXPECT_GT(report.movesCompared, 0);
+}
+// The tournament shares its lobby with the ranked matches.
+INSTANTIATE_TEST_SUITE_P(, TwoDevicesInEvents,
+                         testing::Values(std::pair(PlayModes::Tournament, PlayModes::Tournament),
+                                         std::pair(PlayModes::Tournament, PlayModes::Ranked),
+                                         std::pair(PlayModes::ClosedDeck, PlayModes::ClosedDeck)));
 
 }  // namespace
 }  // namespace sb

@@ -18,6 +18,8 @@
 namespace sb {
 namespace {
 
+constexpr int kLongestPlayerName = 20;  // What the back end takes.
+
 void AddRegisterPopup(Node* root, GameMenuManager* menu) {
   menu->registerPopup = kit::AddPopup(root, "RegisterPopup",
                                       {.size = {8.4f, 7},
@@ -65,7 +67,7 @@ void AddNamePopup(Node* root, GameMenuManager* menu) {
                                                 .size = {6.4f, 0.8f},
                                                 .placeholder = "MainMenu/Register/Name",
                                                 .icon = Icon::Person,
-                                                .limit = 25,
+                                                .limit = kLongestPlayerName,
                                                 .onSubmit = {menu, "ClickChooseName"}});
   kit::AddButton(panel, "Ok",
                  {.at = {0, -1.8f},

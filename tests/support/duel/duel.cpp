@@ -43,10 +43,10 @@ struct Seat {
 
 class Referee {
  public:
-  Referee(std::uint64_t seed, PlayModes mode, double beat)
+  Referee(std::uint64_t seed, PlayModes firstMode, PlayModes secondMode, double beat)
       : beat(beat),
-        seats{Seat(RandomSetup(2 * seed, mode, beat)),
-              Seat(RandomSetup(2 * seed + 1, mode, beat))} {}
+        seats{Seat(RandomSetup(2 * seed, firstMode, beat)),
+              Seat(RandomSetup(2 * seed + 1, secondMode, beat))} {}
 
   DuelReport Run() {
     try {
@@ -130,8 +130,9 @@ class Referee {
     const bool signedIn = Both([](const DeviceStatus& status) { return !status.playerId.empty(); });
     if (seat.started || !signedIn || (index == 1 && !seats[0].status.inRoom)) return order;
     seat.started = true;
-    order.characterId =
-        GrantDeck(server.PlayerWithId(seat.status.playerId), seat.device.setup.deck);
+    const Player player = server.PlayerWithId(seat.status.playerId);
+    order.characterId = GrantDeck(player, seat.device.setup.deck);
+    GrantEntranceFee(player, seat.device.setup.mode);
     order.opponentId = seats[1 - index].status.playerId;
     if (index == 1) SlowTheLines();
     return order;
@@ -220,10 +221,13 @@ std::string DuelReport::Problems() const {
 }
 
 DuelReport PlayDuel(std::uint64_t seed) {
+  const PlayModes mode = kModes[seed % std::size(kModes)];
+  return PlayDuel(seed, mode, mode);
+}
+
+DuelReport PlayDuel(std::uint64_t seed, PlayModes firstMode, PlayModes secondMode) {
   Random::Seed(seed);
-  return Referee(seed, kModes[seed % std::size(kModes)],
-                 kBeatSeconds[seed % std::size(kBeatSeconds)])
-      .Run();
+  return Referee(seed, firstMode, secondMode, kBeatSeconds[seed % std::size(kBeatSeconds)]).Run();
 }
 
 }  // namespace sb

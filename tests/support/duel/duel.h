@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "menu/match_context.h"
+
 namespace sb {
 
 struct DuelReport {
@@ -25,6 +27,9 @@ struct DuelReport {
   std::string Problems() const;
 };
 
+// The seed also picks the kind of match.
 DuelReport PlayDuel(std::uint64_t seed);
+// The first device waits in the room, and the second finds it there.
+DuelReport PlayDuel(std::uint64_t seed, PlayModes firstMode, PlayModes secondMode);
 
 }  // namespace sb

@@ -102,7 +102,7 @@ class PacedGame : Trays, GameRig {
     WaitUntil("the start", [this] { return !start.characterId.empty(); });
     PlayerDataManager::singletonManager->currentHero()->backendCharacterId = start.characterId;
 
-    MatchContext::playMode = setup.mode;
+    ChooseMode(*this, setup.mode);
     if (setup.mode == PlayModes::Casual) AgreeOnDuelWith(start.opponentId);
     LoadScene("Battle");
     battle = Stage::Find<BattleManager>("BattleManager");

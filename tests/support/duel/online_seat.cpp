@@ -1,5 +1,6 @@
 #include "support/duel/online_seat.h"
 
+#include "base/clock.h"
 #include "base/random.h"
 #include "cards/content/game_content.h"
 #include "cards/model/raw_card_script.h"
@@ -8,6 +9,7 @@
 #include "online/relay/network_custom_manager.h"
 #include "player/player_data_manager.h"
 #include "server/content/server_content.h"
+#include "server/events/event_schedule.h"
 #include "server/store/player.h"
 #include "support/battle_rig.h"
 
@@ -23,6 +25,31 @@ const RawCardScript* AnyCard(bool (CardFacts::*isWanted)() const) {
 }
 
 ChosenSkill AnySkill() { return static_cast<ChosenSkill>(Random::Range(0, 3)); }
+
+bool IsEvent(PlayModes mode) {
+  return mode == PlayModes::Tournament || mode == PlayModes::ClosedDeck;
+}
+
+TimedEventMainData EventOf(PlayModes mode) {
+  const char* id = mode == PlayModes::Tournament ? "Tournament" : "ClosedDeck";
+  return ScheduledEventWithId(id).At(Clock::UtcNow());
+}
+
+void Register(GameRig& game, PlayerDataManager& profile) {
+  const std::string name = "P" + profile.backendPlayerId.substr(0, 8);
+  profile.RegisterToBackend(name, "long secret", name + "@b.example",
+                            [](bool, const BackendError&) {});
+  game.WaitUntil("the registration", [&] { return !profile.isGuestAccount; });
+}
+
+void PayEntrance(GameRig& game, PlayerDataManager& profile, const TimedEventMainData& event) {
+  const auto record = std::make_shared<PlayerTimedEventData>(event);
+  profile.availableEventsList = {{record, std::make_shared<TimedEventMainData>(event)}};
+  profile.currentlySelectedEventIndex = 0;
+  profile.playerGems = event.costInGems;
+  profile.PayEventEntrance([](bool, const BackendError&) {});
+  game.WaitUntil("the entrance", [&] { return record->AttemptsLeft > 0; });
+}
 
 }  // namespace
 
@@ -62,6 +89,19 @@ void SignInWithDeck(GameRig& game, const PrebuiltDeck& deck) {
   NetworkCustomManager::Build(game.Root())
       ->StartConnection(profile.backendPlayerId, profile.gameVersion(), profile.connectionSettings);
   game.WaitUntil("the lobby", [] { return Connection::Relay().InLobby(); });
+}
+
+void GrantEntranceFee(const Player& player, PlayModes mode) {
+  if (IsEvent(mode)) player.Gems().Earn(EventOf(mode).costInGems);
+}
+
+void ChooseMode(GameRig& game, PlayModes mode) {
+  PlayerDataManager& profile = *PlayerDataManager::singletonManager;
+  MatchContext::playMode = mode;
+  if (mode == PlayModes::Tournament) Register(game, profile);
+  if (IsEvent(mode)) PayEntrance(game, profile, EventOf(mode));
+  if (mode == PlayModes::ClosedDeck)
+    profile.currentClosedDeck = {Random::Pick(profile.allClosedDecks.availableDecks)->deckName};
 }
 
 void AgreeOnDuelWith(const std::string& opponentId) {
