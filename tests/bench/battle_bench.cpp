@@ -4,6 +4,7 @@
 #include "battle/queue/action_pump.h"
 #include "bench/album_turns.h"
 #include "bench/benchmark.h"
+#include "bench/memory_growth.h"
 #include "cards/content/game_content.h"
 #include "cards/model/raw_card_script.h"
 #include "engine/draw/renderer.h"
@@ -99,6 +100,7 @@ void MeasureFullBoard(Bench& bench) {
 void RunFrames(Bench& bench) {
   MeasureFullBoard(bench);
   MeasureAlbumTurns(bench);
+  MeasureMemoryGrowth(bench);
 }
 
 const Benchmark kBattle("battle", "Whole battles of the computer against itself", 200, RunBattles);

@@ -173,6 +173,7 @@ void Monkey::Restart() {
 }
 
 void Monkey::UpsetNetwork() {
+  if (!upsetsNetwork) return TapControl();
   MendNetwork();
   inputsUntilMended = Random::Range(3, 25);
   const float seconds = OneOf({0.5f, 2.0f, 8.0f, 40.0f});

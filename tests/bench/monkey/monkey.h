@@ -17,6 +17,8 @@ class Monkey {
  public:
   Monkey(GameRig& game, NetworkFaults& network) : game(game), network(network) {}
 
+  bool upsetsNetwork = true;
+
   // One input, and the moment after it.
   void Act();
   void MendNetwork();

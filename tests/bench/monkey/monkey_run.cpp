@@ -79,7 +79,7 @@ class MonkeyRun {
       ++tally.inputs;
       if (game.QuitRequested()) game.Restart();
       if (tally.inputs % kInputsBetweenLooks == 0) CheckForDeadEnd();
-      if (tally.inputs % kInputsBetweenSignIns == 0) CompareProfiles();
+      if (tally.inputs % kInputsBetweenSignIns == 0) SignInAfresh();
     }
   }
 
@@ -163,25 +163,34 @@ class MonkeyRun {
            });
   }
 
-  void CompareProfiles() {
+  // Every other stretch between two sign-ins has a sound network. Then no answer is lost, and the
+  // device must agree with the back end even before it has downloaded the account again.
+  void SignInAfresh() {
     monkey.MendNetwork();
     network->ForgetPlans();
+    if (!monkey.upsetsNetwork) CompareProfiles("Without any connection fault");
+    monkey.upsetsNetwork = !monkey.upsetsNetwork;
     game.Restart();
-    if (!game.RunUntil([] { return Stage::SceneName() != "Intro"; }, kLongestWaitSeconds)) {
-      ++tally.deadEnds;
-      return Fail(fmt::format("The game does not start, showing {}", game.Texts()));
+    if (game.RunUntil([] { return Stage::SceneName() != "Intro"; }, kLongestWaitSeconds)) {
+      return CompareProfiles("After a fresh sign-in");
     }
-    if (!Profile().currentHero()) return;  // There is no profile yet.
+    ++tally.deadEnds;
+    Fail(fmt::format("The game does not start, showing {}", game.Texts()));
+  }
+
+  void CompareProfiles(std::string_view occasion) {
+    const auto isAnswered = [] { return !Connection::Backend().IsWaiting(); };
+    game.WaitUntil("the back end's answers", isAnswered, kLongestWaitSeconds);
+    if (Stage::SceneName() == "Intro" || Stage::SceneName() == "LoginMenu") return;
+    if (!Profile().IsLoggedIn()) return;
 
     ++tally.profilesCompared;
     const Belongings here = OnDevice();
-    const Belongings there = Profile().IsLoggedIn()
-                                 ? OnServer(server.PlayerWithId(Profile().backendPlayerId))
-                                 : Belongings();
+    const Belongings there = OnServer(server.PlayerWithId(Profile().backendPlayerId));
     if (here == there) return;
     ++tally.profileMismatches;
-    Fail(fmt::format("The device has {} where the back end has {}", Without(here, there),
-                     Without(there, here)));
+    Fail(fmt::format("{}, the device has {} where the back end has {}", occasion,
+                     Without(here, there), Without(there, here)));
   }
 
   void Fail(std::string_view problem) {

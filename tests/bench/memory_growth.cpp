@@ -1,0 +1,72 @@
+#include "bench/memory_growth.h"
+
+#include <unistd.h>
+
+#include <fstream>
+
+#include "battle/battle_manager.h"
+#include "bench/benchmark.h"
+#include "engine/draw/renderer.h"
+#include "menu/match_context.h"
+#include "support/game_rig.h"
+#include "support/main_menu.h"
+
+namespace sb {
+namespace {
+
+constexpr int kBattlesToFillTheCaches = 10;
+constexpr int kBattles = 100;
+constexpr int kMinutesInTheLongestBattle = 180;
+
+double ResidentMegabytes() {
+  double totalPages = 0, residentPages = 0;
+  std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
+  return residentPages * sysconf(_SC_PAGESIZE) / (1 << 20);
+}
+
+void Draw() { Renderer::Current().DrawFrame(Stage::Current()); }
+
+void VisitMenus(GameRig& game) {
+  for (const char* scene : {"CardsMenu", "ShopMenu", "GameMenu"}) {
+    game.LoadScene(scene);
+    game.Run(1.5);
+    Draw();
+  }
+}
+
+// The computer plays both sides, and the board is drawn once a minute.
+void PlayBattle(GameRig& game) {
+  MatchContext::playMode = PlayModes::Practice;
+  MatchContext::AIBattle = true;
+  game.LoadScene("Battle");
+  game.Tap("SelectEnemy");
+  const BattleManager& battle = *Stage::Find<BattleManager>("BattleManager");
+  const auto isOver = [&] { return battle.GetUIState() == UIstateOptions::postBattle; };
+  for (int minutes = 0; !game.RunUntil(isOver, 60); ++minutes) {
+    if (minutes == kMinutesInTheLongestBattle) game.Fail("The battle does not end");
+    Draw();
+  }
+  Draw();
+  game.PressKey(Key::Back);
+  WaitForMainMenu(game);
+}
+
+void PlayRounds(GameRig& game, int rounds) {
+  for (int i = 0; i < rounds; ++i) {
+    PlayBattle(game);
+    VisitMenus(game);
+  }
+}
+
+}  // namespace
+
+void MeasureMemoryGrowth(Bench& bench) {
+  GameRig game({.seed = bench.NextSeed()});
+  EnterMainMenu(game);
+  PlayRounds(game, kBattlesToFillTheCaches);
+  const double before = ResidentMegabytes();
+  PlayRounds(game, kBattles);
+  bench.ReportAtMost("rss_growth_mb", ResidentMegabytes() - before, 10);
+}
+
+}  // namespace sb
