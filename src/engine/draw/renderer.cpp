@@ -26,8 +26,9 @@ Renderer* current = nullptr;
 }
 
 SDL_Window* OpenUnseenWindow() {
-  if (!SDL_GetCurrentVideoDriver() && SDL_VideoInit(kOffscreenDriver) != 0) {
-    ThrowSdlError("Cannot draw without a display");
+  if (!SDL_GetCurrentVideoDriver()) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Nobody would read the event for Ctrl+C.
+    if (SDL_VideoInit(kOffscreenDriver) != 0) ThrowSdlError("Cannot draw without a display");
   }
   const PixelSize size = Screen::WindowSize();
   SDL_Window* window =

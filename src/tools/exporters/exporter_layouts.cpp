@@ -54,7 +54,7 @@ void BuildCardTextsScene(Node* root) {
 }
 
 void BuildCardPagesScene(Node* root) {
-  AddPrinter<PrintManager>(root, 5, {3.45f, 4.85f}, 1.2f)->arenaDecks =
+  AddPrinter<PrintManager>(root, 5, {3.4f, 4.75f}, 1.12f)->arenaDecks =
       PlayerContent::Load().closedDeckSettings;
 }
 
