@@ -2,7 +2,11 @@
 
 extern "C" {
 
-const char* __asan_default_options() { return "check_initialization_order=1:handle_abort=1"; }
+// The sanitizer now and then misjudges the size of a loaded library's thread-local storage, and its
+// leak check then crashes reading it.
+const char* __asan_default_options() {
+  return "check_initialization_order=1:handle_abort=1:intercept_tls_get_addr=0";
+}
 
 const char* __ubsan_default_options() { return "print_stacktrace=1"; }
 
