@@ -9,6 +9,7 @@
 #include "board/player_manager.h"
 #include "cards/content/game_content.h"
 #include "cards/decks/card_deck.h"
+#include "cards/decks/deck_names.h"
 #include "cards/settings/game_static_data.h"
 #include "cards/support_methods.h"
 #include "device/device.h"
@@ -107,7 +108,7 @@ void BattleSetup::SetEnemyPracticeCustomDeckData(const CardDeck& chosenDeck,
                                                  ChosenSkill activeAbility, ChosenSkill chosenTrait,
                                                  ChosenSkill chosenDefense) {
   DeckAndWarlordData& enemy = manager->enemyRawBattleData;
-  enemy.deckName = chosenDeck.deckName;
+  enemy.deckName = DisplayedDeckName(chosenDeck);
   enemy.deckWarlord = chosenDeck.deckHero;
   enemy.cardLibrary = chosenDeck.cardLibrary;
   enemy.chosenHeroPower = activeAbility;

@@ -3,6 +3,7 @@
 #include "battle/battle_manager.h"
 #include "battle/flow/battle_setup.h"
 #include "battle/overlay/enemy_prebattle_script.h"
+#include "cards/decks/deck_names.h"
 #include "cards/decks/prebuilt_deck.h"
 #include "cards/settings/game_static_data.h"
 #include "cards/settings/vars_global.h"
@@ -44,10 +45,10 @@ void EnemyPrebattleScript::ShowPracticeOption(int option) {
   const auto& ownDecks = manager->playerData->customDecks;
   if (const int own = chosenPracticeEnemy - Count(availablePrebuiltDecks);
       HasIndex(ownDecks, own)) {
-    enemyFace.Show(ownDecks[own]->deckHero, ownDecks[own]->deckName);
+    enemyFace.Show(ownDecks[own]->deckHero, DisplayedDeckName(*ownDecks[own]));
   } else if (HasIndex(availablePrebuiltDecks, chosenPracticeEnemy)) {
     const PrebuiltDeck& deck = *availablePrebuiltDecks[chosenPracticeEnemy];
-    enemyFace.Show(deck.deckHero, deck.deckName);
+    enemyFace.Show(deck.deckHero, DisplayedDeckName(deck));
   } else {
     enemyFace.Show(nullptr, Translate(chosenPracticeEnemy == kRandomPlayerOption
                                           ? "Battle/Prebattle/RandomPlayerString"
@@ -74,7 +75,7 @@ void EnemyPrebattleScript::SelectEnemy() {
                                    ? *availablePrebuiltDecks[chosenPracticeEnemy]
                                    : *Random::Pick(availablePrebuiltDecks);
     manager->setup->SetEnemyPrebuiltDeckData(deck);
-    enemyFace.Show(deck.deckHero, deck.deckName);
+    enemyFace.Show(deck.deckHero, DisplayedDeckName(deck));
   }
   manager->setup->LoadAIOpponent();
 }

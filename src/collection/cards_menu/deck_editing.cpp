@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cards/content/game_content.h"
+#include "cards/decks/deck_names.h"
 #include "cards/model/raw_card_script.h"
 #include "collection/album/card_album_manager.h"
 #include "collection/cards_menu/cards_menu_manager.h"

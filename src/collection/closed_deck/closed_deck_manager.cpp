@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "cards/content/game_content.h"
+#include "cards/decks/deck_names.h"
 #include "cards/faces/power_to_display.h"
 #include "cards/model/raw_card_script.h"
 #include "cards/settings/game_static_data.h"

@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "cards/decks/card_deck.h"
+#include "cards/decks/deck_names.h"
 #include "cards/model/raw_card_script.h"
 #include "cards/settings/game_static_data.h"
-#include "collection/deck_list/deck_info_manager.h"
 #include "engine/engine.h"
 
 namespace sb {

@@ -4,6 +4,7 @@
 
 #include "cards/content/game_content.h"
 #include "cards/decks/card_deck.h"
+#include "cards/decks/deck_names.h"
 #include "cards/model/raw_card_script.h"
 #include "collection/album/card_album_manager.h"
 #include "collection/cards_menu/cards_menu_manager.h"

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "cards/decks/card_deck.h"
+#include "cards/decks/deck_names.h"
 #include "cards/model/raw_card_script.h"
 #include "cards/settings/game_static_data.h"
 #include "engine/engine.h"
@@ -28,11 +29,6 @@ void ManaCounter::showCardNumber(int number) {
   cardCount->SetText(std::to_string(number));
   cardCount->SetLocalPosition(countStartPos -
                               Vec2(0, std::max(0, kFullBar - number) * verticalOffset));
-}
-
-std::string DisplayedDeckName(const CardDeck& deck) {
-  const std::string& translated = Translate("MenuDeck/SealedDeckName/" + deck.prebuiltDeckId);
-  return translated.empty() ? deck.deckName : translated;
 }
 
 void DeckInfoManager::DisplayDeckInfo(const CardDeck& deck, bool preventDeleting) {

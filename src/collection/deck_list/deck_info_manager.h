@@ -39,9 +39,6 @@ class DeckInfoManager : public Component {
   void DisplayDeckInfo(const CardDeck& deck, bool preventDeleting);
 };
 
-// An authored deck's name in the player's language; for any other, the name that it was given.
-std::string DisplayedDeckName(const CardDeck& deck);
-
 // 3.4 wide and 4.6 high, without a panel behind it. The deck's name stands in 0.6 more above that,
 // unless the screen has a place of its own for it.
 DeckInfoManager* BuildDeckSummary(Node* parent, Vec2 at, Text* nameText = nullptr);

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "cards/decks/deck_names.h"
 #include "cards/model/raw_card_script.h"
 #include "collection/cards_menu/cards_menu_manager.h"
-#include "collection/deck_list/deck_info_manager.h"
 #include "engine/engine.h"
 #include "player/player_data_manager.h"
 

@@ -25,7 +25,7 @@ void Size(Pilot& pilot, Arguments& arguments) {
 
 void Touch(Pilot& pilot, Arguments&) { OptionsBeforeStart(pilot).touch = true; }
 
-void Developer(Pilot& pilot, Arguments&) { OptionsBeforeStart(pilot).developer = true; }
+void Developer(Pilot& pilot, Arguments&) { pilot.Options().developer = true; }
 
 void Data(Pilot& pilot, Arguments& arguments) {
   OptionsBeforeStart(pilot).dataFolder = arguments.Word();
@@ -113,7 +113,7 @@ void Shot(Pilot& pilot, Arguments& arguments) { pilot.Game().Shot(arguments.Word
 const PilotCommand kCommands[] = {
     {"size", "WxH", "Size the window; the next scene is laid out for it", Size},
     {"touch", "", "Before the start: be a touch screen", Touch},
-    {"developer", "", "Before the start: switch the developer tools on", Developer},
+    {"developer", "", "Switch the developer tools on, from the next start", Developer},
     {"data", "FOLDER", "Before the start: use and keep this data folder", Data},
     {"seed", "NUMBER", "Before the start: seed the random numbers", Seed},
     {"language", "CODE", "Change the language", Language},

@@ -1,0 +1,95 @@
+// Commands that bring about at once what would take a player hours, or another player.
+#include "battle/battle_manager.h"
+#include "cards/decks/owned_hero.h"
+#include "cards/model/raw_card_script.h"
+#include "menu/game_menu_manager.h"
+#include "meta/mines/online_mine_data.h"
+#include "meta/shop/shop_database.h"
+#include "player/player_data_manager.h"
+#include "player/profile/online_player_data.h"
+#include "support/main_menu.h"
+#include "support/pilot/pilot.h"
+#include "support/test_server.h"
+
+namespace sb {
+namespace {
+
+PlayerDataManager& Profile() {
+  if (!PlayerDataManager::singletonManager) throw RigError("There is no player yet");
+  return *PlayerDataManager::singletonManager;
+}
+
+IngameNotification SampleNotice(IngameNotification::EType kind) {
+  using enum IngameNotification::EType;
+  const PlayerDataManager& profile = Profile();
+  switch (kind) {
+    case QuestComplete:
+      return {kind, QuestProgress{&profile.questCollection->questCollection.at(0)}};
+    case NewSkill: return {kind, Profile().currentHero()->cardScript, 1};
+    case TournamentReward:
+      return {kind, OnlineTournamentReward{
+                        .eventId = "Tournament",
+                        .prizes = {{.prizeType = EventPrizeType::Booster, .prizeQuantity = 3},
+                                   {.prizeType = EventPrizeType::Gems, .prizeQuantity = 250},
+                                   {.prizeType = EventPrizeType::Gold, .prizeQuantity = 100}}}};
+    case NewsPiece:
+      return {kind, NewsPieceData{.messageEn = "Six Banners",
+                                  .messageEs = "Six Banners",
+                                  .messageUrl = "https://a.example/"}};
+    case BalanceChanges: return {kind, profile.onlinePlayerData->BalanceNews.at(0)};
+    case RankUp: return {kind, 4};
+    case Prize: return {kind, PrizeData{"Six Banners", Picture("shop/xp_boost"), 2}};
+    case TextMessage:
+    case PleaseRegisterMessage: return {kind, std::string("Six Banners")};
+    default: return {kind};
+  }
+}
+
+void Notice(Pilot&, PilotArguments& arguments) {
+  const std::string word = arguments.Word();
+  const auto kind = ParseEnum<IngameNotification::EType>(word);
+  if (!kind) throw RigError("There is no notice " + word);
+  Profile().AddIngameNotification(SampleNotice(*kind));
+}
+
+void NoNotices(Pilot& pilot, PilotArguments&) {
+  GameRig& game = pilot.Game();
+  Profile().notificationQueue.clear();
+  game.Run(1);
+  if (!game.Find<GameMenuManager>("GameMenuManager")->currentNotification) return;
+  game.PressKey(Key::Back);
+  game.Run(1);
+}
+
+void Veteran(Pilot& pilot, PilotArguments&) {
+  GameRig& game = pilot.Game();
+  const std::string playerId = Profile().backendPlayerId;
+  game.Quit();
+  {
+    const TestServer server({.dataFolder = game.DataFolder()});
+    const Player account = server.PlayerWithId(playerId);
+    account.Characters().at(0).data.Set("XP", 50'000);
+    account.Gems().Earn(3000);
+    account.Gold().Earn(500);
+    account.Items().AddInstance({.ItemClass = kMineItemClass, .ItemId = "Mine1"});
+  }
+  game.Start();
+  WaitForMainMenu(game);
+}
+
+void Offer(Pilot&, PilotArguments&) { Profile().shopDatabase->OnPlayerRegister(); }
+
+void Win(Pilot& pilot, PilotArguments&) {
+  pilot.Game().Find<BattleManager>("BattleManager")->DeadHero(false, BattleResult::BattleVictory);
+}
+
+const PilotCommand kCommands[] = {
+    {"notice", "KIND", "Queue a sample of RankUp, NewSkill, ... for the main menu", Notice},
+    {"no-notices", "", "Drop the main menu's notices, the open one too", NoNotices},
+    {"veteran", "", "Restart with a high level, gems, gold and a mine", Veteran},
+    {"offer", "", "Begin the timed offer that follows a registration", Offer},
+    {"win", "", "End the battle as its winner", Win},
+};
+
+}  // namespace
+}  // namespace sb
