@@ -231,8 +231,8 @@ Rect WarlordStand() {
 ClickButtonNavigation* BuildAdsButton(Node* parent, GameMenuManager* menu) {
   BuildScope scope;
   return kit::AddButton<NavButton>(parent, "AdsButton",
-                                   {.at = kit::Top(-1.3f, 0.53f),
-                                    .size = {3.1f, 0.8f},
+                                   {.at = kit::Top(-1.6f, 0.53f),
+                                    .size = {3, 0.8f},
                                     .term = "MainMenu/Buttons/FreeGems",
                                     .icon = Icon::Play,
                                     .kind = ButtonKind::Primary,
