@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kBattlesToFillTheCaches = 10;
 constexpr int kBattles = 100;
+constexpr int kBattlesCompared = 10;
 constexpr int kMinutesInTheLongestBattle = 180;
 
 double ResidentMegabytes() {
@@ -51,11 +52,15 @@ void PlayBattle(GameRig& game) {
   WaitForMainMenu(game);
 }
 
-void PlayRounds(GameRig& game, int rounds) {
+// Returns the resident megabytes after each.
+std::vector<double> PlayRounds(GameRig& game, int rounds) {
+  std::vector<double> megabytes;
   for (int i = 0; i < rounds; ++i) {
     PlayBattle(game);
     VisitMenus(game);
+    megabytes.push_back(ResidentMegabytes());
   }
+  return megabytes;
 }
 
 }  // namespace
@@ -64,9 +69,11 @@ void MeasureMemoryGrowth(Bench& bench) {
   GameRig game({.seed = bench.NextSeed()});
   EnterMainMenu(game);
   PlayRounds(game, kBattlesToFillTheCaches);
-  const double before = ResidentMegabytes();
-  PlayRounds(game, kBattles);
-  bench.ReportAtMost("rss_growth_mb", ResidentMegabytes() - before, 10);
+  // One reading swings by tens of megabytes, so the first ten are set against the last ten.
+  const double first = Percentile(PlayRounds(game, kBattlesCompared), 0.5);
+  PlayRounds(game, kBattles - 2 * kBattlesCompared);
+  const double last = Percentile(PlayRounds(game, kBattlesCompared), 0.5);
+  bench.ReportAtMost("rss_growth_mb", last - first, 10);
 }
 
 }  // namespace sb
