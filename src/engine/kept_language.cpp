@@ -1,5 +1,7 @@
 #include "engine/kept_language.h"
 
+#include <utility>
+
 #include "base/files.h"
 #include "base/log.h"
 #include "engine/localization.h"

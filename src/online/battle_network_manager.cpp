@@ -2,6 +2,8 @@
 // for a state has crossed a change of state on its way, and is ignored.
 #include "online/battle_network_manager.h"
 
+#include <algorithm>
+
 #include "base/log.h"
 #include "battle/battle_manager.h"
 #include "battle/online/online_battle.h"

@@ -1,5 +1,7 @@
 #include "opponents/ai_scripted.h"
 
+#include <algorithm>
+
 #include "base/log.h"
 #include "base/one_of.h"
 #include "battle/battle_manager.h"

@@ -1,4 +1,6 @@
 #include "cards/model/raw_card_script.h"
+
+#include <algorithm>
 #include "cards/settings/vars_global.h"
 #include "engine/localization.h"
 #include "player/player_data_manager.h"

@@ -1,6 +1,7 @@
 // What must hold of the authored decks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "base/math.h"

@@ -1,5 +1,7 @@
 #include "support/tutorial_pupil.h"
 
+#include <algorithm>
+
 #include "battle/battle_manager.h"
 #include "battle/tutorial/battle_tutorial.h"
 #include "engine/scene/stage.h"

@@ -1,4 +1,6 @@
 // The part of the set-up that finds the opponent and brings its warlord and deck to the board.
+#include <algorithm>
+
 #include "base/random.h"
 #include "battle/battle_manager.h"
 #include "battle/flow/battle_opening.h"

@@ -1,4 +1,6 @@
 // What the rest of the battle asks of the tutorial, in any kind of match.
+#include <algorithm>
+
 #include "base/math.h"
 #include "battle/battle_manager.h"
 #include "battle/hud/battle_hud.h"

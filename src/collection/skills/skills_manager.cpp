@@ -1,5 +1,6 @@
 #include "collection/skills/skills_manager.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "cards/content/game_content.h"

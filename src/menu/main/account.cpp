@@ -1,4 +1,6 @@
 // Naming and registering the account, the game service, and the settings that leave the menu.
+#include <algorithm>
+
 #include "cards/settings/game_static_data.h"
 #include "device/device.h"
 #include "engine/engine.h"

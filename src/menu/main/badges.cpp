@@ -1,4 +1,6 @@
 // The numbers and markers on the menu's buttons and in its top bar.
+#include <algorithm>
+
 #include "engine/engine.h"
 #include "menu/game_menu_manager.h"
 #include "menu/kit/basics.h"

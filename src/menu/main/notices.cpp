@@ -1,4 +1,6 @@
 // The notices that wait for the player, shown one at a time. Each lasts until its popup is gone.
+#include <algorithm>
+
 #include "engine/engine.h"
 #include "menu/game_menu_manager.h"
 #include "menu/popups/info_popups.h"

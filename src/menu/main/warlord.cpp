@@ -1,4 +1,6 @@
 // The current warlord: the skin that the menu wears for it, its skills, and changing it.
+#include <algorithm>
+
 #include "cards/model/raw_card_script.h"
 #include "cards/settings/game_static_data.h"
 #include "cards/settings/vars_global.h"

@@ -1,5 +1,7 @@
 #include "menu/news/balance_changes_popup.h"
 
+#include <algorithm>
+
 #include "cards/content/game_content.h"
 #include "cards/model/raw_card_script.h"
 #include "engine/engine.h"

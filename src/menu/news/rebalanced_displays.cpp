@@ -1,5 +1,7 @@
 #include "menu/news/rebalanced_displays.h"
 
+#include <algorithm>
+
 #include "engine/engine.h"
 #include "protocol/records/news.h"
 

@@ -1,5 +1,7 @@
 #include "meta/events/menu_timed_events.h"
 
+#include <algorithm>
+
 #include "cards/art/sound_asset_collection.h"
 #include "cards/settings/game_static_data.h"
 #include "cards/support_methods.h"

@@ -1,5 +1,7 @@
 #include "meta/mines/mine_manager.h"
 
+#include <algorithm>
+
 #include "engine/engine.h"
 #include "engine/ui/toggle.h"
 #include "menu/game_menu_manager.h"

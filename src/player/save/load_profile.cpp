@@ -1,4 +1,6 @@
 #include "base/log.h"
+
+#include <algorithm>
 #include "base/math.h"
 #include "cards/decks/cards_collection.h"
 #include "cards/model/raw_card_script.h"

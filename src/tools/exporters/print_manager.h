@@ -2,6 +2,8 @@
 // data as JSON in the current language, and D a sheet of the closed decks.
 #pragma once
 
+#include <optional>
+
 #include "base/fields.h"
 #include "collection/closed_deck/closed_deck_settings.h"
 #include "tools/exporters/page_printer.h"

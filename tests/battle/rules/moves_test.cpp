@@ -1,4 +1,5 @@
 // Moves that have become impossible, moves of a peer, and moves made with the pointer.
+#include <algorithm>
 #include <functional>
 
 #include "battle/flow/turn_engine.h"

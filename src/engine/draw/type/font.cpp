@@ -7,6 +7,7 @@
 #include <hb-ot.h>
 
 #include <map>
+#include <utility>
 
 #include "base/log.h"
 #include "engine/c_handle.h"

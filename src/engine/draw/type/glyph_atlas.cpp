@@ -1,5 +1,7 @@
 #include "engine/draw/type/glyph_atlas.h"
 
+#include <utility>
+
 namespace sb {
 namespace {
 
