@@ -1,5 +1,6 @@
 // Commands that bring about at once what would take a player hours, or another player.
 #include "battle/battle_manager.h"
+#include "board/card/card_script.h"
 #include "board/player_hand.h"
 #include "cards/content/game_content.h"
 #include "cards/decks/owned_hero.h"
@@ -112,8 +113,18 @@ void Crowd(Pilot& pilot, PilotArguments&) {
   }
 }
 
+// Leaves every card of both decks out of the game, so that the next draws cost fatigue.
+void EmptyDecks(Pilot& pilot, PilotArguments&) {
+  BattleManager& battle = *pilot.Game().Find<BattleManager>("BattleManager");
+  for (const bool side : {true, false}) {
+    for (CardScript* card : battle.GetDeck(side)) card->SetActive(false);
+    battle.GetDeck(side).clear();
+  }
+}
+
 const PilotCommand kCommands[] = {
     {"crowd", "", "Fill both boards and both hands of the battle", Crowd},
+    {"empty-decks", "", "Take every card out of both decks of the battle", EmptyDecks},
     {"notice", "KIND", "Queue a sample of RankUp, NewSkill, ... for the main menu", Notice},
     {"no-notices", "", "Drop the main menu's notices, the open one too", NoNotices},
     {"veteran", "", "Restart with a high level, gems, gold and a mine", Veteran},
