@@ -108,6 +108,21 @@ TEST_F(DeckCreation, DecksOfOneNameStayApart) {
   EXPECT_EQ(Editor().enemyDecks.front().heroLife, 1);
 }
 
+TEST_F(DeckCreation, TheDeckThatWasPlayedComesBackThoughItSharesItsName) {
+  for (const char* life : {"4", "5"}) {
+    Create("Twin");
+    Pick("neutral_mud_giant");
+    game.Tap("SetHero");
+    Enter("HeroLife", life);
+  }
+  game.Tap("SaveDecks");
+  game.Tap("PlayCurrentDeck");
+  game.WaitForScene("Battle");
+
+  Open();
+  EXPECT_EQ(Editor().heroLifeField->GetText(), "5");
+}
+
 TEST_F(DeckCreation, AnUnreadableFileIsNotOverwritten) {
   ASSERT_FALSE(WriteFileAtomically(game.DataFolder() / "customDecks.dat", "not a list of decks"));
   Open();
