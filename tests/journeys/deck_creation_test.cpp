@@ -182,6 +182,7 @@ TEST(CustomDecks, TheBattleSurvivesWhateverTheEditorCanMake) {
   const RawCardScript* warlord = Card("knight_warlord");
   const RawCardScript* spell = Card("watcher_thunderbolt");
   const RawCardScript* skill = warlord->heroTrait.front();
+  const int authoredCost = warlord->activeAbilities.front().manaCost;
   const CustomEnemy oddities[] = {
       {.hero = warlord, .deckName = "No cards and no life"},
       {.hero = warlord, .deckName = "Below zero", .heroAttack = -3, .heroLife = -5},
@@ -204,6 +205,8 @@ TEST(CustomDecks, TheBattleSurvivesWhateverTheEditorCanMake) {
     rig.StartBattle({.start = BattleStart::ComputerMatch, .enemyDeck = *copies.Decks()[position]});
     EXPECT_TRUE(rig.RunToResult()) << enemy.deckName;
   }
+  EXPECT_EQ(warlord->activeAbilities.front().manaCost, authoredCost)
+      << "the deck's own copy costs -2";
 }
 
 }  // namespace
