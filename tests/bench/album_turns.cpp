@@ -64,7 +64,10 @@ void MeasureAlbumTurns(Bench& bench) {
     turns.push_back(clickMs + frame.wallMs);
     cpuTurns.push_back(clickCpuMs + frame.cpuMs);
   }
+  // The same page again, all painted: what any frame costs on this machine just now.
+  const Cost still = WorstFrame(game, kFramesOnAPage);
   bench.Report("album_turns", turns.size());
+  bench.Report("album_still_worst_ms", still.wallMs);
   bench.Report("album_turn_median_ms", Percentile(turns, 0.5));
   bench.Report("album_turn_worst_cpu_ms", std::ranges::max(cpuTurns));
   bench.ReportAtMost("album_turn_worst_ms", std::ranges::max(turns), 50);
