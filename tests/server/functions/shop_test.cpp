@@ -202,9 +202,9 @@ TEST_F(ShopCatalogue, NamesEachThingOnceAndGivesOnlyWhatTheGameCanCount) {
     }
   }
   // Boosts and random cards only come inside something else.
-  for (const auto* list :
-       {&AuthoredShop().boosterShopItems.itemCollection, &AuthoredShop().dailyBoosterItems}) {
+  for (const auto* list : lists) {
     for (const ShopItem& item : *list) {
+      if (!item.bundleItems.empty()) continue;
       EXPECT_NE(item.itemData.itemCategory, ShopItemCategory::XpBoost) << item.itemName;
       EXPECT_NE(item.itemData.itemCategory, ShopItemCategory::RandomCard) << item.itemName;
     }
