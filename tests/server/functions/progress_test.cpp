@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "protocol/backend_types.h"
+#include "protocol/records/account_data.h"
 #include "protocol/records/achievement_steps.h"
 #include "protocol/records/mines.h"
 #include "protocol/records/progress_calls.h"
@@ -68,6 +69,21 @@ TEST_F(BackendProgress, AnAchievementStepIsPaidOnceInOrderAndOnlyWhenReached) {
   EXPECT_EQ(claim(1), 0) << "The next step is further off";
   EXPECT_TRUE(Refuses("claimAchievement", AchievementClaim{"NoSuchThing"}));
   EXPECT_EQ(player.Gems().Balance(), gems + due);
+}
+
+// The game says it was rated and that an advert was watched; the advert must have been paid for.
+TEST_F(BackendProgress, TheLastStepOfRegisteringWaitsForAnAdvertTheBackEndPaidFor) {
+  const auto claim = [&](int rank) {
+    return Result<AchievementPrize>("claimAchievement", AchievementClaim{"Register", rank}).Gems;
+  };
+  client.Register("Alda");
+  player.UserData().Set("TipsData", TipsData{.ratedGameFlag = true});
+  player.UserData().Set("AdsData", AdsPlayerData{.adsWatched = 5});
+  EXPECT_GT(claim(0), 0);
+  EXPECT_GT(claim(1), 0);
+  EXPECT_EQ(claim(2), 0);
+  Result<AdvertReward>("grantAdReward");
+  EXPECT_GT(claim(2), 0);
 }
 
 }  // namespace
