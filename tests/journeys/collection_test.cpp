@@ -2,6 +2,7 @@
 #include "battle/battle_manager.h"
 #include "collection/cards_menu_fixture.h"
 #include "menu/match_context.h"
+#include "support/reach.h"
 
 namespace sb {
 namespace {
@@ -54,10 +55,13 @@ class Collection : public CardsMenuTest {
   }
 
   void MoveToSecondDevice() {
-    bool registered = false;
-    Profile().RegisterToBackend("Alda", "long secret", "a@b.example",
-                                [&](bool ok, const BackendError&) { registered = ok; });
-    game->WaitUntil("the registration", [&] { return registered; });
+    {
+      const Reach::Shortcut byTheTest;
+      bool registered = false;
+      Profile().RegisterToBackend("Alda", "long secret", "a@b.example",
+                                  [&](bool ok, const BackendError&) { registered = ok; });
+      game->WaitUntil("the registration", [&] { return registered; });
+    }
 
     StartOnNewDevice();
     game->WaitForScene("LoginMenu");

@@ -14,6 +14,7 @@
 #include "protocol/records/event_calls.h"
 #include "support/game_rig.h"
 #include "support/main_menu.h"
+#include "support/reach.h"
 #include "support/test_client.h"
 #include "support/test_server.h"
 
@@ -62,6 +63,7 @@ class Progress : public testing::Test {
   }
 
   void Await(const std::function<void(Completion)>& operation) {
+    const Reach::Shortcut byTheTest;
     std::optional<bool> succeeded;
     operation([&](bool ok, const BackendError&) { succeeded = ok; });
     game.WaitUntil("the back end", [&] { return succeeded.has_value(); });
