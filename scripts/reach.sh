@@ -16,7 +16,7 @@ reached=$(mktemp)
 trap 'rm -f "$reached"' EXIT
 unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
 SDL_AUDIODRIVER=dummy SIXBANNERS_REACH=$reached \
-  ctest --preset check --parallel "${JOBS:-$(nproc)}" -R "^($suites)\." "$@" >&2 ||
+  ctest --preset check --parallel "${JOBS:-$(nproc)}" -R "^([A-Za-z]+/)?($suites)\." "$@" >&2 ||
   say "Some journeys failed; what they reached is counted all the same."
 
 # report KIND NAME...: the journeys in which the player got there, or why there are none.
