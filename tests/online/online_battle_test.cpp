@@ -192,6 +192,20 @@ TEST_F(OnlineMatch, AGapIsReportedAndMovesWaitForTheirTurn) {
   EXPECT_EQ(battle->enemyHand->NumCardsInHand(), cardsHeld + 1);
 }
 
+// The peer may open its turn, and attack with a unit that wakes with it, before the turn is open
+// here: the attack waits until the unit has woken on this board too.
+TEST_F(OnlineMatch, AMoveOfTheNextTurnWaitsUntilThatTurnIsOpenHere) {
+  ReachPeersTurn();
+  Summon(kEnemy, R"({"attack": 2, "maxHealth": 5})");
+  Send({"endTurn"});
+  WaitUntil("our turn", [&] { return battle->allowPlayerActionsFlag; });
+  battle->turns->EndTurnClick();
+  Send({.type = "startPvPTurn", .number = 2, .turn = 2});
+  Send({.type = "attack", .acting = 1, .target = 0, .number = 3, .turn = 3});
+  WaitUntil("the blow", [&] { return battle->GetHero(kPlayer)->currentHealth < 30; });
+  EXPECT_FALSE(battle->matchCancelled);
+}
+
 TEST_F(OnlineMatch, AMoveIsSentMirrored) {
   ReachPeersTurn();
   CardScript* ours = Summon(kPlayer, R"({"attack": 1, "maxHealth": 5})");
