@@ -136,6 +136,18 @@ TEST_F(OnlineMatch, AStrangerNeitherTakesTheFriendsPlaceNorEndsTheWait) {
   EXPECT_THAT(peer->Heard("ReceiveStartGame"), ElementsAre(Json::array({peer->Id()})));
 }
 
+TEST_F(OnlineMatch, TheFriendIsMetAfterTheServerWasOutOfReach) {
+  AgreeOnDuelWith(peer->Id());
+  faults->serverDown = true;
+  OpenBattle();
+  Run(5);
+  faults->serverDown = false;
+  Run(3);
+  peer->Enter("Duel");
+  Run(2);
+  EXPECT_THAT(peer->Heard("ReceiveStartGame"), ElementsAre(Json::array({peer->Id()})));
+}
+
 TEST_F(OnlineMatch, AnEarlyMulliganIsKeptAndOursIsResentAsItWasChosen) {
   EnterDuelRoom();
   ShakeHands();
