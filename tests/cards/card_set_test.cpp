@@ -93,6 +93,11 @@ TEST_F(CardSet, UsesEveryStepTriggerAndKeyword) {
       return card->HasKeyword(keyword.trait) || card->HasShowFlag(keyword.trait);
     })) << EnumName(keyword.trait);
   }
+  using enum CardTypeOptions;
+  for (const CardTypeOptions type : {minion, building, nonTargetSpell, targetedSpell}) {
+    EXPECT_TRUE(someCard([&](const RawCardScript* card) { return card->cardType == type; }))
+        << EnumName(type);
+  }
 }
 
 TEST_F(CardSet, NoTwoCardsShareANameAPictureOrTheirRules) {

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <regex>
+#include <set>
+
 #include "base/json.h"
+#include "base/math.h"
 #include "cards/content/game_content.h"
 #include "cards/model/keywords.h"
 #include "cards/model/raw_card_script.h"
@@ -33,6 +37,29 @@ TEST(CardContent, EveryKeywordIsNamedAndExplainedInEveryLanguage) {
       }
     }
   }
+}
+
+// A missing translation would show in English, and a lost place would hide its value.
+TEST(CardContent, EveryTextIsTranslatedWithTheSamePlacesForValues) {
+  static const std::regex kPlace(R"(\{\d+\})");
+  const auto places = [](const std::string& text) {
+    return std::set<std::string>(std::sregex_token_iterator(text.begin(), text.end(), kPlace), {});
+  };
+  const std::string languageBefore = Localization::CurrentLanguage().code;
+  const std::vector<std::string> terms = Localization::Terms("en");
+  ASSERT_GT(terms.size(), 1000u);
+  for (const Language& language : Localization::Languages()) {
+    Localization::SetLanguage("en");
+    std::vector<std::set<std::string>> english;
+    for (const std::string& term : terms) english.push_back(places(Translate(term)));
+    Localization::SetLanguage(language.code);
+    for (int i = 0; i < Count(terms); ++i) {
+      ASSERT_TRUE(Localization::HasTerm(language.code, terms[i]))
+          << language.code << " " << terms[i];
+      EXPECT_EQ(places(Translate(terms[i])), english[i]) << language.code << " " << terms[i];
+    }
+  }
+  Localization::SetLanguage(languageBefore);
 }
 
 TEST(CardContent, ShortFormsFillTheDefinition) {

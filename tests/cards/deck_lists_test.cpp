@@ -9,6 +9,7 @@
 #include "cards/model/raw_card_script.h"
 #include "cards/settings/game_static_data.h"
 #include "engine/localization.h"
+#include "player/profile/player_content.h"
 #include "support/starter_decks.h"
 
 namespace sb {
@@ -42,6 +43,8 @@ TEST(DeckLists, EveryPoolHoldsEnoughLegalDecksWithNamesOfTheirOwn) {
       EXPECT_TRUE(names.insert(deck->deckName).second) << deck->deckName;
     }
   }
+
+  EXPECT_GE(Count(PlayerContent::Load().randomNames), 10) << "the names of stand-in players";
 
   std::set<const RawCardScript*> bosses;
   for (const PrebuiltDeck* deck : Decks("closed_boss"))

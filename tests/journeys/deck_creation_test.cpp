@@ -21,9 +21,13 @@ const RawCardScript* Card(std::string_view id) { return GameContent::Get().FindC
 
 class DeckCreation : public testing::Test {
  protected:
+  // As a developer gets there: the cards menu has a button for it.
   DeckCreation() {
     EnterMainMenu(game);
-    Open();
+    game.Tap("Cards");
+    game.WaitForScene("CardsMenu");
+    game.Tap("Header/DeckCreation");
+    game.WaitForScene("DeckCreation");
   }
 
   void Open() {
@@ -86,11 +90,39 @@ TEST_F(DeckCreation, ADeckIsBuiltSavedReloadedAndPlayed) {
   EXPECT_EQ(warlord.GetLocalizedCardName(), Card("neutral_mud_giant")->cardName);
   EXPECT_NE(warlord.GetLocalizedAbilityDesc(0), "");
 
-  Open();
+  battle.DeadHero(false, BattleResult::BattleVictory);
+  game.WaitUntil("the result", [&] { return battle.GetUIState() == UIstateOptions::postBattle; });
+  game.Run(10);
+  game.Tap(Vec2(4, -4));
+  game.WaitForScene("DeckCreation");
   EXPECT_EQ(Editor().renameDeckInputField->GetText(), "Brawlers");
+  EXPECT_TRUE(game.Shows("x 3"));
+
+  game.Tap("Header/Back");
+  game.WaitForScene("CardsMenu");
+  EXPECT_EQ(GameStaticData::customDeckCreationDeckIndex, -1);
+}
+
+TEST_F(DeckCreation, ABattleLeftAnotherWayNoLongerReturnsToTheEditor) {
+  Create("Brawlers");
+  Pick("neutral_mud_giant");
+  game.Tap("SetHero");
+  game.Tap("PlayCurrentDeck");
+  game.WaitForScene("Battle");
+  ASSERT_GE(GameStaticData::customDeckCreationDeckIndex, 0);
+
   game.LoadScene("GameMenu");
   WaitForMainMenu(game);
   EXPECT_EQ(GameStaticData::customDeckCreationDeckIndex, -1);
+}
+
+TEST(DeckCreationButton, ShowsOnlyToADeveloper) {
+  GameRig game;
+  EnterMainMenu(game);
+  game.Tap("Cards");
+  game.WaitForScene("CardsMenu");
+  EXPECT_TRUE(game.IsOn("Header/Back"));
+  EXPECT_FALSE(game.IsOn("Header/DeckCreation"));
 }
 
 TEST_F(DeckCreation, DecksOfOneNameStayApart) {
@@ -106,6 +138,21 @@ TEST_F(DeckCreation, DecksOfOneNameStayApart) {
   EXPECT_THAT(Editor().existingDecks->Options(), testing::ElementsAre("Twin", "Third"));
   EXPECT_EQ(Editor().heroLifeField->GetText(), "3");
   EXPECT_EQ(Editor().enemyDecks.front().heroLife, 1);
+}
+
+TEST_F(DeckCreation, TheDeckThatWasPlayedComesBackThoughItSharesItsName) {
+  for (const char* life : {"4", "5"}) {
+    Create("Twin");
+    Pick("neutral_mud_giant");
+    game.Tap("SetHero");
+    Enter("HeroLife", life);
+  }
+  game.Tap("SaveDecks");
+  game.Tap("PlayCurrentDeck");
+  game.WaitForScene("Battle");
+
+  Open();
+  EXPECT_EQ(Editor().heroLifeField->GetText(), "5");
 }
 
 TEST_F(DeckCreation, AnUnreadableFileIsNotOverwritten) {
@@ -135,6 +182,7 @@ TEST(CustomDecks, TheBattleSurvivesWhateverTheEditorCanMake) {
   const RawCardScript* warlord = Card("knight_warlord");
   const RawCardScript* spell = Card("watcher_thunderbolt");
   const RawCardScript* skill = warlord->heroTrait.front();
+  const int authoredCost = warlord->activeAbilities.front().manaCost;
   const CustomEnemy oddities[] = {
       {.hero = warlord, .deckName = "No cards and no life"},
       {.hero = warlord, .deckName = "Below zero", .heroAttack = -3, .heroLife = -5},
@@ -157,6 +205,8 @@ TEST(CustomDecks, TheBattleSurvivesWhateverTheEditorCanMake) {
     rig.StartBattle({.start = BattleStart::ComputerMatch, .enemyDeck = *copies.Decks()[position]});
     EXPECT_TRUE(rig.RunToResult()) << enemy.deckName;
   }
+  EXPECT_EQ(warlord->activeAbilities.front().manaCost, authoredCost)
+      << "the deck's own copy costs -2";
 }
 
 }  // namespace

@@ -60,9 +60,10 @@ class Exporters : public testing::Test {
     Finish(tool);
     return tool;
   }
-  void Finish(const Exporter& tool) {
+  void Finish(const Exporter& tool, double seconds = 30) {
     game.Step(2);
-    game.WaitUntil("the job's end", [&] { return !tool.workingFlag; });
+    game.WaitUntil(
+        "the job's end", [&] { return !tool.workingFlag; }, seconds);
   }
   std::string Written(const fs::path& file) const {
     return ReadFile(game.DataFolder() / "Desktop" / file).value_or("no such file");
@@ -122,6 +123,20 @@ TEST_F(Exporters, ThePrintersKeysWritePagesDataAndTheDeckSheet) {
     "id": 4, "type": "minion", "cardName": "King's Old Ogre", "desc": "Big;<br>slow<br><b>(2)</b> Stomp",
     "cost": 5, "attack": 6, "health": 7, "race": "", "rarity": 0, "sprite": "Kings-Old-Ogre.jpg",
     "spriteSmall": "Kings-Old-Ogre_cemetery.jpg", "army": "orcs"}])"));
+}
+
+TEST_F(Exporters, ARunOfPicturesStopsAtAHundredPagesAndFreesTheKeys) {
+  PrintManager& tool = Open<PrintManager>(BuildCardPagesScene, [](PrintManager& printer) {
+    printer.cardCollection.assign(101 * printer.cardSlots.size(), Fixture()[1]);
+  });
+  game.PressKey(Key::S);
+  Finish(tool, 100 * 0.5 + 10);  // Each page takes half a second.
+  EXPECT_TRUE(fs::exists(tool.screenshotsPath / "page100.png"));
+  EXPECT_FALSE(fs::exists(tool.screenshotsPath / "page101.png"));
+
+  game.PressKey(Key::D);
+  Finish(tool);
+  EXPECT_TRUE(fs::exists(tool.screenshotsPath / "arenadecks.csv"));
 }
 
 TEST_F(Exporters, TheSpriteCheckerLeavesUnusedSlotsEmpty) {

@@ -48,9 +48,13 @@ void MenuDeckCreation::ReturnFromBattle() {
     played = -1;
     return;
   }
-  const auto deck =
-      std::ranges::find(enemyDecks, copies->Decks()[played]->deckName, &CustomEnemy::deckName);
-  if (deck != enemyDecks.end()) existingDecks->Choose(static_cast<int>(deck - enemyDecks.begin()));
+  const std::string& name = copies->Decks()[played]->deckName;
+  int record = copies->playedRecord;
+  if (!HasIndex(enemyDecks, record) || enemyDecks[record].deckName != name) {
+    record = static_cast<int>(std::ranges::find(enemyDecks, name, &CustomEnemy::deckName) -
+                              enemyDecks.begin());
+  }
+  if (HasIndex(enemyDecks, record)) existingDecks->Choose(record);
 }
 
 void MenuDeckCreation::ListDecks() {
@@ -104,6 +108,7 @@ void MenuDeckCreation::PlayCurrentDeck() {
   PracticeCopies* copies = PracticeCopies::Find();
   if (!copies || !currentDeck() || !currentDeck()->hero) return;
   GameStaticData::customDeckCreationDeckIndex = copies->Offer(*currentDeck());
+  copies->playedRecord = currentDeckIndex;
   MatchContext::playMode = PlayModes::Practice;
   Stage::LoadScene("Battle");
 }

@@ -20,6 +20,9 @@ class PracticeCopies : public Component {
   int Offer(const MenuDeckCreation::CustomEnemy& enemy);
   void Withdraw(const std::string& deckName);
 
+  // The editor's position of the deck played last, by which it is found again: names may repeat.
+  int playedRecord = -1;
+
  private:
   const RawCardScript& MakeWarlord(const MenuDeckCreation::CustomEnemy& enemy);
 
