@@ -12,7 +12,10 @@ void ChatPopupMenu::SetupChatOptions() {
     chatButtons[i]->buttonText->SetTerm(fmt::format("Battle/Chat/Option{}", i));
 }
 
-Handlers ChatPopupMenu::GetHandlers() { return {SB_HANDLER(ClickChatLine)}; }
+Handlers ChatPopupMenu::GetHandlers() {
+  return {SB_HANDLER(ClickChat1), SB_HANDLER(ClickChat2), SB_HANDLER(ClickChat3),
+          SB_HANDLER(ClickChat4), SB_HANDLER(ClickChat5), SB_HANDLER(ClickChat6)};
+}
 
 void ChatPopupMenu::ClickChatLine(int chatMsgIndex) {
   manager->chat->DisplayChatMessage(chatMsgIndex, true, false);

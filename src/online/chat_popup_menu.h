@@ -18,6 +18,14 @@ class ChatPopupMenu : public PopupMenu {
   void SetupChatOptions();
   Handlers GetHandlers() override;
 
+  // The buttons, which count from 1.
+  void ClickChat1() { ClickChatLine(0); }
+  void ClickChat2() { ClickChatLine(1); }
+  void ClickChat3() { ClickChatLine(2); }
+  void ClickChat4() { ClickChatLine(3); }
+  void ClickChat5() { ClickChatLine(4); }
+  void ClickChat6() { ClickChatLine(5); }
+
  private:
   void ClickChatLine(int chatMsgIndex);
 };

@@ -2,6 +2,7 @@
 #include "battle/battle_manager.h"
 #include "collection/cards_menu_fixture.h"
 #include "menu/match_context.h"
+#include "menu/scene/blocking_overlay.h"
 
 namespace sb {
 namespace {
@@ -123,39 +124,48 @@ TEST_F(Collection, ACraftedCardAndADraggedDeckFollowThePlayerEverywhereAndIntoBa
   PractiseWith(dragged);
 }
 
-TEST_F(Collection, ATradeWhoseAnswerWasLostIsNotMadeTwice) {
+TEST_F(Collection, ATradeWhoseRequestOrAnswerWasLostIsMadeOnce) {
   struct Trade {
     const RawCardScript* card;
     int copies;
     const char* button;
     const char* function;
+    Fault fault;
   };
-  const Trade trades[] = {{Missing(1).at(0), 3, "Detail/Sell", "sellCard"},
-                          {Missing(1).at(1), 1, "Detail/Buy", "buyCard"}};
+  const Trade trades[] = {{Missing(1).at(0), 3, "Detail/Sell", "sellCard", Fault::LoseAnswer},
+                          {Missing(1).at(1), 1, "Detail/Buy", "buyCard", Fault::LoseAnswer},
+                          {Missing(1).at(2), 3, "Detail/Sell", "sellCard", Fault::LoseRequest},
+                          {Missing(1).at(3), 1, "Detail/Buy", "buyCard", Fault::LoseRequest}};
   for (const Trade& trade : trades) Give(trade.card, trade.copies);
   Account().Gold().Earn(100);
   SignInAgain();
   const int gold = Profile().playerGold;
   Open();
 
+  // The player tries again after the failure: the back end refuses a trade that it has made.
   for (const Trade& trade : trades) {
+    SCOPED_TRACE(fmt::format("{} {}", trade.function, static_cast<int>(trade.fault)));
+    const int calls = Calls(trade.function);
     game->Tap(SlotOf(trade.card));
     game->Run(0.5);
-    faults->Next(trade.function, Fault::LoseAnswer);
+    faults->Next(trade.function, trade.fault);
     for (int attempt = 0; attempt < 2; ++attempt) {
       game->Tap(trade.button);
-      game->WaitFor("MessagePopup", 60);
+      game->WaitUntil(
+          "the answer", [] { return !BlockingOverlay::singletonOverlay->isSpinning; }, 60);
       game->Run(0.5);
-      game->PressKey(Key::Back);
+      const bool refused = game->IsOn("MessagePopup");
+      EXPECT_EQ(refused, attempt == 0 || trade.fault == Fault::LoseAnswer);
+      if (refused) game->PressKey(Key::Back);
       game->Run(0.5);
     }
-    EXPECT_EQ(Calls(trade.function), 2);
+    EXPECT_EQ(Calls(trade.function) - calls, 2);
     game->Tap("Detail/Close");
   }
 
   SignInAgain();
   for (const Trade& trade : trades) EXPECT_EQ(Owned(trade.card), 2) << trade.function;
-  EXPECT_EQ(Profile().playerGold, gold + 5 - 20);
+  EXPECT_EQ(Profile().playerGold, gold + 2 * (5 - 20));
 }
 
 TEST_F(Collection, ARenameAloneReachesTheAccountFromEitherView) {

@@ -410,6 +410,53 @@ TEST_F(Shop, AnOpeningThatTimesOutCanBeLeftAndItsLateAnswerStillCounts) {
   EXPECT_EQ(Wealth(), after);
 }
 
+TEST_F(Shop, WhatCannotBeGrantedOrRefilledFailsAndChangesNothing) {
+  Enter();
+  PackBoxData& box = *Profile().packBoxData.front();
+  box.emptySlots[3] = true;
+  const Wealth before;
+  const std::size_t heroes = Profile().ownedHeroCollection.size();
+
+  std::vector<std::string> failed;
+  const auto Expect = [&](std::string what) {
+    return [&failed, what](bool ok, const BackendError&) {
+      if (!ok) failed.push_back(what);
+    };
+  };
+  faults->Next("createNewBox", Fault::LoseAnswer);
+  Profile().OpenNewBox(box.itemID, Expect("a refill whose answer was lost"));
+  game->WaitUntil(
+      "the lost answer", [&] { return failed.size() == 1; }, 60);
+  Profile().OpenNewBox("7:0", Expect("a box that is not owned"));
+  Profile().GrantPrize({.itemCategory = ShopItemCategory::Bundle}, Expect("a bundle as a prize"));
+  Profile().GrantPrize(
+      {.itemCategory = ShopItemCategory::WarlordUnlock, .itemArmy = CardArmy::Elves},
+      Expect("a warlord not earned"));
+  game->WaitUntil(
+      "the answers", [&] { return failed.size() == 4; }, 60);
+  EXPECT_THAT(failed, testing::UnorderedElementsAre("a box that is not owned",
+                                                    "a refill whose answer was lost",
+                                                    "a bundle as a prize", "a warlord not earned"));
+  EXPECT_EQ(Wealth(), before);
+  EXPECT_EQ(Profile().ownedHeroCollection.size(), heroes);
+
+  // Packs of a kind that the player already holds go into the same box.
+  const auto Grant = [](int packs) {
+    Profile().GrantBooster(
+        {.boxData = PackBoxData(ShopItemCategory::PremiumBooster, 0, CardArmy::Elves),
+         .grantedBoosters = {{.ItemId = "PremiumBooster1",
+                              .ItemInstanceId = "packs",
+                              .RemainingUses = packs}},
+         .catalogItemId = "Bundle"});
+  };
+  Grant(2);
+  Grant(5);
+  EXPECT_EQ(std::ranges::count(Profile().packBoxData, "1:1",
+                               [](const auto& each) { return each->itemID; }),
+            1);
+  EXPECT_EQ(Profile().FindPackBox("1:1")->packsUnopened, 5);
+}
+
 TEST_F(Shop, TwoRequestsAtOnceCannotSpendTheSameGems) {
   Enter(150);
   const Wealth before;

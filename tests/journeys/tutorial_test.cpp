@@ -50,7 +50,8 @@ class TutorialRig : public GameRig {
  private:
   static GameRigOptions OnAnEmptyStage(GameRigOptions gameOptions) {
     gameOptions.scene = "";
-    gameOptions.extraScenes.emplace("GameMenu", [](Node*) {});
+    for (const char* scene : {"GameMenu", "LoginMenu"})
+      gameOptions.extraScenes.emplace(scene, [](Node*) {});
     return gameOptions;
   }
 };
@@ -154,6 +155,19 @@ TEST(Tutorial, AStageCanBeLostReplayedAndSkippedButNotTheLast) {
   game.Run(3);
   EXPECT_FALSE(Battle().IsOver());
   EXPECT_FALSE(Profile().tutorialCompletedFlag);
+}
+
+// A newcomer signs in instead; a player who has finished the tutorial and replays it goes back.
+TEST(Tutorial, TheSignInButtonLeavesTheTutorial) {
+  for (const bool completed : {false, true}) {
+    SCOPED_TRACE(completed);
+    TutorialRig game;
+    Profile().tutorialCompletedFlag = completed;
+    game.Begin(1);
+    ASSERT_TRUE(game.pupil.AwaitPointer());
+    game.ChooseInSettings("Login");
+    game.WaitForScene(completed ? "GameMenu" : "LoginMenu", 2);
+  }
 }
 
 TEST(Tutorial, StepsThatCannotBeDoneAreSkipped) {

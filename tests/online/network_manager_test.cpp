@@ -36,6 +36,7 @@ struct FakeBattle : Component, BattleRelayListener {
 class NetworkManager : public testing::Test {
  protected:
   NetworkManager() {
+    MatchContext::currentScene = CurrentScene::MainMenu;
     me.SignIn("me");
     other.SignIn("other");
     other.Relay().Connect("1.0");

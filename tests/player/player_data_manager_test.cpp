@@ -6,6 +6,7 @@
 #include "cards/decks/deck_and_warlord_data.h"
 #include "cards/settings/vars_global.h"
 #include "net/connection.h"
+#include "player/profile/online_player_data.h"
 #include "player/profile_fixture.h"
 #include "player/services/game_analytics.h"
 
@@ -137,6 +138,27 @@ TEST_F(Profile, TheDeckIsReportedOnlyAfterTheBackEndHasRecordedTheMatch) {
   EXPECT_THAT(EventsIn("engine"),
               ElementsAre("matchFinished", "matchFinished", "matchFinished", "deck"));
   EXPECT_THAT(EventsIn("engine", true).back(), testing::HasSubstr(R"("deck":"wolf;arrow;wolf;")"));
+}
+
+TEST_F(Profile, TheInboxListsWhatIsStillRunningForThePlayersLevel) {
+  using namespace std::chrono_literals;
+  Own(elf);
+  const int level = player->GetHighestWarlordLevel();
+  const auto notice = [](std::string id, TimeSpan endsIn, int minLevel, bool notInInbox = false) {
+    return NewsPieceData{.messageId = std::move(id),
+                         .startDate = CrappyDate::From(Clock::UtcNow() - 48h),
+                         .endDate = CrappyDate::From(Clock::UtcNow() + endsIn),
+                         .notInInbox = notInInbox,
+                         .minLevel = minLevel};
+  };
+  auto& online = *(player->onlinePlayerData = std::make_shared<OnlinePlayerData>());
+  online.News = {notice("ended", -2h, 0), notice("running", 2h, level),
+                 notice("popup only", 2h, 0, true), notice("for veterans", 2h, level + 1)};
+  online.BalanceNews = {{notice("rebalanced", 2h, 0)}, {notice("rebalanced long ago", -2h, 0)}};
+
+  std::vector<std::string> listed;
+  for (const NewsPieceData& piece : player->GetInboxNews()) listed.push_back(piece.messageId);
+  EXPECT_THAT(listed, ElementsAre("running", "rebalanced"));
 }
 
 }  // namespace

@@ -141,6 +141,22 @@ TEST_F(SaveFiles, AnUnreadableProfileIsSetAsideAndTheStarterProfileTakesItsPlace
   EXPECT_EQ(ReadFile(ProfilePath().concat(".unreadable2")), "second");
 }
 
+TEST_F(SaveFiles, AnUnreadableFlagsFileIsSetAsideButAnUnreadableReferralFileIsKept) {
+  const fs::path flags = folder.Path() / "PlayerAdditionalData1.dat";
+  const fs::path referrals = folder.Path() / "PlayerData.dat";
+  player->ratedGameFlag = true;
+  player->SavePlayerData();
+  ASSERT_FALSE(WriteFileAtomically(flags, "junk"));
+  ASSERT_FALSE(WriteFileAtomically(referrals, "junk"));
+  Restart();
+
+  EXPECT_FALSE(player->ratedGameFlag);
+  EXPECT_TRUE(player->referralData.empty());
+  EXPECT_FALSE(fs::exists(flags));
+  EXPECT_EQ(ReadFile(fs::path(flags).concat(".unreadable1")), "junk");
+  EXPECT_EQ(ReadFile(referrals), "junk");
+}
+
 TEST_F(SaveFiles, TheLastUsedDeckCountsOnlyTheDecksThatAreWritten) {
   AddDeck("Leaderless", nullptr);
   AddDeck("First", &elf);

@@ -25,7 +25,6 @@ void BattleHud::Setup() {
   chatPopup->SetupChatOptions();
   settingsNormalButtons->SetActive(!manager->IsTutorial());
   settingsTutorialButtons->SetActive(manager->IsTutorial());
-  loginTutorialButton->SetPressedState(manager->playerData->tutorialCompletedFlag);
   UpdateSettingsButtonsText();
 }
 

@@ -139,7 +139,7 @@ void AddChatPopup(Node* root, BattleManager* manager) {
                                            {.at = kit::GridCell(i, 2, 3, {2.85f, 1}),
                                             .size = {2.7f, 0.85f},
                                             .text = " ",
-                                            .onClick = {popup, "ClickChatLine", i}});
+                                            .onClick = {popup, fmt::format("ClickChat{}", i + 1)}});
   }
 }
 

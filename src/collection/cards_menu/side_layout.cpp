@@ -35,9 +35,10 @@ CardListHeader* AddDeckHeader(Node* parent) {
       root, "Light", {.size = {kInnerWidth, 1}, .kind = PanelKind::Glow, .tint = theme::kGood});
   header->warlordImage =
       kit::AddPortrait(root, "Warlord", {.at = {-1.25f, 0}, .size = Vec2(1), .round = true});
+  // A long name takes two lines rather than shrinking out of reach.
   header->deckNameText = kit::AddLabel(
       root, "Name",
-      {.at = {0.52f, 0.25f}, .size = {2.35f, 0}, .role = Role::Heading, .fontSize = 0.36f});
+      {.at = {0.52f, 0.22f}, .size = {2.35f, 0.56f}, .role = Role::Heading, .fontSize = 0.36f});
   header->deckCardCountText =
       kit::AddLabel(root, "Count", {.at = {0.52f, -0.24f}, .role = Role::Number});
   header->cardCountTextMatNormal = TextStyle("number");

@@ -29,6 +29,9 @@ void BuildIntroScene(Node* root) {
   intro->fireAnim = root->AddChild<Particles>("Embers", Effect("menu/orcs"));
   AddGameLogo(root, {0, 2.75f});
   intro->progressText = kit::AddLabel(root, "Progress", {.role = Role::Number, .fontSize = 0.34f});
+  // It stands on the spinner, which is drawn above the whole scene.
+  intro->progressText->SetObjectLayer(kTopLayer);
+  intro->progressText->SetSortingLayer(SortingLayer::Overlay);
   const Vec2 belowSpinner = kit::Bottom(0, 2.25f);
   intro->messageText =
       kit::AddLabel(root, "Status", {.at = belowSpinner, .size = {12, 0}, .role = Role::Label});

@@ -104,10 +104,13 @@ void LoginManager::FinishOfflineAccount() {
         }
         Log::Error("Account {} could not be finished: {}", playerData->backendPlayerId, error.code);
         overlay->StopSpinning();
+        // The percentage is drawn above everything, the message too.
+        progressText->SetActive(false);
         Start(messagePopup->OpenPopup(kPopupSeconds));
         messagePopup->ShowMessage(error.message, [this](bool) {
           messagePopup->result = {};
           Start(messagePopup->ClosePopup(kPopupSeconds));
+          progressText->SetActive(true);
           GoOnOffline();
         });
       }));

@@ -53,8 +53,8 @@ class LoginManager : public Component {
 
   Ref<PlayerDataManager> playerData;
   Ref<BlockingOverlay> overlay;
-  // The account was downloaded, has no warlord, and none is waiting here to be granted.
   bool jumpsToTutorial = false;
+  // The account was downloaded, has no warlord, and none is waiting here to be granted.
   bool accountFoundEmpty = false;
   bool newVersionAvailable = false;
   bool accountVersionValid = true;

@@ -31,4 +31,7 @@ struct ProgressRules {
 
 const ProgressRules& AuthoredProgressRules();
 
+// Read-only data: how many adverts the back end has paid this player for, all told.
+inline constexpr char kAdvertsRewardedKey[] = "AdvertsRewarded";
+
 }  // namespace sb

@@ -6,6 +6,7 @@
 #include "server/events/event_run.h"
 #include "server/functions/function_table.h"
 #include "server/functions/matches.h"
+#include "server/functions/progress_rules.h"
 #include "server/refusal.h"
 
 namespace sb {
@@ -19,11 +20,11 @@ int CampaignProgress(const CallContext& call) {
       [&](const char* id) { return EventRun(call, id).record.EventCompletedOnceFlag; }));
 }
 
-// Whether the game was rated, and an advert watched, only the game can tell.
+// Whether the game was rated only the game can tell; the adverts the back end paid for it counts.
 int RegisterProgress(const Player& player) {
   if (!player.IsRegistered()) return 0;
   if (!player.UserData().Get<TipsData>("TipsData").ratedGameFlag) return 1;
-  return player.UserData().Get<AdsPlayerData>("AdsData").adsWatched > 0 ? 3 : 2;
+  return player.ReadOnlyData().Get<int>(kAdvertsRewardedKey) > 0 ? 3 : 2;
 }
 
 int ProgressOf(const CallContext& call, AvailableAchievements achievement) {

@@ -55,6 +55,8 @@ AdvertReward GrantAdReward(CallContext& call) {
     return {0, limits.AdsWatchedToday};
   ++limits.AdsWatchedToday;
   SaveLimits(call, limits);
+  const DataBag record = call.caller.ReadOnlyData();
+  record.Set(kAdvertsRewardedKey, record.Get<int>(kAdvertsRewardedKey) + 1);
   call.caller.Gems().Earn(rules.gemsPerAd);
   return {rules.gemsPerAd, limits.AdsWatchedToday};
 }

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "protocol/records/account_calls.h"
 #include "protocol/records/connection_result.h"
 #include "protocol/records/event_calls.h"
+#include "protocol/records/event_progress.h"
 #include "protocol/records/mines.h"
 #include "protocol/records/rating_tiers.h"
 #include "server/content/server_content.h"
@@ -81,6 +84,29 @@ TEST_F(BackendEvents, EveryDungeonCanBePlayedOutAndNamesOnlyWhatExists) {
     EXPECT_TRUE(Record(event.uniqueId).EventCompletedFlag);
     EXPECT_EQ(Refuses("payEventEntrance", event.uniqueId), !event.canPlayMultipleTimesFlag);
   }
+}
+
+// Years on, the map still holds the campaigns, the arena, a tournament round and a weekly dungeon.
+TEST_F(BackendEvents, TheEventsRollOnWithTheClock) {
+  std::set<int> rounds;
+  for (const auto later : {std::chrono::days(0), std::chrono::days(400), std::chrono::days(3653)}) {
+    Wait(later);
+    std::vector<std::string> live;
+    std::vector<TimedEventType> kinds;
+    for (const TimedEventMainData& event :
+         Result<ConnectionResult>("onPlayerConnected", PlayerConnectedArgs{}).Events) {
+      if (!IsWithinDates(event, Clock::UtcNow())) continue;
+      live.push_back(event.uniqueId);
+      kinds.push_back(event.eventType);
+      if (event.eventType == TimedEventType::Tournament) rounds.insert(event.eventVersionLive);
+    }
+    SCOPED_TRACE(testing::PrintToString(live));
+    EXPECT_THAT(live, testing::IsSupersetOf(
+                          {"Campaign1", "Campaign3", "Campaign6", "ClosedDeck", "Tournament"}));
+    EXPECT_THAT(kinds, testing::Contains(TimedEventType::Weekly));
+    EXPECT_FALSE(Refuses("payEventEntrance", "ClosedDeck"));
+  }
+  EXPECT_EQ(rounds.size(), 3u);
 }
 
 TEST_F(BackendEvents, EveryRewardCanBeCollected) {

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "protocol/records/card_rules.h"
 #include "protocol/records/shop_calls.h"
 #include "server/content/server_content.h"
 #include "server/functions/pack_boxes.h"
+#include "server/shop/shop_rules.h"
 #include "support/function_test.h"
 
 namespace sb {
@@ -105,6 +108,107 @@ TEST_F(BackendShop, TradesAreWholeOrNothing) {
   }
   EXPECT_EQ(Result<GoldMoved>("sellCard", SingleCardArgs{id}).Gold, kCardSellValue[2]);
   EXPECT_EQ(player.Items().CopiesOf(id), kMaxCopiesInDeck);
+}
+
+// What the counter, the boxes and the purchase code take for granted of the authored shop.
+class ShopCatalogue : public testing::Test {
+ protected:
+  static std::vector<const ShopItem*> Bundles() {
+    std::vector<const ShopItem*> bundles;
+    for (const ShopItem& item : AuthoredShop().bundleShopItems.itemCollection)
+      bundles.push_back(&item);
+    for (const ShopItemCollection& offer : AuthoredShop().specialShopItems) {
+      for (const ShopItem& item : offer.itemCollection) {
+        if (!item.bundleItems.empty()) bundles.push_back(&item);
+      }
+    }
+    return bundles;
+  }
+
+  // Every single thing that a purchase, a bundle or a coupon may hand over.
+  static std::vector<ItemData> Goods() {
+    std::vector<ItemData> goods;
+    for (const ShopItem& item : AuthoredShop().boosterShopItems.itemCollection)
+      goods.push_back(item.itemData);
+    for (const ShopItem& item : AuthoredShop().dailyBoosterItems) goods.push_back(item.itemData);
+    for (const ShopItemCollection& offer : AuthoredShop().specialShopItems) {
+      for (const ShopItem& item : offer.itemCollection) {
+        if (item.bundleItems.empty()) goods.push_back(item.itemData);
+      }
+    }
+    for (const ShopItem* bundle : Bundles())
+      std::ranges::copy(bundle->bundleItems, back_inserter(goods));
+    for (const auto& [code, items] : AuthoredShopRules().coupons)
+      std::ranges::copy(items, back_inserter(goods));
+    return goods;
+  }
+
+  static std::vector<CardArmy> StarterArmies() {
+    std::vector<CardArmy> armies;
+    for (const CardFacts& card : ServerContent::Shipped().cards) {
+      if (card.IsWarlord() && card.starterHero) armies.push_back(card.cardArmy);
+    }
+    return armies;
+  }
+};
+
+TEST_F(ShopCatalogue, FillsNoMoreSlotsThanTheCounterHas) {
+  constexpr int kSlots = 3;
+  EXPECT_LE(AuthoredShop().boosterShopItems.GetNumOfItems(), kSlots);
+  for (const ShopItemCollection& offer : AuthoredShop().specialShopItems) {
+    for (const CardArmy army : StarterArmies()) {
+      const auto shown = std::ranges::count_if(offer.itemCollection, [&](const ShopItem& item) {
+        return !offer.filterByInitialArmy || item.itemData.itemArmy == army;
+      });
+      EXPECT_THAT(shown, testing::AllOf(testing::Ge(1), testing::Le(kSlots)))
+          << offer.collectionId << " for army " << static_cast<int>(army);
+    }
+  }
+  for (const ShopItem* bundle : Bundles()) {
+    EXPECT_THAT(bundle->bundleItems,
+                testing::SizeIs(testing::AllOf(testing::Ge(1), testing::Le(kSlots))))
+        << bundle->itemName;
+    EXPECT_FALSE(bundle->inAppPurchaseId.empty()) << bundle->itemName;
+  }
+}
+
+TEST_F(ShopCatalogue, NamesEachThingOnceAndGivesOnlyWhatTheGameCanCount) {
+  // The shop finds its items by name.
+  std::vector<const std::vector<ShopItem>*> lists{
+      &AuthoredShop().gemsShopItems.itemCollection, &AuthoredShop().boosterShopItems.itemCollection,
+      &AuthoredShop().dailyBoosterItems, &AuthoredShop().bundleShopItems.itemCollection};
+  for (const ShopItemCollection& offer : AuthoredShop().specialShopItems)
+    lists.push_back(&offer.itemCollection);
+  std::set<std::string> names;
+  for (const auto* list : lists) {
+    for (const ShopItem& item : *list)
+      EXPECT_TRUE(names.insert(item.itemName).second) << item.itemName;
+  }
+  for (const ShopItem& item : AuthoredShop().boosterShopItems.itemCollection)
+    EXPECT_TRUE(item.itemData.isBooster()) << item.itemName;
+
+  const auto kinds = PackKinds();
+  for (const ItemData& goods : Goods()) {
+    if (goods.isBooster()) {
+      EXPECT_TRUE(std::ranges::count(kinds, std::pair{goods.itemCategory, goods.itemArmy}))
+          << "no box holds " << goods.packBoxId();
+      EXPECT_FALSE(names.contains(PackItemId(goods.itemCategory, goods.itemArmy)));
+    }
+  }
+  // The game adds a bundle's own gems and gold itself, so the back end must not list them again.
+  for (const ShopItem* bundle : Bundles()) {
+    for (const ItemData& entry : bundle->bundleItems) {
+      if (entry.itemCategory == ShopItemCategory::Gems) EXPECT_TRUE(entry.catalogId.empty());
+    }
+  }
+  // Boosts and random cards only come inside something else.
+  for (const auto* list : lists) {
+    for (const ShopItem& item : *list) {
+      if (!item.bundleItems.empty()) continue;
+      EXPECT_NE(item.itemData.itemCategory, ShopItemCategory::XpBoost) << item.itemName;
+      EXPECT_NE(item.itemData.itemCategory, ShopItemCategory::RandomCard) << item.itemName;
+    }
+  }
 }
 
 }  // namespace

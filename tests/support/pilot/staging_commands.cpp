@@ -1,7 +1,11 @@
 // Commands that bring about at once what would take a player hours, or another player.
 #include "battle/battle_manager.h"
+#include "board/card/card_script.h"
+#include "board/player_hand.h"
+#include "cards/content/game_content.h"
 #include "cards/decks/owned_hero.h"
 #include "cards/model/raw_card_script.h"
+#include "cards/settings/scenario_variables.h"
 #include "menu/game_menu_manager.h"
 #include "meta/mines/online_mine_data.h"
 #include "meta/shop/shop_database.h"
@@ -83,7 +87,44 @@ void Win(Pilot& pilot, PilotArguments&) {
   pilot.Game().Find<BattleManager>("BattleManager")->DeadHero(false, BattleResult::BattleVictory);
 }
 
+// Every slot of both boards and of both hands, from the whole library, so that a picture shows
+// many kinds of card and keyword at once.
+void Crowd(Pilot& pilot, PilotArguments&) {
+  BattleManager& battle = *pilot.Game().Find<BattleManager>("BattleManager");
+  std::vector<const RawCardScript*> minions, others;
+  for (const RawCardScript* card : GameContent::Get().cardCollection.cardLibrary) {
+    if (card->cardType == CardTypeOptions::hero || card->cardType == CardTypeOptions::heroTrait ||
+        card->cardType == CardTypeOptions::heroPower)
+      continue;
+    (card->cardType == CardTypeOptions::minion ? minions : others).push_back(card);
+  }
+  if (minions.empty()) throw RigError("The library has no minions");
+  int next = 0;
+  for (const bool side : {true, false}) {
+    for (int i = battle.GetSlotsLeftInBattlefield(side); i > 0; --i, next += 5)
+      battle.AddSummonUnit(minions[next % minions.size()], {0, 0}, side, ActionPriority::Instant);
+    const int room =
+        battle.scenarioVariables().maxCardsInHand - battle.GetPlayerHand(side)->NumCardsInHand();
+    for (int i = 0; i < room; ++i, next += 3) {
+      const auto& pool = i % 2 ? others : minions;
+      battle.AddNewCardToHand(pool[next % pool.size()], side, {0, 0}, {0, 0},
+                              ActionPriority::Instant);
+    }
+  }
+}
+
+// Leaves every card of both decks out of the game, so that the next draws cost fatigue.
+void EmptyDecks(Pilot& pilot, PilotArguments&) {
+  BattleManager& battle = *pilot.Game().Find<BattleManager>("BattleManager");
+  for (const bool side : {true, false}) {
+    for (CardScript* card : battle.GetDeck(side)) card->SetActive(false);
+    battle.GetDeck(side).clear();
+  }
+}
+
 const PilotCommand kCommands[] = {
+    {"crowd", "", "Fill both boards and both hands of the battle", Crowd},
+    {"empty-decks", "", "Take every card out of both decks of the battle", EmptyDecks},
     {"notice", "KIND", "Queue a sample of RankUp, NewSkill, ... for the main menu", Notice},
     {"no-notices", "", "Drop the main menu's notices, the open one too", NoNotices},
     {"veteran", "", "Restart with a high level, gems, gold and a mine", Veteran},

@@ -8,9 +8,12 @@
 namespace sb {
 namespace {
 
-Node* AddHalf(Node* room, std::string name, float x, kit::Image backdrop, Color light) {
+// The box view, drawn later, overlaps the counter a little so that no seam shows as they slide,
+// and the counter stops at its own edge so that none of it shows beside the box.
+Node* AddHalf(Node* room, std::string name, float x, kit::Image backdrop, Color light,
+              float overlap) {
   Node* half = kit::AddGroup(room, std::move(name), {x, 0});
-  half->SetClip(Rect{.size = kit::View().size + Vec2(0.02f)});
+  half->SetClip(Rect{.size = kit::View().size + Vec2(overlap, 0.02f)});
   kit::AddBackdrop(half, "Backdrop", backdrop)->SetTint(light);
   return half;
 }
@@ -20,10 +23,11 @@ void BuildRoom(Node* root, ShopManager* shop) {
   shop->bg = kit::AddGroup(root, "Room");
   shop->rightSideX = -width;
   shop->menuChangeTime = 0.6f;
-  BuildCounterView(AddHalf(shop->bg, "Counter", 0, "landscape/hill_castle", Color::Hex(0xc89468)),
-                   shop);
-  BuildBoxView(AddHalf(shop->bg, "BoxView", width, "landscape/wooden_table", Color::Hex(0x808080)),
-               shop);
+  BuildCounterView(
+      AddHalf(shop->bg, "Counter", 0, "landscape/hill_castle", Color::Hex(0xc89468), 0), shop);
+  BuildBoxView(
+      AddHalf(shop->bg, "BoxView", width, "landscape/wooden_table", Color::Hex(0x808080), 0.02f),
+      shop);
 
   shop->arrowLeft = kit::AddButton<ClickButtonFlashing>(root, "ArrowLeft",
                                                         {.at = kit::Left(0.95f, 0.3f),
