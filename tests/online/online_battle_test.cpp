@@ -136,6 +136,18 @@ TEST_F(OnlineMatch, AStrangerNeitherTakesTheFriendsPlaceNorEndsTheWait) {
   EXPECT_THAT(peer->Heard("ReceiveStartGame"), ElementsAre(Json::array({peer->Id()})));
 }
 
+TEST_F(OnlineMatch, TheFriendIsMetAfterTheServerWasOutOfReach) {
+  AgreeOnDuelWith(peer->Id());
+  faults->serverDown = true;
+  OpenBattle();
+  Run(5);
+  faults->serverDown = false;
+  Run(3);
+  peer->Enter("Duel");
+  Run(2);
+  EXPECT_THAT(peer->Heard("ReceiveStartGame"), ElementsAre(Json::array({peer->Id()})));
+}
+
 TEST_F(OnlineMatch, AnEarlyMulliganIsKeptAndOursIsResentAsItWasChosen) {
   EnterDuelRoom();
   ShakeHands();
@@ -190,6 +202,20 @@ TEST_F(OnlineMatch, AGapIsReportedAndMovesWaitForTheirTurn) {
   Send({.type = "endTurn", .number = 4, .turn = 3});
   WaitUntil("our next turn", [&] { return battle->turnCounter == 4; });
   EXPECT_EQ(battle->enemyHand->NumCardsInHand(), cardsHeld + 1);
+}
+
+// The peer may open its turn, and attack with a unit that wakes with it, before the turn is open
+// here: the attack waits until the unit has woken on this board too.
+TEST_F(OnlineMatch, AMoveOfTheNextTurnWaitsUntilThatTurnIsOpenHere) {
+  ReachPeersTurn();
+  Summon(kEnemy, R"({"attack": 2, "maxHealth": 5})");
+  Send({"endTurn"});
+  WaitUntil("our turn", [&] { return battle->allowPlayerActionsFlag; });
+  battle->turns->EndTurnClick();
+  Send({.type = "startPvPTurn", .number = 2, .turn = 2});
+  Send({.type = "attack", .acting = 1, .target = 0, .number = 3, .turn = 3});
+  WaitUntil("the blow", [&] { return battle->GetHero(kPlayer)->currentHealth < 30; });
+  EXPECT_FALSE(battle->matchCancelled);
 }
 
 TEST_F(OnlineMatch, AMoveIsSentMirrored) {

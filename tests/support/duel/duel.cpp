@@ -15,6 +15,9 @@ namespace sb {
 namespace {
 
 constexpr PlayModes kModes[] = {PlayModes::Ranked, PlayModes::Casual, PlayModes::Practice};
+// Every seventh match is one of an event, each with its own way to the room.
+constexpr int kEventEvery = 7;
+constexpr PlayModes kEventModes[] = {PlayModes::Tournament, PlayModes::ClosedDeck};
 // A beat adds to the delay of every message, but short ones make the processes switch a lot.
 constexpr double kBeatSeconds[] = {0.0625, 0.25, 0.25, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5};
 constexpr double kLongestStandstill = 300;
@@ -221,7 +224,9 @@ std::string DuelReport::Problems() const {
 }
 
 DuelReport PlayDuel(std::uint64_t seed) {
-  const PlayModes mode = kModes[seed % std::size(kModes)];
+  const PlayModes mode = seed % kEventEvery == 0
+                             ? kEventModes[seed / kEventEvery % std::size(kEventModes)]
+                             : kModes[seed % std::size(kModes)];
   return PlayDuel(seed, mode, mode);
 }
 

@@ -1,0 +1,63 @@
+#include <gmock/gmock.h>
+
+#include "protocol/records/progress_calls.h"
+#include "protocol/requests.h"
+#include "support/function_test.h"
+
+namespace sb {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Friendship : public FunctionTest {
+ protected:
+  std::vector<std::string> Roll(const Player& whose, const char* key) const {
+    return whose.UserData().Get<std::vector<std::string>>(key);
+  }
+  bool Ask(TestClient& asker, const std::string& targetId) {
+    return FromJson<bool>(asker.Call("sendFriendRequest", targetId).functionResult);
+  }
+
+  TestClient bob = AnotherClient("bob");
+  Player bobs = server.PlayerWithId(bob.Id());
+};
+
+TEST_F(Friendship, ARequestIsRefusedToOneselfToAFriendAndWhenItWaits) {
+  EXPECT_FALSE(Ask(client, client.Id()));
+  EXPECT_TRUE(Ask(client, bob.Id()));
+  EXPECT_FALSE(Ask(client, bob.Id()));
+  EXPECT_THAT(Roll(bobs, "pendingFriendsRequest"), ElementsAre(client.Id()));
+
+  bob.Ask(request::AddFriend{client.Id()});
+  bob.Call("updateFriendRequest", FriendRequestAnswer{client.Id(), true});
+  client.Ask(request::AddFriend{bob.Id()});
+  client.Call("onFriendAdded", bob.Id());
+  EXPECT_FALSE(Ask(client, bob.Id()));
+  EXPECT_FALSE(Ask(bob, client.Id()));
+  EXPECT_THAT(Roll(player, "friendsRequestsSent"), IsEmpty());
+  EXPECT_THAT(Roll(player, "pendingFriendsResponse"), IsEmpty());
+}
+
+TEST_F(Friendship, ADeclineClearsTheAskersRequestAndAnAnswerCountsOnce) {
+  Ask(client, bob.Id());
+  bob.Call("updateFriendRequest", FriendRequestAnswer{client.Id(), false});
+  EXPECT_THAT(Roll(player, "friendsRequestsSent"), IsEmpty());
+  EXPECT_THAT(Roll(bobs, "pendingFriendsRequest"), IsEmpty());
+
+  bob.Call("updateFriendRequest", FriendRequestAnswer{client.Id(), true});
+  EXPECT_THAT(Roll(player, "pendingFriendsResponse"), IsEmpty());
+  EXPECT_TRUE(Ask(client, bob.Id()));
+}
+
+TEST_F(Friendship, AReferralIsNamedOnceAndNeverOfOneself) {
+  EXPECT_TRUE(Refuses("sendReferralRequest", ReferralArgs{client.Id(), "Ann"}));
+  EXPECT_TRUE(Refuses("collectReferralGift", bob.Id()));
+  EXPECT_FALSE(bob.Call("sendReferralRequest", ReferralArgs{client.Id(), "Bob"}).error);
+  EXPECT_TRUE(bob.Call("sendReferralRequest", ReferralArgs{client.Id(), "Bob"}).error);
+  EXPECT_FALSE(Refuses("collectReferralGift", bob.Id()));
+  EXPECT_TRUE(Refuses("collectReferralGift", bob.Id()));
+}
+
+}  // namespace
+}  // namespace sb
