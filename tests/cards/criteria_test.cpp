@@ -2,20 +2,15 @@
 
 #include <deque>
 
-#include "base/json.h"
 #include "board/card/card_script.h"
 #include "cards/content/game_content.h"
 #include "cards/model/raw_card_script.h"
+#include "support/content_record.h"
 
 namespace sb {
 namespace {
 
-TargetCriteria Criteria(const char* text) {
-  const Json json = ParseJson(text);
-  TargetCriteria criteria;
-  ReadJson(JsonCursor(json, JsonRules::Content), criteria);
-  return criteria;
-}
+TargetCriteria Criteria(const char* text) { return ReadContentRecord<TargetCriteria>(text); }
 
 // Bare cards with no battle around them. The rules under test are those of `me`, an opponent's
 // card.

@@ -2,19 +2,14 @@
 // the same ones and use up the same shared numbers.
 #include <gmock/gmock.h>
 
-#include "base/json.h"
 #include "cards/rules/standard_ability_logic.h"
 #include "support/battle_rig.h"
+#include "support/content_record.h"
 
 namespace sb {
 namespace {
 
-TargetCriteria Criteria(const char* text) {
-  const Json json = ParseJson(text);
-  TargetCriteria criteria;
-  ReadJson(JsonCursor(json, JsonRules::Content), criteria);
-  return criteria;
-}
+TargetCriteria Criteria(const char* text) { return ReadContentRecord<TargetCriteria>(text); }
 
 struct PickCase {
   const char* name;

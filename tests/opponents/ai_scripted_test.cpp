@@ -2,18 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "base/json.h"
 #include "opponents/scripted_turns.h"
 #include "support/battle_rig.h"
+#include "support/content_record.h"
 
 namespace sb {
 namespace {
 
 TurnScriptedData ReadTurn(std::string_view text) {
-  const Json json = ParseJson(text);
-  TurnScriptedData turn;
-  ReadJson(JsonCursor(json, JsonRules::Content), turn);
-  return turn;
+  return ReadContentRecord<TurnScriptedData>(text);
 }
 
 TEST(AiScripted, PlaysEachStepOnceAndStartsOverInALaterTurn) {
