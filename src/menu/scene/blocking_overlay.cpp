@@ -59,7 +59,7 @@ Routine BlockingOverlay::AutoStopSpinner() {
     co_await Seconds(1);
     if (!spinningIcon->IsActive()) co_return;
   }
-  Log::Warning("The spinner timed out");
+  Log::Info("AutoStopSpinner by timeout");
   if (const auto callback = std::exchange(timeoutCallback, {})) {
     RunProtected("the spinner's time-out action", callback);
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/log.h"
 #include "cards/settings/game_static_data.h"
 #include "device/device.h"
 #include "engine/draw/camera.h"
@@ -27,14 +28,25 @@ Rect ResolutionManager::UsableView() {
 
 float ResolutionManager::GetCappedScreenRatio() {
   const float ratio = GetCurrentScreenRatio();
-  if (ratio > maxRatio) GameStaticData::outOfBounds = true;
-  return std::clamp(ratio, minRatio, maxRatio);
+  if (ratio > maxRatio) {
+    Log::Info("DesiredRatio {} adjusted to predefined maxRatio {}", ratio, maxRatio);
+    GameStaticData::outOfBounds = true;
+    return maxRatio;
+  }
+  if (ratio < minRatio) {
+    Log::Info("DesiredRatio {} adjusted to predefined minRatio {}", ratio, minRatio);
+    return minRatio;
+  }
+  return ratio;
 }
 
 void ResolutionManager::SetupBorders() {
   if (GameStaticData::outOfBounds) {
-    if (!outOfBounds && outOfBoundsPrefab) outOfBounds = outOfBoundsPrefab(node);
+    if (outOfBounds || !outOfBoundsPrefab) return;
+    Log::Warning("Setting up out of bounds borders");
+    outOfBounds = outOfBoundsPrefab(node);
   } else if (outOfBounds) {
+    Log::Info("Removing out of bounds borders");
     outOfBounds->Destroy();
   }
 }

@@ -11,6 +11,7 @@ namespace sb {
 void MenuAnimController::StartMenuAnim(CardArmy menuArmy) {
   StopAnims();
   const ArmySkin* skin = MenuSprites::Get().FindSkin(menuArmy);
+  if (!skin) Log::Warning("Trying to StartMenuAnim for unknown army {}", menuArmy);
   if (!skin || !skin->anim) return Log::Warning("Can't find menu anim for army {}", menuArmy);
 
   currentAnim = node->AddChild<Particles>("MenuAnim", skin->anim);

@@ -26,8 +26,15 @@ void ClickWidget::RequireHandler(std::string_view handler) const {
 
 void ClickWidget::Call(std::string_view handler) {
   if (!target) return;
-  Log::Info("The control {} calls {}", node->name, handler);
-  target->Send(handler, Argument());
+  std::any argument = Argument();
+  if (const int* number = std::any_cast<int>(&argument)) {
+    Log::Info("I'm clicked!: {} {}", handler, *number);
+  } else if (const float* fraction = std::any_cast<float>(&argument)) {
+    Log::Info("I'm clicked!: {} {}", handler, *fraction);
+  } else {
+    Log::Info("I'm clicked!: {}", handler);
+  }
+  target->Send(handler, std::move(argument));
 }
 
 void ClickWidget::ShowLight(bool shown) { Show(pressedSpriteLight, shown); }
