@@ -13,6 +13,7 @@
 #include "player/player_data_manager.h"
 #include "support/faulty_transport.h"
 #include "support/game_rig.h"
+#include "support/reach.h"
 #include "support/test_server.h"
 #include "support/tls_server.h"
 
@@ -74,6 +75,7 @@ class Accounts : public testing::Test {
   }
 
   void Await(const std::function<void(Completion)>& operation) {
+    const Reach::Shortcut byTheTest;
     std::optional<bool> outcome;
     operation([&](bool ok, const BackendError&) { outcome = ok; });
     game->WaitUntil("an answer", [&] { return outcome.has_value(); });

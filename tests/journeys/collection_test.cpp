@@ -3,6 +3,7 @@
 #include "collection/cards_menu_fixture.h"
 #include "menu/match_context.h"
 #include "menu/scene/blocking_overlay.h"
+#include "support/reach.h"
 
 namespace sb {
 namespace {
@@ -55,10 +56,13 @@ class Collection : public CardsMenuTest {
   }
 
   void MoveToSecondDevice() {
-    bool registered = false;
-    Profile().RegisterToBackend("Alda", "long secret", "a@b.example",
-                                [&](bool ok, const BackendError&) { registered = ok; });
-    game->WaitUntil("the registration", [&] { return registered; });
+    {
+      const Reach::Shortcut byTheTest;
+      bool registered = false;
+      Profile().RegisterToBackend("Alda", "long secret", "a@b.example",
+                                  [&](bool ok, const BackendError&) { registered = ok; });
+      game->WaitUntil("the registration", [&] { return registered; });
+    }
 
     StartOnNewDevice();
     game->WaitForScene("LoginMenu");
@@ -122,6 +126,41 @@ TEST_F(Collection, ACraftedCardAndADraggedDeckFollowThePlayerEverywhereAndIntoBa
   CardDeck::Cards dragged{crafted, plentiful, plentiful};
   dragged.insert(dragged.end(), starter.begin(), starter.begin() + 27);
   PractiseWith(dragged);
+}
+
+TEST_F(Collection, ADeckIsDeletedOnlyWhileItsWarlordKeepsAnother) {
+  const CardDeck::Cards starter = Profile().currentPlayerDeck()->cardLibrary;
+  const std::string first = Profile().currentPlayerDeck()->deckName;
+  Open();
+  game->Tap("AllDecks");
+  game->Tap("Details");
+  game->Tap("Delete");  // Greyed, since it is the warlord's only deck.
+  game->Run(0.5);
+  EXPECT_EQ(TextOf("DeckHeader/Name"), first);
+
+  game->Tap(Label("New deck"));
+  for (const RawCardScript* card : starter) DragIn(card);
+  Rename("Spare");
+  game->Tap("Header/Back");
+  WaitForMainMenu(*game);
+  ASSERT_EQ(Profile().customDecks.size(), 2u);
+
+  Open();
+  EXPECT_EQ(TextOf("DeckHeader/Name"), "Spare");
+  game->Tap("AllDecks");
+  game->Tap("Details");
+  game->Tap("Delete");
+  game->WaitFor("DeckTiles");
+  game->Run(0.5);
+  EXPECT_EQ(TextOf("DeckHeader/Name"), first);
+  EXPECT_FALSE(game->Shows("Spare"));
+  game->Tap("Header/Back");
+  WaitForMainMenu(*game);
+
+  SignInAgain();
+  EXPECT_EQ(Profile().customDecks.size(), 1u);
+  EXPECT_THAT(*Account().Characters().at(0).data.Text("Decks"),
+              testing::Not(testing::HasSubstr("Spare")));
 }
 
 TEST_F(Collection, ATradeWhoseRequestOrAnswerWasLostIsMadeOnce) {

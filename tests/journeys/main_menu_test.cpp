@@ -19,6 +19,7 @@
 #include "support/game_rig.h"
 #include "support/log_capture.h"
 #include "support/main_menu.h"
+#include "support/reach.h"
 #include "support/test_server.h"
 
 namespace sb {
@@ -273,7 +274,7 @@ TEST_F(MainMenu, RestartsAfterALongPauseOrAnOldSignIn) {
   WaitForMainMenu(game);
 
   Profile().loginTime = Profile().loginTime - 16h;
-  Stage::LoadScene("GameMenu");
+  game.LoadScene("GameMenu");
   game.WaitForScene("Intro", 1);
   menu = &WaitForMainMenu(game);
   ExpectMenuWorks();
@@ -289,8 +290,11 @@ TEST_F(MainMenu, SwitchingAccountLeadsToTheSignIn) {
 
 TEST_F(MainMenu, TheCarouselStopsAtItsEndHoweverFastTheTaps) {
   Enter();
-  Profile().UnlockAllHeroes(menu->blockingOverlay());
-  game.WaitUntil("six warlords", [] { return Profile().ownedHeroCollection.size() == 6; });
+  {
+    const Reach::Shortcut byTheTest;
+    Profile().UnlockAllHeroes(menu->blockingOverlay());
+    game.WaitUntil("six warlords", [] { return Profile().ownedHeroCollection.size() == 6; });
+  }
   game.Run(2);
   Open("Warlords");
   for (int frame = 0; frame < 200; ++frame) {

@@ -1,6 +1,7 @@
 // What the main menu pays for between battles: mines, quests, achievements, contests and adverts.
 #include <gmock/gmock.h>
 
+#include "battle/battle_manager.h"
 #include "battle/match_type.h"
 #include "device/device.h"
 #include "engine/draw/text.h"
@@ -14,6 +15,7 @@
 #include "protocol/records/event_calls.h"
 #include "support/game_rig.h"
 #include "support/main_menu.h"
+#include "support/reach.h"
 #include "support/test_client.h"
 #include "support/test_server.h"
 
@@ -62,6 +64,7 @@ class Progress : public testing::Test {
   }
 
   void Await(const std::function<void(Completion)>& operation) {
+    const Reach::Shortcut byTheTest;
     std::optional<bool> succeeded;
     operation([&](bool ok, const BackendError&) { succeeded = ok; });
     game.WaitUntil("the back end", [&] { return succeeded.has_value(); });
@@ -321,6 +324,26 @@ TEST_F(Progress, ATournamentShowsItsBoardAndPaysWhenItEnds) {
   EXPECT_EQ(Requests("collectTournamentReward"), 1);
   EXPECT_EQ(Profile().playerGold, goldBefore + 40);
   EXPECT_FALSE(game.IsOn("TournamentResultPopup"));
+}
+
+TEST_F(Progress, ARankedMatchConcededToTheStandInShowsTheNewRating) {
+  Tap("Ranked");
+  game.WaitForScene("Battle");
+  game.WaitFor("MulliganDone", 180);  // Nobody else is looking for a match.
+  game.Tap("MulliganDone");
+  BattleManager& battle = *Stage::Find<BattleManager>("BattleManager");
+  game.WaitUntil("the match", [&] { return battle.duringBattleFlag; });
+  EXPECT_EQ(battle.matchType, MatchType::RankedBot);
+  game.PressKey(Key::Back);
+  game.Tap("Concede");
+  game.WaitUntil(
+      "the result", [&] { return battle.GetUIState() == UIstateOptions::postBattle; }, 60);
+  game.Run(10);
+  EXPECT_TRUE(game.Shows("Defeat") && game.Shows("No rating is lost in this league"));
+  EXPECT_TRUE(game.IsOn(Label(std::to_string(Profile().currentEloRating))));
+  EXPECT_EQ(Profile().rankedMatchesPlayed, 1);
+  game.Tap(Vec2(4, -4));  // Anywhere goes on.
+  WaitForMainMenu(game);
 }
 
 TEST_F(Progress, EachKindOfResultNamesItsRank) {

@@ -15,6 +15,7 @@
 #include "server/functions/calendar.h"
 #include "support/game_rig.h"
 #include "support/main_menu.h"
+#include "support/reach.h"
 #include "support/test_server.h"
 
 namespace sb {
@@ -148,10 +149,13 @@ class Shop : public testing::Test {
     SignInAgain();
     EXPECT_EQ(Wealth(), here) << "after a restart";
 
-    bool registered = false;
-    Profile().RegisterToBackend("Alda", "long secret", "a@b.example",
-                                [&](bool ok, const BackendError&) { registered = ok; });
-    game->WaitUntil("the registration", [&] { return registered; });
+    {
+      const Reach::Shortcut byTheTest;
+      bool registered = false;
+      Profile().RegisterToBackend("Alda", "long secret", "a@b.example",
+                                  [&](bool ok, const BackendError&) { registered = ok; });
+      game->WaitUntil("the registration", [&] { return registered; });
+    }
     StartOnNewDevice();
     game->WaitForScene("LoginMenu");
     game->Tap("Login");

@@ -11,6 +11,7 @@
 #include "player/player_data_manager.h"
 #include "support/game_rig.h"
 #include "support/main_menu.h"
+#include "support/reach.h"
 #include "support/test_server.h"
 
 namespace sb {
@@ -32,6 +33,7 @@ class EventsPopupFixture : public testing::Test {
   Player Account() const { return server.PlayerWithId(Profile().backendPlayerId); }
 
   void Await(const std::function<void(Completion)>& operation) {
+    const Reach::Shortcut byTheTest;
     std::optional<bool> outcome;
     operation([&](bool ok, const BackendError&) { outcome = ok; });
     game.WaitUntil("an answer", [&] { return outcome.has_value(); });

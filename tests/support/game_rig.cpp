@@ -5,6 +5,7 @@
 #include "app/game.h"
 #include "base/random.h"
 #include "net/connection.h"
+#include "support/reach.h"
 #include "support/run_state.h"
 #include "support/test_server.h"
 
@@ -20,6 +21,7 @@ GameRig::~GameRig() { Kill(); }
 
 void GameRig::LoadScene(std::string_view name) {
   if (!Stage::Current().HasScene(name)) Fail(fmt::format("There is no scene named {}", name));
+  Reach::ShortcutTo(name);
   Stage::LoadScene(name);
   Step();
 }
@@ -41,16 +43,12 @@ void GameRig::Start() {
   std::filesystem::create_directories(DataFolder());
 
   SceneTable scenes = options.extraScenes;
-  scenes.merge(GameScenes());
+  scenes.merge(Reach::Watch(GameScenes()));
+  const std::string firstScene = options.scene.value_or(OpeningScene());
+  if (firstScene != OpeningScene()) Reach::ShortcutTo(firstScene);
   const DeviceOptions device{
       .dataFolder = DataFolder(), .touch = options.touch, .developer = options.developer};
-  game = std::make_unique<Game>(
-      device,
-      options.connect
-          ? options.connect(DataFolder())
-          : TestServer({.dataFolder = DataFolder(), .grantsAnyWarlord = options.developer})
-                .Connect(),
-      std::move(scenes), options.scene.value_or(OpeningScene()));
+  game = std::make_unique<Game>(device, Connect(), std::move(scenes), firstScene);
   Step();
 }
 
@@ -59,10 +57,19 @@ void GameRig::Restart() {
   Start();
 }
 
+std::unique_ptr<Connection> GameRig::Connect() const {
+  const Reach::GameConnection forTheGame;
+  return options.connect
+             ? options.connect(DataFolder())
+             : TestServer({.dataFolder = DataFolder(), .grantsAnyWarlord = options.developer})
+                   .Connect();
+}
+
 bool GameRig::QuitRequested() const { return game && game->stage.QuitRequested(); }
 
 void GameRig::RunFrame(float seconds) {
   if (!game) throw RigError("The game is not running");
+  const Reach::GameFrame ofTheGame;
   game->Step(seconds);
 }
 

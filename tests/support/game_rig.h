@@ -60,6 +60,7 @@ class GameRig : public Rig {
 
  private:
   std::string Circumstances() const override;
+  std::unique_ptr<Connection> Connect() const;
 
   TempFolder temporaryFolder;
   std::unique_ptr<Game> game;

@@ -4,12 +4,14 @@
 #include "menu/game_menu_manager.h"
 #include "player/player_data_manager.h"
 #include "support/game_rig.h"
+#include "support/reach.h"
 #include "support/test_client.h"
 
 namespace sb {
 namespace {
 
 void GrantFirstWarlord(GameRig& game, PlayerDataManager& profile, CardArmy army) {
+  const Reach::Shortcut byTheTest;
   const auto hero = std::ranges::find(profile.fullHeroCollection, army, &RawCardScript::cardArmy);
   if (hero == profile.fullHeroCollection.end()) game.Fail("That army has no warlord");
   std::optional<bool> granted;
@@ -36,6 +38,7 @@ GameMenuManager& EnterMainMenu(GameRig& game, const MenuPlayer& player) {
 }
 
 void RegisterPlayer(GameRig& game, const std::string& name) {
+  const Reach::Shortcut byTheTest;
   PlayerDataManager& profile = *PlayerDataManager::singletonManager;
   std::optional<bool> registered;
   profile.SetBackendDisplayName(name, [&](bool, const BackendError&) {

@@ -2,6 +2,7 @@
 
 #include "net/local_server.h"
 #include "server/store/store.h"
+#include "support/reach.h"
 
 namespace sb {
 
@@ -26,6 +27,7 @@ std::unique_ptr<Connection> TestServer::Connect(std::shared_ptr<NetworkFaults> f
   std::unique_ptr<Transport> transport = NewTransport();
   if (faults)
     transport = std::make_unique<FaultyTransport>(std::move(transport), std::move(faults));
+  if (Reach::ConnectsTheGame()) transport = Reach::Watch(std::move(transport));
   return std::make_unique<Connection>(std::move(transport));
 }
 

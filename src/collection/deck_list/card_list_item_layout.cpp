@@ -36,7 +36,7 @@ CardListItemScript* BuildCardListItem(Node* parent, std::string name, float widt
                                     {.size = {0.4f, 0}, .role = Role::Number, .fontSize = 0.36f});
   row->cardNameText = kit::AddLabel(root, "Name",
                                     {.at = {0.6f - edge, 0},
-                                     .size = {width - 1.05f, 0},
+                                     .size = {width - 1.15f, 0},
                                      .role = Role::Label,
                                      .fontSize = 0.28f,
                                      .align = Align::Left});

@@ -153,11 +153,9 @@ void AddEventPanel(Node* parent, MenuTimedEvents* popup) {
                                                 .size = {kPanelWidth - 0.6f, 0},
                                                 .role = Role::InkHeading,
                                                 .fontSize = 0.38f});
-  popup->dungeonDescText = kit::AddLabel(sheet, "Description",
-                                         {.at = {0, -0.22f},
-                                          .size = {kPanelWidth - 0.4f, 1.08f},
-                                          .role = Role::Ink,
-                                          .fontSize = 0.3f});
+  popup->dungeonDescText = kit::AddLabel(
+      sheet, "Description",
+      {.at = {0, -0.2f}, .size = {kPanelWidth - 0.5f, 0.98f}, .role = Role::Ink, .fontSize = 0.3f});
   AddButtons(panel, popup);
 }
 

@@ -24,8 +24,8 @@ QuestSlot* AddQuestSlot(Node* parent, int index, Vec2 at, Vec2 size) {
   const float width = size.x - 1.05f * unit - 0.2f;
   const float x = (width - size.x) / 2 + 0.3f;
   slot->descText = kit::AddLabel(body, "Description",
-                                 {.at = {x, 0.17f * unit},
-                                  .size = {width, 0.5f * unit},
+                                 {.at = {x, 0.2f * unit},
+                                  .size = {width, 0.46f * unit},
                                   .role = Role::Ink,
                                   .fontSize = 0.16f + 0.11f * unit});
   slot->progressBar =
