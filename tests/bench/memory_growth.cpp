@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "battle/battle_manager.h"
@@ -69,10 +70,13 @@ void MeasureMemoryGrowth(Bench& bench) {
   GameRig game({.seed = bench.NextSeed()});
   EnterMainMenu(game);
   PlayRounds(game, kBattlesToFillTheCaches);
-  // One reading swings by tens of megabytes, so the first ten are set against the last ten.
-  const double first = Percentile(PlayRounds(game, kBattlesCompared), 0.5);
+  // One reading is higher by up to 150 MB of pixels that are being painted or sent to the driver at
+  // that moment, which even the median of ten carries from run to run. What stays, a leak or a
+  // heap that keeps what is freed, raises every reading, the quietest among them too. So the
+  // lowest of the first ten is set against the lowest of the last ten.
+  const double first = std::ranges::min(PlayRounds(game, kBattlesCompared));
   PlayRounds(game, kBattles - 2 * kBattlesCompared);
-  const double last = Percentile(PlayRounds(game, kBattlesCompared), 0.5);
+  const double last = std::ranges::min(PlayRounds(game, kBattlesCompared));
   bench.ReportAtMost("rss_growth_mb", last - first, 10);
 }
 
