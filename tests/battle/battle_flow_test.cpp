@@ -47,6 +47,24 @@ TEST(BattleOpening, OnlyCardsOfAnotherArmyCostMore) {
     EXPECT_EQ(card->currentCost(), card->rawCardData->cardArmy == CardArmy::Orcs ? 3 : 1);
 }
 
+TEST(BattleOpening, TheMatchProperRunsFasterAndFastestInTheDevelopmentBuild) {
+  struct Case {
+    bool touch;
+    bool developer;
+    float scale;
+  };
+  for (const Case& c : {Case{false, false, 1.15f}, Case{true, false, 1.15f},
+                        Case{false, true, 1.3f}, Case{true, true, 1.3f}}) {
+    SCOPED_TRACE(fmt::format("touch {} developer {}", c.touch, c.developer));
+    BattleRig rig(
+        {.start = BattleStart::Opening, .game = {.touch = c.touch, .developer = c.developer}});
+    EXPECT_EQ(Time::Scale(), 1);
+    rig.WaitUntil("the match proper",
+                  [&] { return rig.manager->battleStage == BattleStage::MatchProper; });
+    EXPECT_FLOAT_EQ(Time::Scale(), c.scale);
+  }
+}
+
 TEST(TurnEngine, FatigueGrowsUntilACardIsDrawnAgain) {
   BattleRig rig;
   const auto draw = [&] {

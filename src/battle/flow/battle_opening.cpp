@@ -28,8 +28,9 @@ namespace {
 constexpr float kPlayerDoorOpenX = -9.7f;
 constexpr float kEnemyDoorOpenX = 9.9f;
 
-constexpr float kDesktopTimeScale = 1.3f;
-constexpr float kMobileTimeScale = 1.15f;
+// The match proper runs faster than the opening; the development build faster still.
+constexpr float kMatchTimeScale = 1.15f;
+constexpr float kDeveloperTimeScale = 1.3f;
 constexpr float kSkillsMoveTime = 0.3f;
 
 }  // namespace
@@ -160,9 +161,7 @@ void BattleOpening::FillInitialPlayerHand(int numCards, bool playerTurn) {
 }
 
 Routine BattleOpening::StartBattlePhase() {
-  const Device& device = Device::Current();
-  Time::SetScale(device.IsDesktopPlatform() || device.IsDeveloper() ? kDesktopTimeScale
-                                                                    : kMobileTimeScale);
+  Time::SetScale(Device::Current().IsDeveloper() ? kDeveloperTimeScale : kMatchTimeScale);
   manager->battleStage = BattleStage::MatchProper;
   manager->duringBattleFlag = true;
   manager->SetUIState(UIstateOptions::normalBattle);
