@@ -34,13 +34,16 @@ void PlayerDataManager::SetCurrentHero(std::shared_ptr<OwnedHero> hero) {
 }
 
 void PlayerDataManager::SetCurrentPlayerDeck(std::shared_ptr<CardDeck> deck) {
-  deckInUse = std::move(deck);
-  if (!deckInUse || !deckInUse->deckHero || !heroInUse) return;
-
-  if (heroInUse->cardScript != deckInUse->deckHero) {
-    std::shared_ptr<OwnedHero> owned = FindOwnedHero(deckInUse->deckHero);
-    if (!owned) return Log::Error("The warlord of deck {} is not owned", deckInUse->deckName);
+  if (deck && deck->deckHero && heroInUse && heroInUse->cardScript != deck->deckHero) {
+    // The current deck always belongs to the current warlord, so a deck of a warlord the
+    // player lacks leaves both as they were.
+    std::shared_ptr<OwnedHero> owned = FindOwnedHero(deck->deckHero);
+    if (!owned) return Log::Error("The warlord of deck {} is not owned", deck->deckName);
+    deckInUse = std::move(deck);
     SetCurrentHero(std::move(owned));
+  } else {
+    deckInUse = std::move(deck);
+    if (!deckInUse || !deckInUse->deckHero || !heroInUse) return;
   }
   heroInUse->currentDeckId = deckInUse->deckId;
 

@@ -57,13 +57,16 @@ TEST_F(Profile, ChoosingADeckSwitchesToItsWarlordOnlyIfThatIsOwned) {
   const auto ownElf = Own(elf);
   player->SetCurrentHero(ownElf);
   player->timedEventsSynced = true;
+  const auto bows = AddDeck("Bows", &elf);
+  player->SetCurrentPlayerDeck(bows);
   const auto axes = AddDeck("Axes", &orc);
 
   const LogCapture errors;
   player->SetCurrentPlayerDeck(axes);
   EXPECT_TRUE(errors.Has("not owned"));
   EXPECT_EQ(player->currentHero(), ownElf);
-  EXPECT_EQ(ownElf->currentDeckId, "");
+  EXPECT_EQ(player->currentPlayerDeck(), bows);
+  EXPECT_EQ(ownElf->currentDeckId, bows->deckId);
 
   const auto ownOrc = Own(orc);
   player->SetCurrentPlayerDeck(axes);
