@@ -26,6 +26,7 @@ namespace sb {
 namespace {
 
 using enum IngameNotification::EType;
+using testing::IsEmpty;
 using namespace std::chrono_literals;
 
 PlayerDataManager& Profile() { return *PlayerDataManager::singletonManager; }
@@ -185,6 +186,14 @@ TEST_F(MainMenu, ABalanceNoticeHidesWhatDoesNotExist) {
 
 TEST_F(MainMenu, ANewcomerChoosesANameHearsTheMascotAndRegisters) {
   Enter({.firstVisit = true});
+  {
+    const LogCapture errors(LogLevel::Warning);
+    game.WaitFor("ChooseNamePopup", 3);
+    game.Tap("ChooseNamePopup/Ok");
+    game.WaitForText("That name is too short, too long, or has signs that a name cannot have.");
+    EXPECT_THAT(errors.Lines(), IsEmpty()) << "An empty name is the player's mistake";
+  }
+  EXPECT_TRUE(game.IsOn("ChooseNamePopup"));
   game.Tap("Username");
   game.Type("Alda");
   game.Tap("ChooseNamePopup/Ok");

@@ -33,6 +33,23 @@ FailureHandler LoggedFailure(Object* owner, std::string operation, FailureHandle
   });
 }
 
+FailureHandler LoggedEntryFailure(Object* owner, std::string operation, FailureHandler onFailure) {
+  return Guarded(owner, [=](const BackendError& error) {
+    switch (error.code) {
+      case BackendErrorCode::InvalidParams:
+      case BackendErrorCode::UsernameNotAvailable:
+      case BackendErrorCode::ProfaneDisplayName:
+      case BackendErrorCode::UnusablePassword:
+      case BackendErrorCode::UnusableEmail:
+      case BackendErrorCode::EmailTaken:
+        Log::Info("{} refused what was typed: {} {}", operation, error.code, error.message);
+        break;
+      default: Log::Error("{} failed: {} {}", operation, error.code, error.message);
+    }
+    if (onFailure) onFailure(error);
+  });
+}
+
 void CallFunction(Object* owner, const ServerFunctionRequest& request,
                   std::function<void(const ServerFunctionResult&)> onAnswer,
                   FailureHandler onFailure) {

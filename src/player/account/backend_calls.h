@@ -32,6 +32,8 @@ FailureHandler FailsWithCode(CodeCompletion done);
 
 // Logs the error under the operation's name before the handler hears of it.
 FailureHandler LoggedFailure(Object* owner, std::string operation, FailureHandler onFailure);
+// The same, but a refusal of the player's entry is information.
+FailureHandler LoggedEntryFailure(Object* owner, std::string operation, FailureHandler onFailure);
 
 // One of the built-in operations in protocol/requests.h.
 template <class Request>
@@ -42,6 +44,18 @@ void SendRequest(Object* owner, const Request& request,
   Connection::Backend().Send(
       request, std::move(onAnswer),
       LoggedFailure(owner, std::string(Request::kName), std::move(onFailure)));
+}
+
+// For an operation that checks what the player typed (a name, an address, a password). The back
+// end turning it down is the player's mistake, which the screen explains, so it is logged as
+// information; any other failure is still an error.
+template <class Request>
+void SendPlayerEntry(Object* owner, const Request& request,
+                     BackendClient::AnswerHandler<Request> onAnswer, FailureHandler onFailure) {
+  if (onAnswer) onAnswer = Guarded(owner, std::move(onAnswer));
+  Connection::Backend().Send(
+      request, std::move(onAnswer),
+      LoggedEntryFailure(owner, std::string(Request::kName), std::move(onFailure)));
 }
 
 // The answer whatever it holds, after its log lines and its error have been logged. Only a call

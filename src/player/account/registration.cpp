@@ -28,7 +28,7 @@ void PlayerDataManager::SetBackendDisplayName(const std::string& name, Completio
     SavePlayerData();
     done(true, {});
   };
-  SendRequest(this, request::SetDisplayName{name}, adopt, Fails(done));
+  SendPlayerEntry(this, request::SetDisplayName{name}, adopt, Fails(done));
 }
 
 void PlayerDataManager::RegisterToBackend(const std::string& username, const std::string& password,
@@ -43,7 +43,7 @@ void PlayerDataManager::RegisterToBackend(const std::string& username, const std
   };
   const request::AddUsernamePassword request{
       .username = username, .email = email, .password = password};
-  SendRequest(this, request, adopt, Fails(done));
+  SendPlayerEntry(this, request, adopt, Fails(done));
 }
 
 Routine PlayerDataManager::SendAccountConfirmationEmail(std::string email) {
