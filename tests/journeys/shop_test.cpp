@@ -1,6 +1,7 @@
 // Buying and opening things in the shop, over a network that does not always play along.
 #include <gmock/gmock.h>
 
+#include "cards/decks/cards_collection.h"
 #include "cards/model/raw_card_script.h"
 #include "collection/album/album_card.h"
 #include "collection/album/card_album_manager.h"
@@ -242,6 +243,42 @@ TEST_F(Shop, AnEmptiedBoxIsRefilledOnTheNextVisitAndTheBackKeyLeadsOut) {
   game->Run(2.2);
   EXPECT_FALSE(game->Shows("no packs"));
   EXPECT_EQ(Requests("openBooster"), PackBoxData::kSlots);
+}
+
+TEST_F(Shop, APackThatGivesTooFewCardsKeepsThemMarkedNewAndLosesNone) {
+  Enter();
+  Buy("Slot2");
+  GoToTheBox();
+  const Wealth before;
+  // As on a device whose content is older than the server's: half the cards are unknown here.
+  const CardsCollection* everyCard = Profile().cardCollection;
+  CardsCollection older;
+  for (int i = 0; i < Count(everyCard->cardLibrary); i += 2) older.Add(everyCard->cardLibrary[i]);
+  Profile().cardCollection = &older;
+
+  game->Tap("Pack0");
+  game->WaitForText("The pack could not be opened");
+  Profile().cardCollection = everyCard;
+  Answer("ErrorPopup");
+  EXPECT_FALSE(game->IsOn("NewCard0"));
+
+  const Wealth after;
+  ASSERT_GT(after.cards, before.cards);
+  ASSERT_LT(after.cards, before.cards + 5) << "The pack was not short";
+  EXPECT_EQ(after.packs, before.packs - 1) << "The back end has spent it";
+  EXPECT_TRUE(after.emptySlots[0]);
+  std::vector<const RawCardScript*> firstCopies;
+  for (const auto& [id, copies] : after.copies) {
+    if (!before.copies.contains(id)) firstCopies.push_back(Profile().cardCollection->GetCard(id));
+  }
+  ASSERT_FALSE(firstCopies.empty());
+  game->Tap("Header/Back");
+  WaitForMainMenu(*game);
+  EXPECT_THAT(MarkedNewInTheAlbum(), testing::IsSupersetOf(firstCopies));
+
+  // The cards that this device could not show come with the next sign-in.
+  SignInAgain();
+  EXPECT_EQ(Wealth().cards, before.cards + 5);
 }
 
 TEST_F(Shop, OfTooManyCardsTheRarestAreDealtAndNoneTurnsOverInFlight) {
