@@ -160,6 +160,24 @@ TEST_F(BackendEvents, AnArenaRunIsFreeOnceADayAndPaysOnceWhatTheBackEndSays) {
   EXPECT_GT(Enter("ClosedDeck").AmountPaid, 0);
 }
 
+TEST_F(BackendEvents, OnlyAnArenaDeckCanBeChosenAndOnlyBeforeTheFirstMatch) {
+  const auto choose = [&](const char* deck) {
+    return !Refuses("chooseClosedDeck", ClosedDeckChoice{deck});
+  };
+  EXPECT_FALSE(choose("Grandmother's Stew")) << "before the entrance";
+  Enter("ClosedDeck");
+  EXPECT_FALSE(choose("Orc (AI)")) << "a practice deck";
+  EXPECT_FALSE(choose("")) << "no deck";
+  EXPECT_TRUE(choose("The Parlour"));
+  EXPECT_TRUE(choose("Grandmother's Stew")) << "a second thought";
+  EXPECT_THAT(player.UserData().Get<std::vector<std::string>>("currentClosedDeck"),
+              testing::ElementsAre("Grandmother's Stew"));
+
+  Play("ClosedDeck", true);
+  EXPECT_FALSE(choose("The Parlour")) << "after the first match";
+  EXPECT_TRUE(choose("Grandmother's Stew"));
+}
+
 TEST_F(BackendEvents, ATournamentRanksTheBestRunAndPaysWhenItsRoundIsOver) {
   EXPECT_TRUE(Refuses("payEventEntrance", "Tournament"));
   client.Register("Alda");
