@@ -1,6 +1,7 @@
 // What must hold of the authored cards, beyond what the loader refuses.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <regex>
 #include <set>
 
@@ -110,6 +111,37 @@ TEST_F(CardSet, NoTwoCardsShareANameAPictureOrTheirRules) {
         fmt::format("{} {}/{} {}", source.value("manaCost", 0), source.value("attack", 0),
                     source.value("maxHealth", 0), source.value("cardDesc", ""));
     EXPECT_TRUE(rules.insert(rule).second) << id << ": " << rule;
+  }
+}
+
+// The painting that a card's picture comes to, through the pictures that it is made from.
+std::string PaintingOf(const std::map<std::string, Json>& pictures, std::string id) {
+  for (auto entry = pictures.find(id); entry != pictures.end(); entry = pictures.find(id)) {
+    if (entry->second.contains("file")) return entry->second["file"];
+    id = entry->second.value("picture", "");
+  }
+  return id;
+}
+
+// Stand-ins and tokens outside the album may wear the painting of the card they stand for or of
+// their maker; a warlord's is its own.
+TEST_F(CardSet, NoWarlordSharesItsPaintingWithAnotherWarlordOrAnAlbumCard) {
+  std::map<std::string, Json> pictures;
+  for (const auto& file : std::filesystem::directory_iterator(ContentFolder() / "art/pictures")) {
+    const Json entries = ParseJsonFile(file.path());
+    for (const auto& [id, entry] : entries.items()) pictures[id] = entry;
+  }
+  const auto paintingOf = [&](const RawCardScript* card) {
+    return PaintingOf(pictures, std::string(card->cardSprite.Name()));
+  };
+  std::map<std::string, std::vector<std::string>> cardsByPainting;
+  for (const RawCardScript* card : cards) {
+    if (card->cardType == CardTypeOptions::hero || !card->notInAlbum)
+      cardsByPainting[paintingOf(card)].push_back(card->uniqueId);
+  }
+  for (const RawCardScript* card : cards) {
+    if (card->cardType == CardTypeOptions::hero)
+      EXPECT_EQ(cardsByPainting[paintingOf(card)], std::vector{card->uniqueId});
   }
 }
 
