@@ -1,6 +1,7 @@
 #include "engine/draw/canvas.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "base/log.h"
 #include "engine/draw/screen.h"
@@ -32,6 +33,11 @@ bool IsClose(Vec2 a, Vec2 b) { return glm::length(a - b) < 0.002f; }
 
 }  // namespace
 
+std::int64_t FreshGeneration() {
+  static std::atomic<std::int64_t> last = 0;
+  return ++last;
+}
+
 void Canvas::Record(Node& world, PixelSize targetSize, Purpose newPurpose) {
   purpose = newPurpose;
   ++frame;
@@ -53,6 +59,7 @@ void Canvas::Visit(Node& node, const Context& parent) {
 
   context = own;
   RunProtected("drawing", [&] { node.Draw(*this); });
+  keeping = nullptr;
   for (const auto& child : node.RawChildren()) Visit(*child, own);
 }
 
@@ -82,11 +89,11 @@ SDL_Color Canvas::Ink(Color color, Blend blend) const {
 void Canvas::Draw(const Transform& toPixels, const Patch& patch, Texture* texture, SDL_Color ink,
                   bool hidesGround) {
   const auto& [from, to, uvFrom, uvTo] = patch;
-  list.Add(context.order, {texture, context.clip, hidesGround && ink.a == 255},
-           {VertexAt(toPixels.Apply(from), ink, uvFrom),
-            VertexAt(toPixels.Apply({to.x, from.y}), ink, {uvTo.x, uvFrom.y}),
-            VertexAt(toPixels.Apply(to), ink, uvTo),
-            VertexAt(toPixels.Apply({from.x, to.y}), ink, {uvFrom.x, uvTo.y})});
+  Add({texture, context.clip, hidesGround && ink.a == 255},
+      {VertexAt(toPixels.Apply(from), ink, uvFrom),
+       VertexAt(toPixels.Apply({to.x, from.y}), ink, {uvTo.x, uvFrom.y}),
+       VertexAt(toPixels.Apply(to), ink, uvTo),
+       VertexAt(toPixels.Apply({from.x, to.y}), ink, {uvFrom.x, uvTo.y})});
 }
 
 void Canvas::FillSmooth(const Transform& toPixels, Rect area, SDL_Color ink) {
@@ -100,11 +107,27 @@ void Canvas::FillSmooth(const Transform& toPixels, Rect area, SDL_Color ink) {
     outer[i] = VertexAt(toPixels.Apply(area.centre + kCorners[i] * (area.size + pixel)), {});
   }
   const Material plain{nullptr, context.clip};
-  list.Add(context.order, plain, inner);
+  Add(plain, inner);
   for (int i = 0; i < 4; ++i) {
     const int next = (i + 1) % 4;
-    list.Add(context.order, plain, {outer[i], outer[next], inner[next], inner[i]});
+    Add(plain, {outer[i], outer[next], inner[next], inner[i]});
   }
+}
+
+void Canvas::Keep(KeptQuads* into) {
+  keeping = into;
+  if (keeping) keeping->entries.clear();
+}
+
+void Canvas::Redraw(const KeptQuads& kept) {
+  for (const auto& [texture, hidesGround, quad] : kept.entries) {
+    list.Add(context.order, {texture, context.clip, hidesGround}, quad);
+  }
+}
+
+void Canvas::Add(const Material& material, const DrawList::Quad& quad) {
+  list.Add(context.order, material, quad);
+  if (keeping) keeping->entries.push_back({material.texture, material.hidesGround, quad});
 }
 
 }  // namespace sb

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/draw/draw_list.h"
+#include "engine/draw/kept_quads.h"
 #include "engine/draw/pictures/picture_cache.h"
 #include "engine/draw/sprite.h"
 #include "engine/draw/type/glyph_atlas.h"
@@ -14,9 +15,6 @@ struct Patch {
   Vec2 from, to;
   Vec2 uvFrom{0, 0}, uvTo{1, 1};
 };
-
-// How a node has changed since the last frame, which decides how exactly it is worth rasterising.
-enum class Motion { Still, Moving, Scaling };
 
 class Canvas {
  public:
@@ -41,6 +39,12 @@ class Canvas {
   // A plain rectangle whose edges fade over one pixel.
   void FillSmooth(const Transform& toPixels, Rect area, SDL_Color ink);
 
+  // The alpha the node in hand is faded by.
+  float Fade() const { return context.alpha; }
+  // Until the next call, every quad drawn is also kept in `into`, which starts empty.
+  void Keep(KeptQuads* into);
+  void Redraw(const KeptQuads& kept);
+
   PictureCache pictures;
   GlyphAtlas glyphs;
 
@@ -53,10 +57,12 @@ class Canvas {
   };
 
   void Visit(Node& node, const Context& parent);
+  void Add(const Material& material, const DrawList::Quad& quad);
 
   DrawList list;
   Context context;
   Transform worldToPixels;
+  KeptQuads* keeping = nullptr;
   Purpose purpose = Purpose::Frame;
   std::int64_t frame = 0;
 };

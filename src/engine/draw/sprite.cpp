@@ -81,7 +81,30 @@ void Sprite::Draw(Canvas& canvas) {
   const Vec2 box = DrawnSize();
   if (!(box.x > 0 && box.y > 0) || !canvas.Shows(canvas.ToPixels(), {{0, 0}, box})) return;
 
-  const Motion motion = canvas.Track(lastPose, box);
+  DrawnAs now{canvas.ToPixels(),
+              canvas.Track(lastPose, box),
+              canvas.Fade(),
+              Tint(),
+              box,
+              picture,
+              mask,
+              border,
+              fill,
+              fit,
+              blend};
+  // Most sprites stand still most of the time, and then their quads are the same as before.
+  if (now == drawnAs && canvas.pictures.Hold(held)) return canvas.Redraw(drawn);
+  canvas.Keep(&drawn);
+  const std::optional<PictureCache::Held> kept = Paint(canvas, box, now.motion);
+  canvas.Keep(nullptr);
+  drawnAs.reset();
+  if (kept) {
+    drawnAs = now;
+    held = *kept;
+  }
+}
+
+std::optional<PictureCache::Held> Sprite::Paint(Canvas& canvas, Vec2 box, Motion motion) {
   const bool snaps = motion == Motion::Still && IsUpright(canvas.ToPixels());
   const Transform toPixels = snaps ? SnappedToPixels(canvas.ToPixels(), box) : canvas.ToPixels();
   const SDL_Color ink = canvas.Ink(Tint(), blend);
@@ -91,8 +114,12 @@ void Sprite::Draw(Canvas& canvas) {
   if (picture == kSolid && !mask) {
     const Vec2 from = -box / 2.0f;
     const Vec2 to{rightEdge, box.y / 2};
-    if (snaps) return canvas.Draw(toPixels, {from, to}, nullptr, ink);
-    return canvas.FillSmooth(toPixels, {(from + to) / 2.0f, to - from}, ink);
+    if (snaps) {
+      canvas.Draw(toPixels, {from, to}, nullptr, ink);
+    } else {
+      canvas.FillSmooth(toPixels, {(from + to) / 2.0f, to - from}, ink);
+    }
+    return PictureCache::Held{};
   }
 
   // Along a sliced axis the texture holds the picture at its own size.
@@ -100,8 +127,9 @@ void Sprite::Draw(Canvas& canvas) {
   if (border.x > 0) painted.x = FindPicture(picture).NaturalSize().x;
   if (border.y > 0) painted.y = FindPicture(picture).NaturalSize().y;
   const Vec2 density = TexelsPerUnit(toPixels, motion);
+  std::optional<PictureCache::Held> finished;
   Texture& texture = canvas.pictures.Get({picture, mask, painted, fit == Fit::Cover},
-                                         painted * density, motion != Motion::Scaling);
+                                         painted * density, motion != Motion::Scaling, &finished);
 
   const PixelSize texels = texture.Size() - 2;
   const bool exact = snaps && texels == PixelSize(glm::round(painted * density));
@@ -122,6 +150,7 @@ void Sprite::Draw(Canvas& canvas) {
                   &texture, ink, exact);
     }
   }
+  return finished;
 }
 
 }  // namespace sb

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/asset_id.h"
+#include "engine/draw/pictures/picture_cache.h"
 #include "engine/draw/visual.h"
 
 namespace sb {
@@ -40,7 +41,25 @@ class Sprite : public Visual {
   void Draw(Canvas& canvas) override;
 
  private:
+  // All that the quads of a sprite follow from, but for its texture.
+  struct DrawnAs {
+    Transform toPixels;
+    Motion motion;
+    float fade;
+    Color tint;
+    Vec2 box;
+    Picture picture, mask;
+    Vec2 border;
+    float fill;
+    Fit fit;
+    Blend blend;
+
+    bool operator==(const DrawnAs&) const = default;
+  };
+
   Vec2 DrawnSize() const;
+  // What it holds of the picture cache, if the quads can be drawn again as they are.
+  std::optional<PictureCache::Held> Paint(Canvas& canvas, Vec2 box, Motion motion);
 
   Picture picture;
   Picture mask;
@@ -49,6 +68,9 @@ class Sprite : public Visual {
   float fill = 1;
   Fit fit = Fit::Stretch;
   Blend blend = Blend::Normal;
+  std::optional<DrawnAs> drawnAs;
+  PictureCache::Held held;
+  KeptQuads drawn;
 };
 
 }  // namespace sb

@@ -83,7 +83,14 @@ void Text::Draw(Canvas& canvas) {
   // Accents, outlines and shadows reach a little beyond the lines.
   const Rect inked{laidOut.bounds.centre, laidOut.bounds.size + laidOut.size};
   if (laidOut.glyphs.empty() || !canvas.Shows(canvas.ToPixels(), inked)) return;
-  PaintText(canvas, laidOut, canvas.Track(lastPose, Vec2(size)), Tint(), revealed);
+  PaintedAs now{layout, canvas.ToPixels(), canvas.Track(lastPose, Vec2(size)), canvas.Fade(),
+                Tint(), revealed,          canvas.glyphs.Generation()};
+  // Most texts stand still most of the time, and then their quads are the same as before.
+  if (now == paintedAs) return canvas.Redraw(painted);
+  canvas.Keep(&painted);
+  PaintText(canvas, laidOut, now.motion, Tint(), revealed);
+  canvas.Keep(nullptr);
+  paintedAs = std::move(now);
 }
 
 }  // namespace sb

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/asset_id.h"
+#include "engine/draw/kept_quads.h"
 #include "engine/draw/visual.h"
 
 namespace sb {
@@ -53,6 +54,19 @@ class Text : public Visual {
   void Draw(Canvas& canvas) override;
 
  private:
+  // All that the quads of a text follow from.
+  struct PaintedAs {
+    std::shared_ptr<const TextLayout> layout;
+    Transform toPixels;
+    Motion motion;
+    float fade;
+    Color tint;
+    float revealed;
+    std::int64_t glyphGeneration;
+
+    bool operator==(const PaintedAs&) const = default;
+  };
+
   void Show(std::string value, std::string newTerm, bool withoutMarkup);
   const TextLayout& Layout() const;
 
@@ -69,6 +83,8 @@ class Text : public Visual {
   Tween revealing;
   mutable int layoutRevision = 0;
   mutable std::shared_ptr<const TextLayout> layout;
+  std::optional<PaintedAs> paintedAs;
+  KeptQuads painted;
 };
 
 }  // namespace sb

@@ -10,6 +10,8 @@ struct Transform {
   Vec2 yAxis{0, 1};
   Vec2 origin{0, 0};
 
+  bool operator==(const Transform&) const = default;
+
   Vec2 ApplyToDirection(Vec2 v) const { return xAxis * v.x + yAxis * v.y; }
   Vec2 Apply(Vec2 point) const { return origin + ApplyToDirection(point); }
 

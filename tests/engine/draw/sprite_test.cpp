@@ -3,6 +3,7 @@
 #include "engine/draw/drawn_stage.h"
 #include "engine/draw/pictures/picture_cache.h"
 #include "engine/draw/pictures/picture_library.h"
+#include "engine/draw/text.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
 
@@ -82,6 +83,102 @@ TEST_F(Drawing, ASlantedEdgeIsSmoothAndHasNoDarkFringe) {
   AddBox(kWhite, {0, 0}, {10, 10})->SetOrder(-1);
   Shoot();
   EXPECT_EQ(CountPixels([](Pixel pixel) { return pixel.r < 253; }), 0);
+}
+
+// A sprite or text that stands still hands back the quads it drew before: each change since, made
+// on its own, must still show.
+TEST_F(Drawing, WhatIsDrawnAgainFollowsEveryChange) {
+  Node* group = NewNode();
+  Sprite* box = AddBox(kRed, {-2, 0}, {1, 1}, group);
+  Sprite* dot = AddBox(kWhite, {2, 0}, {2, 2}, group);
+  dot->SetPicture(Picture("fx/dot"));
+  Sprite* cover = AddBox(kGreen, {-2, -3}, {1, 1}, group);
+  auto* label = group->AddChild<Text>("label", TextStyle("plain"), 1.0f);
+  label->SetLocalPosition({0, 3});
+  label->SetText("W");
+  const auto inkNear = [&](Vec2 centre) {
+    Color sum{0, 0, 0, 0};
+    for (float x = -0.9f; x <= 0.9f; x += 0.05f) {
+      for (float y = -0.9f; y <= 0.9f; y += 0.05f) {
+        const Color color = At(centre + Vec2(x, y));
+        sum = {sum.r + color.r, sum.g + color.g, sum.b + color.b, 0};
+      }
+    }
+    return sum;
+  };
+  const std::pair<std::function<void()>, std::function<void()>> steps[] = {
+      {[] {},
+       [&] {
+         EXPECT_EQ(At({-2, 0}), kRed);
+       }},
+      {[&] { box->SetTint(kBlue); },
+       [&] {
+         EXPECT_EQ(At({-2, 0}), kBlue);
+       }},
+      {[&] { label->SetTint(kRed); },
+       [&] {
+         EXPECT_EQ(inkNear({0, 3}).g, 0);
+       }},
+      {[&] { group->SetAlpha(0.5f); },
+       [&] {
+         EXPECT_THAT(At({-2, 0}), LooksLike(Color{0, 0, 0.5f}));
+         EXPECT_THAT(At({2, 0}), LooksLike(Color{0.5f, 0.5f, 0.5f}));
+         EXPECT_LT(inkNear({0, 3}).r, 100);
+       }},
+      {[&] { group->SetAlpha(1); },
+       [&] {
+         EXPECT_GT(inkNear({0, 3}).r, 100);
+       }},
+      {[&] { box->SetFill(0.5f); },
+       [&] {
+         EXPECT_EQ(At({-2.25f, 0}), kBlue);
+         EXPECT_EQ(At({-1.75f, 0}), kBlack);
+       }},
+      {[&] {
+         dot->SetLocalPosition({2, -3});
+       },
+       [&] {
+         EXPECT_EQ(At({2, 0}), kBlack);
+         EXPECT_EQ(At({2, -3}), kWhite);
+       }},
+      {[&] { dot->SetPicture(Sprite::Solid()); },
+       [&] {
+         EXPECT_EQ(At({2.8f, -3.8f}), kWhite);
+       }},
+      {[&] { label->SetText("WWW"); },
+       [&] {
+         EXPECT_GT(inkNear({1.5f, 3}).r, 0);
+       }},
+      // Order and clip are the node's at the time, though its quads are kept.
+      {[&] {
+         box->SetFill(1);
+         box->SetLocalPosition({-2, -3});
+         box->SetOrder(1);
+       },
+       [&] {
+         EXPECT_EQ(At({-2, -3}), kBlue);
+       }},
+      {[&] { cover->SetOrder(2); },
+       [&] {
+         EXPECT_EQ(At({-2, -3}), kGreen);
+       }},
+      {[&] {
+         group->SetClip(Rect{{-1, 0}, {3, 8}});
+       },
+       [&] {
+         EXPECT_EQ(At({2, -3}), kBlack);
+         EXPECT_GT(inkNear({-1, 3}).r, 0);
+         EXPECT_EQ(inkNear({1.5f, 3}).r, 0);
+       }},
+  };
+  int step = 0;
+  for (const auto& [change, check] : steps) {
+    change();
+    Shoot();
+    Shoot();
+    SCOPED_TRACE(step++);
+    check();
+  }
 }
 
 TEST_F(Drawing, AResizedWindowScalesTheViewAndThePointerFollows) {

@@ -85,7 +85,8 @@ void PictureCache::BeginFrame(bool allowStandIns) {
   ++frame;
 }
 
-Texture& PictureCache::Get(const PictureLook& look, Vec2 size, bool exact) {
+Texture& PictureCache::Get(const PictureLook& look, Vec2 size, bool exact,
+                           std::optional<Held>* held) {
   // Shapes within a hundredth of each other share their textures.
   const int shape = look.covers ? 2 * RoundToInt(100 * std::log(look.box.x / look.box.y)) + 1 : 0;
   Renditions& renditions = cache[{look.picture.Identity(), look.mask.Identity(), shape}];
@@ -108,9 +109,20 @@ Texture& PictureCache::Get(const PictureLook& look, Vec2 size, bool exact) {
     return texture.Size() - 2 == ideal || (!exact && WillDo(texture, pixels));
   });
   if (!wanted) wanted = &Order(renditions, look, ideal);
-  if (!standIns || wanted->texture.IsReady()) return wanted->texture;
+  if (wanted->texture.IsReady()) {
+    if (held) *held = Held{wanted, generation};
+    return wanted->texture;
+  }
+  if (!standIns) return wanted->texture;
   Rendition* standIn = nearest([](const Texture& texture) { return texture.IsReady(); });
   return (standIn ? standIn : wanted)->texture;
+}
+
+bool PictureCache::Hold(const Held& held) {
+  if (!held.rendition) return true;
+  if (held.generation != generation) return false;
+  held.rendition->lastUsed = frame;
+  return true;
 }
 
 PictureCache::Rendition& PictureCache::Order(Renditions& renditions, const PictureLook& look,
@@ -137,6 +149,7 @@ void PictureCache::Trim() {
     if (bytes <= kBudgetBytes * 7 / 8) break;
     bytes -= rendition->texture.Bytes();
     renditions->erase(rendition);
+    generation = FreshGeneration();
   }
   std::erase_if(cache, [](const auto& entry) { return entry.second.empty(); });
 }

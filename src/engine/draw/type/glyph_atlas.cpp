@@ -24,6 +24,7 @@ void GlyphAtlas::BeginFrame() {
   shelves.clear();
   pages.clear();
   isFresh = true;
+  generation = FreshGeneration();
 }
 
 const AtlasGlyph& GlyphAtlas::Get(const Font& font, std::uint32_t glyph, const GlyphCut& cut) {

@@ -4,6 +4,7 @@
 #include <deque>
 #include <unordered_map>
 
+#include "engine/draw/kept_quads.h"
 #include "engine/draw/texture.h"
 #include "engine/draw/type/font.h"
 
@@ -24,6 +25,8 @@ class GlyphAtlas {
   void BeginFrame();
   // Good for this frame.
   const AtlasGlyph& Get(const Font& font, std::uint32_t glyph, const GlyphCut& cut);
+  // Changes whenever the glyphs got so far are thrown away.
+  std::int64_t Generation() const { return generation; }
 
  private:
   using Key = std::pair<const Font*, std::uint64_t>;
@@ -48,6 +51,7 @@ class GlyphAtlas {
   int freeTop = 0;  // Of the last page.
   int pagesForOneFrame = 0;
   bool isFresh = false;
+  std::int64_t generation = FreshGeneration();
 };
 
 }  // namespace sb
