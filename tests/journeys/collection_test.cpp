@@ -56,23 +56,9 @@ class Collection : public CardsMenuTest {
   }
 
   void MoveToSecondDevice() {
-    {
-      const Reach::Shortcut byTheTest;
-      bool registered = false;
-      Profile().RegisterToBackend("Alda", "long secret", "a@b.example",
-                                  [&](bool ok, const BackendError&) { registered = ok; });
-      game->WaitUntil("the registration", [&] { return registered; });
-    }
-
+    RegisterPlayer(*game, "Alda");
     StartOnNewDevice();
-    game->WaitForScene("LoginMenu");
-    game->Tap("Login");
-    game->Tap("Username");
-    game->Type("Alda");
-    game->Tap("Password");
-    game->Type("long secret");
-    game->Tap("Play");
-    WaitForMainMenu(*game);
+    SignInByForm(*game, "Alda");
   }
 };
 

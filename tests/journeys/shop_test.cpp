@@ -150,22 +150,9 @@ class Shop : public testing::Test {
     SignInAgain();
     EXPECT_EQ(Wealth(), here) << "after a restart";
 
-    {
-      const Reach::Shortcut byTheTest;
-      bool registered = false;
-      Profile().RegisterToBackend("Alda", "long secret", "a@b.example",
-                                  [&](bool ok, const BackendError&) { registered = ok; });
-      game->WaitUntil("the registration", [&] { return registered; });
-    }
+    RegisterPlayer(*game, "Alda");
     StartOnNewDevice();
-    game->WaitForScene("LoginMenu");
-    game->Tap("Login");
-    game->Tap("Username");
-    game->Type("Alda");
-    game->Tap("Password");
-    game->Type("long secret");
-    game->Tap("Play");
-    WaitForMainMenu(*game);
+    SignInByForm(*game, "Alda");
     EXPECT_EQ(Wealth(), here) << "on a second device";
   }
 

@@ -52,6 +52,17 @@ void RegisterPlayer(GameRig& game, const std::string& name) {
   if (!*registered) game.Fail("The registration was refused");
 }
 
+GameMenuManager& SignInByForm(GameRig& game, const std::string& name) {
+  game.WaitForScene("LoginMenu");
+  game.Tap("Login");
+  game.Tap("Username");
+  game.Type(name);
+  game.Tap("Password");
+  game.Type(TestClient::kPassword);
+  game.Tap("Play");
+  return WaitForMainMenu(game);
+}
+
 GameMenuManager& WaitForMainMenu(GameRig& game) {
   game.WaitForScene("GameMenu");
   game.Run(1.1);

@@ -26,6 +26,10 @@ GameMenuManager& EnterMainMenu(GameRig& game, const MenuPlayer& player = {});
 // offer that follows a registration is not shown.
 void RegisterPlayer(GameRig& game, const std::string& name);
 
+// On a device that has just started: signs in as NAME with TestClient's password, by the login
+// form, as a registered player does on a second device.
+GameMenuManager& SignInByForm(GameRig& game, const std::string& name);
+
 // Until the menu is loaded and has brightened.
 GameMenuManager& WaitForMainMenu(GameRig& game);
 

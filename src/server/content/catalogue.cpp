@@ -6,11 +6,11 @@
 #include "server/content/server_content.h"
 #include "server/functions/calendar.h"
 #include "server/functions/pack_boxes.h"
+#include "server/functions/shop/bundles.h"
+#include "server/functions/shop/goods.h"
+#include "server/functions/shop/packs.h"
+#include "server/functions/shop/shop_rules.h"
 #include "server/refusal.h"
-#include "server/shop/bundles.h"
-#include "server/shop/goods.h"
-#include "server/shop/packs.h"
-#include "server/shop/shop_rules.h"
 
 namespace sb {
 namespace {

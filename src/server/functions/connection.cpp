@@ -6,15 +6,15 @@
 #include "protocol/records/connection_result.h"
 #include "server/call_context.h"
 #include "server/content/catalogue.h"
-#include "server/events/event_run.h"
 #include "server/functions/calendar.h"
+#include "server/functions/events/event_run.h"
 #include "server/functions/function_table.h"
 #include "server/functions/matches.h"
 #include "server/functions/news.h"
 #include "server/functions/pack_boxes.h"
 #include "server/functions/progress_rules.h"
+#include "server/functions/shop/bundles.h"
 #include "server/settings.h"
-#include "server/shop/bundles.h"
 
 namespace sb {
 namespace {

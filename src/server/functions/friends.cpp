@@ -1,7 +1,7 @@
 // Friendship takes both sides: one asks, the other answers, and each adds the other to their list.
 #include "protocol/records/progress_calls.h"
 #include "server/call_context.h"
-#include "server/events/rewards.h"
+#include "server/functions/events/rewards.h"
 #include "server/functions/function_table.h"
 #include "server/functions/pack_boxes.h"
 #include "server/functions/progress_rules.h"

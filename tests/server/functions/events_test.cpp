@@ -9,8 +9,8 @@
 #include "protocol/records/mines.h"
 #include "protocol/records/rating_tiers.h"
 #include "server/content/server_content.h"
-#include "server/events/event_schedule.h"
-#include "server/events/rewards.h"
+#include "server/functions/events/event_schedule.h"
+#include "server/functions/events/rewards.h"
 #include "server/functions/matches.h"
 #include "support/function_test.h"
 

@@ -6,7 +6,7 @@
 #include "protocol/records/shop_calls.h"
 #include "server/content/server_content.h"
 #include "server/functions/pack_boxes.h"
-#include "server/shop/shop_rules.h"
+#include "server/functions/shop/shop_rules.h"
 #include "support/function_test.h"
 
 namespace sb {

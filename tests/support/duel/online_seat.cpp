@@ -9,7 +9,7 @@
 #include "online/relay/network_custom_manager.h"
 #include "player/player_data_manager.h"
 #include "server/content/server_content.h"
-#include "server/events/event_schedule.h"
+#include "server/functions/events/event_schedule.h"
 #include "server/store/player.h"
 #include "support/battle_rig.h"
 

@@ -1,11 +1,11 @@
-#include "server/events/event_run.h"
+#include "server/functions/events/event_run.h"
 
 #include "protocol/records/connection_result.h"
 #include "protocol/records/event_progress.h"
 #include "server/call_context.h"
-#include "server/events/event_schedule.h"
-#include "server/events/rewards.h"
-#include "server/events/stage_prizes.h"
+#include "server/functions/events/event_schedule.h"
+#include "server/functions/events/rewards.h"
+#include "server/functions/events/stage_prizes.h"
 
 namespace sb {
 namespace {

@@ -1,13 +1,13 @@
-#include "server/events/arena.h"
+#include "server/functions/events/arena.h"
 
 #include "protocol/records/card_rules.h"
 #include "protocol/records/event_calls.h"
 #include "protocol/records/event_progress.h"
 #include "server/call_context.h"
 #include "server/content/server_content.h"
-#include "server/events/event_run.h"
-#include "server/events/rewards.h"
 #include "server/functions/calendar.h"
+#include "server/functions/events/event_run.h"
+#include "server/functions/events/rewards.h"
 #include "server/functions/function_table.h"
 #include "server/refusal.h"
 

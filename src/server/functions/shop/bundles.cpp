@@ -1,4 +1,4 @@
-#include "server/shop/bundles.h"
+#include "server/functions/shop/bundles.h"
 
 #include <boost/algorithm/string/case_conv.hpp>
 #include <boost/algorithm/string/trim.hpp>
@@ -7,9 +7,9 @@
 #include "server/call_context.h"
 #include "server/functions/calendar.h"
 #include "server/functions/function_table.h"
+#include "server/functions/shop/goods.h"
+#include "server/functions/shop/shop_rules.h"
 #include "server/refusal.h"
-#include "server/shop/goods.h"
-#include "server/shop/shop_rules.h"
 
 namespace sb {
 namespace {

@@ -3,7 +3,7 @@
 #include "protocol/records/achievement_steps.h"
 #include "protocol/records/progress_calls.h"
 #include "server/call_context.h"
-#include "server/events/event_run.h"
+#include "server/functions/events/event_run.h"
 #include "server/functions/function_table.h"
 #include "server/functions/matches.h"
 #include "server/functions/progress_rules.h"

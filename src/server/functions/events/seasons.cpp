@@ -2,8 +2,8 @@
 #include "protocol/records/event_calls.h"
 #include "protocol/records/rating_tiers.h"
 #include "server/call_context.h"
-#include "server/events/rewards.h"
 #include "server/functions/calendar.h"
+#include "server/functions/events/rewards.h"
 #include "server/functions/function_table.h"
 #include "server/functions/matches.h"
 

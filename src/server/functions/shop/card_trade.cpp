@@ -5,8 +5,8 @@
 #include "server/call_context.h"
 #include "server/content/server_content.h"
 #include "server/functions/function_table.h"
+#include "server/functions/shop/goods.h"
 #include "server/refusal.h"
-#include "server/shop/goods.h"
 
 namespace sb {
 namespace {

@@ -1,9 +1,9 @@
-#include "server/events/tournaments.h"
+#include "server/functions/events/tournaments.h"
 
 #include "server/call_context.h"
-#include "server/events/event_run.h"
-#include "server/events/event_schedule.h"
-#include "server/events/rewards.h"
+#include "server/functions/events/event_run.h"
+#include "server/functions/events/event_schedule.h"
+#include "server/functions/events/rewards.h"
 #include "server/functions/function_table.h"
 #include "server/refusal.h"
 

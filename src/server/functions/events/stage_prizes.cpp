@@ -1,15 +1,15 @@
-#include "server/events/stage_prizes.h"
+#include "server/functions/events/stage_prizes.h"
 
 #include "protocol/records/event_calls.h"
 #include "protocol/records/event_progress.h"
 #include "server/call_context.h"
 #include "server/content/server_content.h"
-#include "server/events/event_run.h"
+#include "server/functions/events/event_run.h"
 #include "server/functions/function_table.h"
 #include "server/functions/pack_boxes.h"
+#include "server/functions/shop/goods.h"
 #include "server/functions/warlords.h"
 #include "server/refusal.h"
-#include "server/shop/goods.h"
 
 namespace sb {
 namespace {

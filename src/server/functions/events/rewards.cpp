@@ -1,11 +1,11 @@
-#include "server/events/rewards.h"
+#include "server/functions/events/rewards.h"
 
 #include "base/content_file.h"
 #include "server/call_context.h"
 #include "server/functions/function_table.h"
 #include "server/functions/pack_boxes.h"
+#include "server/functions/shop/goods.h"
 #include "server/refusal.h"
-#include "server/shop/goods.h"
 
 namespace sb {
 namespace {

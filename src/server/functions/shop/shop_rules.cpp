@@ -1,4 +1,4 @@
-#include "server/shop/shop_rules.h"
+#include "server/functions/shop/shop_rules.h"
 
 #include "base/content_file.h"
 

@@ -1,13 +1,13 @@
-#include "server/shop/packs.h"
+#include "server/functions/shop/packs.h"
 
 #include "protocol/records/shop_calls.h"
 #include "server/call_context.h"
 #include "server/content/server_content.h"
 #include "server/functions/function_table.h"
 #include "server/functions/pack_boxes.h"
+#include "server/functions/shop/goods.h"
+#include "server/functions/shop/shop_rules.h"
 #include "server/refusal.h"
-#include "server/shop/goods.h"
-#include "server/shop/shop_rules.h"
 
 namespace sb {
 namespace {

@@ -1,4 +1,4 @@
-#include "server/shop/goods.h"
+#include "server/functions/shop/goods.h"
 
 #include <numeric>
 
@@ -8,8 +8,8 @@
 #include "server/content/server_content.h"
 #include "server/functions/pack_boxes.h"
 #include "server/functions/progress_rules.h"
+#include "server/functions/shop/shop_rules.h"
 #include "server/refusal.h"
-#include "server/shop/shop_rules.h"
 
 namespace sb {
 namespace {

@@ -1,4 +1,4 @@
-#include "server/events/event_schedule.h"
+#include "server/functions/events/event_schedule.h"
 
 #include "base/content_file.h"
 #include "server/functions/calendar.h"

@@ -1,0 +1,2 @@
+#pragma once
+// The lowest layer of this small tree, on which the layer check is tried.

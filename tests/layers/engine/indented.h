@@ -1,0 +1,6 @@
+#pragma once
+// clang-format off
+#ifdef SOMETIMES
+  #  include "menu/popup.h"
+#endif
+// clang-format on
