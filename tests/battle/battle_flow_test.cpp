@@ -4,7 +4,10 @@
 #include "battle/flow/battle_opening.h"
 #include "battle/flow/turn_engine.h"
 #include "battle/hud/battle_hud.h"
+#include "battle/input/card_inspector.h"
 #include "battle/online/online_battle.h"
+#include "board/displays/battle_card_display.h"
+#include "board/displays/trait_definition_display.h"
 #include "board/player_hand.h"
 #include "cards/content/game_content.h"
 #include "cards/model/raw_card_script.h"
@@ -131,6 +134,21 @@ TEST(BattleHud, TheBackKeyLeavesTheChooser) {
   BattleRig rig({.start = BattleStart::ChooseOpponent});
   rig.PressKey(Key::Back);
   rig.WaitForScene("GameMenu");
+}
+
+TEST(BattleHud, APopupPutsTheEnlargedCardAway) {
+  BattleRig rig;
+  CardInspector& inspector = *rig.manager->inspector;
+  for (const char* button : {"SettingsButton", "ChatButton"}) {
+    SCOPED_TRACE(button);
+    inspector.DisplayCard(rig.manager->GetHero(true), true);
+    ASSERT_TRUE(inspector.cardToDisplay->IsActive());
+    rig.Tap(button);
+    EXPECT_FALSE(inspector.cardToDisplay->IsActive());
+    EXPECT_FALSE(inspector.cardToDisplayAbilities->IsActive());
+    rig.PressKey(Key::Back);
+    rig.Run(1);
+  }
 }
 
 TEST(BattleHud, AFullTipQueueDropsTheOldestThatWaits) {
