@@ -6,6 +6,8 @@
 #include "battle/hud/battle_hud.h"
 #include "battle/input/card_inspector.h"
 #include "battle/online/online_battle.h"
+#include "board/cemetery_group.h"
+#include "board/cemetery_manager.h"
 #include "board/displays/battle_card_display.h"
 #include "board/displays/trait_definition_display.h"
 #include "board/player_hand.h"
@@ -13,6 +15,7 @@
 #include "cards/model/raw_card_script.h"
 #include "cards/settings/game_static_data.h"
 #include "engine/engine.h"
+#include "menu/scene/shade.h"
 #include "player/player_data_manager.h"
 #include "support/battle_rig.h"
 
@@ -136,7 +139,8 @@ TEST(BattleHud, TheBackKeyLeavesTheChooser) {
   rig.WaitForScene("GameMenu");
 }
 
-TEST(BattleHud, APopupPutsTheEnlargedCardAway) {
+// What a held press shows does not wait behind a popup for the release.
+TEST(BattleHud, APopupPutsAwayWhatAPressShows) {
   BattleRig rig;
   CardInspector& inspector = *rig.manager->inspector;
   for (const char* button : {"SettingsButton", "ChatButton"}) {
@@ -149,6 +153,16 @@ TEST(BattleHud, APopupPutsTheEnlargedCardAway) {
     rig.PressKey(Key::Back);
     rig.Run(1);
   }
+
+  const CemeteryManager& log = *rig.manager->cemeteryManager;
+  rig.Play(kPlayer, R"({"attack": 1, "maxHealth": 1})");
+  rig.Press("LogEntry0");
+  ASSERT_TRUE(log.centralCemetery->IsActive());
+  rig.PressKey(Key::Back);
+  EXPECT_TRUE(rig.IsOn("SettingsPopup"));
+  EXPECT_FALSE(log.centralCemetery->IsActive());
+  EXPECT_EQ(log.cemeteryShade->shade->Alpha(), 0);
+  rig.Release();
 }
 
 TEST(BattleHud, AFullTipQueueDropsTheOldestThatWaits) {

@@ -7,6 +7,7 @@
 #include "battle/input/card_inspector.h"
 #include "battle/online/reconnection.h"
 #include "battle/tutorial/battle_tutorial.h"
+#include "board/cemetery_manager.h"
 #include "cards/settings/game_static_data.h"
 #include "cards/settings/vars_global.h"
 #include "engine/engine.h"
@@ -87,6 +88,7 @@ bool BattleHud::IsPopupOpen() const { return settingsPopup->IsActive() || chatPo
 void BattleHud::OpenPopup(PopupMenu* popup, ClickButtonSwitchable* button) {
   // A card left enlarged would stand behind the backdrop, and no release would take it away.
   manager->inspector->HideEnlargedCard();
+  manager->cemeteryManager->PutAwayHeldEntry();
   popup->SetActive(true);
   popup->Start(popup->OpenPopup(kPopupTime));
   button->SetSwitchedState(true);
