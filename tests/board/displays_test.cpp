@@ -116,7 +116,7 @@ TEST(SkillPanel, AimsOnlyByDraggingWithAFinger) {
   EXPECT_EQ(target->currentHealth, 18);
 }
 
-// The panel stands clear of a full hand, which stays in view and within reach.
+// The panel stands clear of where the cards of a full hand are touched.
 TEST(SkillPanel, StandsClearOfAFullHand) {
   for (const int height : {720, 960}) {
     SCOPED_TRACE(height);

@@ -1,6 +1,8 @@
 // The longest card names and skill texts, in every language, where the room for them is least.
 #include <gtest/gtest.h>
 
+#include "battle/battle_manager.h"
+#include "board/displays/active_skill_display.h"
 #include "cards/content/game_content.h"
 #include "cards/decks/prebuilt_deck.h"
 #include "cards/faces/power_to_display.h"
@@ -10,6 +12,7 @@
 #include "engine/engine.h"
 #include "menu/kit/kit.h"
 #include "player/player_data_manager.h"
+#include "support/battle_rig.h"
 #include "support/engine_rig.h"
 #include "support/game_rig.h"
 #include "support/main_menu.h"
@@ -60,6 +63,27 @@ TEST(ReadableTexts, EveryArenaSkillFitsItsBox) {
           const Text& text = *box->descText;
           EXPECT_GE(TypeSize(text) * text.WorldScale().y * pixelsPerUnit, kLeastPixels)
               << language.code << ' ' << deck->deckName << ": " << text.GetText();
+        }
+      }
+    }
+  }
+}
+
+// Beside the hand, the battle's panel is smaller on a wide screen.
+TEST(ReadableTexts, EveryActiveSkillFitsTheBattlePanel) {
+  for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 720}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    BattleRig rig({.game = {.width = width, .height = height}});
+    PowerToDisplay& panel = *rig.manager->activeSkillDesc->panel;
+    const float pixelsPerUnit = static_cast<float>(width) / kit::View().size.x;
+    for (const Language& language : Localization::Languages()) {
+      Localization::SetLanguage(language.code);
+      for (const RawCardScript* card : GameContent::Get().AllCards()) {
+        for (int ability = 0; ability < Count(card->activeAbilities); ++ability) {
+          panel.SetupActiveAbility(card, ability, &GameContent::Get().cardSprites);
+          const Text& text = *panel.descText;
+          EXPECT_GE(TypeSize(text) * text.WorldScale().y * pixelsPerUnit, kLeastPixels)
+              << language.code << ' ' << card->uniqueId << ": " << text.GetText();
         }
       }
     }

@@ -12,10 +12,10 @@ namespace sb {
 namespace {
 
 // Against the edge of the screen and under the player's name. On a wide screen the panel stands
-// right of the hand's last card; on a tall one the hand lies lower, and the panel, above its end,
-// may be larger.
+// right of the hand's last card; on a tall one the hand lies lower, and the panel may be larger,
+// large enough for four lines of a skill, with the last card's corner over its picture.
 constexpr float kHandEnd = 5.05f;
-constexpr float kTallScale = 0.8f;
+constexpr float kTallScale = 0.85f;
 constexpr float kFromTheEdge = 0.06f;
 constexpr float kHeight = -4.05f;
 // Above the battlefield's units and below the hand, so that a card held over the panel is still
