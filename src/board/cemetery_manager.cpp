@@ -67,11 +67,18 @@ void CemeteryManager::SlideIn() {
 
 void CemeteryManager::ClickCemeterySlider(int sliderIndex) {
   if (manager->inspector->CanShowCemetery() && EntryOn(sliderIndex))
-    Start(DisplayWhileHeld(sliderIndex));
+    holding = Start(DisplayWhileHeld(sliderIndex));
+}
+
+void CemeteryManager::PutAwayHeldEntry() {
+  if (heldSlider < 0) return;
+  holding.Stop();
+  ReleaseCemeterySlider(heldSlider);
 }
 
 Routine CemeteryManager::DisplayWhileHeld(int sliderIndex) {
   const CemeterySlider& slider = cemeteryCardImages[sliderIndex];
+  heldSlider = sliderIndex;
   cemeteryShade->SwitchShade(true, false);
   slider.node->SetObjectLayer(kAboveShadeLayer);
   cemeteryGroup->SetWorldPosition(
@@ -86,6 +93,7 @@ Routine CemeteryManager::DisplayWhileHeld(int sliderIndex) {
 }
 
 void CemeteryManager::ReleaseCemeterySlider(int sliderIndex) {
+  heldSlider = -1;
   for (CemeteryGroup* group : {upperCemetery, centralCemetery, lowerCemetery})
     group->ClearActions();
   cemeteryCardImages[sliderIndex].node->SetObjectLayer(kDefaultLayer);

@@ -69,6 +69,8 @@ class CemeteryManager : public Component {
   void AddNewActionToCemetery(const CemeteryAction& newAction);
   // Shows the entry for as long as the pointer is held.
   void ClickCemeterySlider(int sliderIndex);
+  // Before a popup covers the log, so that the entry does not wait behind it for a release.
+  void PutAwayHeldEntry();
 
  private:
   const CemeteryAction* EntryOn(int sliderIndex) const;
@@ -76,6 +78,9 @@ class CemeteryManager : public Component {
   void SlideIn();
   Routine DisplayWhileHeld(int sliderIndex);
   void ReleaseCemeterySlider(int sliderIndex);
+
+  RoutineHandle holding;
+  int heldSlider = -1;
 };
 
 // The log's column goes on the bar, and the enlarged entries under `parent`.

@@ -4,12 +4,18 @@
 #include "battle/flow/battle_opening.h"
 #include "battle/flow/turn_engine.h"
 #include "battle/hud/battle_hud.h"
+#include "battle/input/card_inspector.h"
 #include "battle/online/online_battle.h"
+#include "board/cemetery_group.h"
+#include "board/cemetery_manager.h"
+#include "board/displays/battle_card_display.h"
+#include "board/displays/trait_definition_display.h"
 #include "board/player_hand.h"
 #include "cards/content/game_content.h"
 #include "cards/model/raw_card_script.h"
 #include "cards/settings/game_static_data.h"
 #include "engine/engine.h"
+#include "menu/scene/shade.h"
 #include "player/player_data_manager.h"
 #include "support/battle_rig.h"
 
@@ -149,6 +155,32 @@ TEST(BattleHud, TheBackKeyLeavesTheChooser) {
   BattleRig rig({.start = BattleStart::ChooseOpponent});
   rig.PressKey(Key::Back);
   rig.WaitForScene("GameMenu");
+}
+
+// What a held press shows does not wait behind a popup for the release.
+TEST(BattleHud, APopupPutsAwayWhatAPressShows) {
+  BattleRig rig;
+  CardInspector& inspector = *rig.manager->inspector;
+  for (const char* button : {"SettingsButton", "ChatButton"}) {
+    SCOPED_TRACE(button);
+    inspector.DisplayCard(rig.manager->GetHero(true), true);
+    ASSERT_TRUE(inspector.cardToDisplay->IsActive());
+    rig.Tap(button);
+    EXPECT_FALSE(inspector.cardToDisplay->IsActive());
+    EXPECT_FALSE(inspector.cardToDisplayAbilities->IsActive());
+    rig.PressKey(Key::Back);
+    rig.Run(1);
+  }
+
+  const CemeteryManager& log = *rig.manager->cemeteryManager;
+  rig.Play(kPlayer, R"({"attack": 1, "maxHealth": 1})");
+  rig.Press("LogEntry0");
+  ASSERT_TRUE(log.centralCemetery->IsActive());
+  rig.PressKey(Key::Back);
+  EXPECT_TRUE(rig.IsOn("SettingsPopup"));
+  EXPECT_FALSE(log.centralCemetery->IsActive());
+  EXPECT_EQ(log.cemeteryShade->shade->Alpha(), 0);
+  rig.Release();
 }
 
 TEST(BattleHud, AFullTipQueueDropsTheOldestThatWaits) {

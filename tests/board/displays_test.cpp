@@ -5,7 +5,9 @@
 #include "board/cemetery_group.h"
 #include "board/cemetery_manager.h"
 #include "board/displays/trait_definition_display.h"
+#include "cards/settings/scenario_variables.h"
 #include "engine/engine.h"
+#include "engine/input/collider.h"
 #include "menu/scene/shade.h"
 #include "support/battle_rig.h"
 
@@ -112,6 +114,30 @@ TEST(SkillPanel, AimsOnlyByDraggingWithAFinger) {
   rig.Drag("SkillPanel", target);
   rig.Settle();
   EXPECT_EQ(target->currentHealth, 18);
+}
+
+// The panel stands clear of where the cards of a full hand are touched.
+TEST(SkillPanel, StandsClearOfAFullHand) {
+  for (const int height : {720, 960}) {
+    SCOPED_TRACE(height);
+    BattleRig rig({.game = {.height = height}});
+    for (int i = 0; i < rig.manager->scenarioVariables().maxCardsInHand; ++i)
+      rig.Give(kPlayer, kSentinel);
+    rig.Tap(rig.Summon(kPlayer, kSniper));
+    rig.Run(1);
+    const Collider& panel = *rig.Find<Collider>("SkillPanel");
+    ASSERT_TRUE(panel.IsActiveInTree());
+    for (int i = 0; i < Count(rig.Hand(kPlayer)); ++i) {
+      const Collider& face = *rig.Hand(kPlayer)[i]->cardCollider;
+      const Transform place = face.node->WorldTransform();
+      for (const float x : {-0.5f, 0.0f, 0.5f}) {
+        for (const float y : {-0.5f, 0.0f, 0.5f}) {
+          const Vec2 point = place.Apply(face.offset + face.size * Vec2(x, y));
+          EXPECT_FALSE(panel.Contains(point)) << "card " << i << " at " << x << ',' << y;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -157,7 +157,8 @@ TEST(Tutorial, AStageCanBeLostReplayedAndSkippedButNotTheLast) {
   EXPECT_FALSE(Profile().tutorialCompletedFlag);
 }
 
-// A newcomer signs in instead; a player who has finished the tutorial and replays it goes back.
+// A newcomer signs in instead; a player who has finished the tutorial and replays it goes back,
+// and the button says so.
 TEST(Tutorial, TheSignInButtonLeavesTheTutorial) {
   for (const bool completed : {false, true}) {
     SCOPED_TRACE(completed);
@@ -165,7 +166,9 @@ TEST(Tutorial, TheSignInButtonLeavesTheTutorial) {
     Profile().tutorialCompletedFlag = completed;
     game.Begin(1);
     ASSERT_TRUE(game.pupil.AwaitPointer());
-    game.ChooseInSettings("Login");
+    EXPECT_TRUE(game.IsOn(Label(completed ? "Skip or leave" : "Skip or sign in")));
+    game.Tap("SettingsButton");
+    game.Tap(Label(completed ? "Main menu" : "Sign in"));
     game.WaitForScene(completed ? "GameMenu" : "LoginMenu", 2);
   }
 }

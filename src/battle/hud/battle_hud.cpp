@@ -4,8 +4,10 @@
 #include "battle/flow/battle_ending.h"
 #include "battle/hud/battle_audio.h"
 #include "battle/hud/battle_chat.h"
+#include "battle/input/card_inspector.h"
 #include "battle/online/reconnection.h"
 #include "battle/tutorial/battle_tutorial.h"
+#include "board/cemetery_manager.h"
 #include "cards/settings/game_static_data.h"
 #include "cards/settings/vars_global.h"
 #include "engine/engine.h"
@@ -25,6 +27,12 @@ void BattleHud::Setup() {
   chatPopup->SetupChatOptions();
   settingsNormalButtons->SetActive(!manager->IsTutorial());
   settingsTutorialButtons->SetActive(manager->IsTutorial());
+  // Someone replaying the tutorial is signed in already: the same button takes them home.
+  const bool replaying = manager->playerData->tutorialCompletedFlag;
+  loginTutorialButton->buttonText->SetTerm(replaying ? "Battle/Settings/Leave"
+                                                     : "Battle/Settings/Login");
+  skipTutorialText->SetTerm(replaying ? "Battle/Settings/SkipHintReplay"
+                                      : "Battle/Settings/SkipHint");
   UpdateSettingsButtonsText();
 }
 
@@ -78,6 +86,9 @@ void BattleHud::ClickChat() {
 bool BattleHud::IsPopupOpen() const { return settingsPopup->IsActive() || chatPopup->IsActive(); }
 
 void BattleHud::OpenPopup(PopupMenu* popup, ClickButtonSwitchable* button) {
+  // A card left enlarged would stand behind the backdrop, and no release would take it away.
+  manager->inspector->HideEnlargedCard();
+  manager->cemeteryManager->PutAwayHeldEntry();
   popup->SetActive(true);
   popup->Start(popup->OpenPopup(kPopupTime));
   button->SetSwitchedState(true);

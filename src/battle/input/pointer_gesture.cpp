@@ -11,6 +11,7 @@
 #include "cards/art/battle_sounds.h"
 #include "cards/settings/vars_global.h"
 #include "engine/draw/effect.h"
+#include "engine/input/collider.h"
 #include "engine/input/input.h"
 
 namespace sb {
@@ -42,12 +43,15 @@ void PointerGesture::Step() {
 void PointerGesture::StepIdle() {
   if (!Input::PointerPressed()) return;
   const CardScript* pressed = GetTargetInPos(AimPosition());
+  // A finger aims above itself at units, but presses the panel where it touches it.
+  const Collider* touched = Collider::TopmostAt(Input::PointerPosition());
+  const bool pressesPanel = touched && touched->node->GetInParents<ActiveSkillDisplay>();
 
   CardInspector& inspector = *manager->inspector;
   const CardScript* selected = inspector.cardSelected;
-  const bool keepsPanel =
-      inspector.waitingToResolveActiveAbilityFlag ||
-      (selected && (pressed == selected || manager->tutorial->IsWaitingToUseAbility(selected)));
+  const bool keepsPanel = inspector.waitingToResolveActiveAbilityFlag ||
+                          (selected && (pressed == selected || pressesPanel ||
+                                        manager->tutorial->IsWaitingToUseAbility(selected)));
   if (!keepsPanel) inspector.HideActiveAbility();
 
   if (!pressed && kOpenGround.Contains(Input::PointerPosition())) {

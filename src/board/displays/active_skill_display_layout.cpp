@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "battle/battle_manager.h"
 #include "board/displays/active_skill_display.h"
 #include "cards/art/card_sprites.h"
@@ -7,11 +9,32 @@
 
 namespace sb {
 
+namespace {
+
+// Against the edge of the screen and under the player's name. On a wide screen the panel stands
+// right of the hand's last card; on a tall one the hand lies lower, and the panel may be larger,
+// large enough for four lines of a skill, with the last card's corner over its picture.
+constexpr float kHandEnd = 5.05f;
+constexpr float kTallScale = 0.85f;
+constexpr float kFromTheEdge = 0.06f;
+constexpr float kHeight = -4.05f;
+// Above the battlefield's units and below the hand, so that a card held over the panel is still
+// the one drawn and touched.
+constexpr int kOverTheUnits = 400;
+
+}  // namespace
+
 ActiveSkillDisplay* BuildActiveSkillDisplay(Node* parent, BattleManager* manager) {
   BuildScope scope;
-  Node* root = kit::AddGroup(parent, "SkillPanel",
-                             {6.18f, -3.85f - 0.4f * GameStaticData::aspectAdjustNorm});
-  root->SetSortingLayer(SortingLayer::Interface);
+  const float edge = kit::View().Max().x - kFromTheEdge;
+  const float wideScale = (edge - kHandEnd) / kPowerPanelSize.x;
+  const float scale = std::lerp(wideScale, kTallScale, GameStaticData::aspectAdjustNorm);
+  Node* root = kit::AddGroup(
+      parent, "SkillPanel",
+      {edge - kPowerPanelSize.x * scale / 2, kHeight - 0.4f * GameStaticData::aspectAdjustNorm});
+  root->SetScale(scale);
+  root->SetSortingLayer(SortingLayer::Elements);
+  root->SetOrder(kOverTheUnits);
   root->Add<Collider>(kPowerPanelSize);
 
   auto* display = root->Add<ActiveSkillDisplay>();

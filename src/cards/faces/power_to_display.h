@@ -16,6 +16,8 @@ class Text;
 struct CardSprites;
 
 inline constexpr Vec2 kPowerPanelSize{5.2f, 1.8f};
+// What a tall panel adds to the height, all of it room for the text.
+inline constexpr float kTallPowerPanelExtra = 0.6f;
 
 class PowerToDisplay : public Component {
  public:
@@ -27,7 +29,7 @@ class PowerToDisplay : public Component {
   Text* descText = nullptr;
 
   // Makes the parts as children of this node, at orders 1 to 4 above its own.
-  void BuildPanel();
+  void BuildPanel(bool tall = false);
 
   // `cardSprites` may be null: it only supplies the picture of last resort.
   void SetupActiveAbility(const RawCardScript* warlord, int activeAbilityIndex,
@@ -49,12 +51,13 @@ class PowerToDisplay : public Component {
   std::vector<Tween> fades;
 };
 
-// A node with a panel of that class on it, kPowerPanelSize large.
+// A node with a panel of that class on it, kPowerPanelSize large, or taller by
+// kTallPowerPanelExtra.
 template <std::derived_from<PowerToDisplay> Panel = PowerToDisplay>
-Panel* AddPowerPanel(Node* parent, std::string name) {
+Panel* AddPowerPanel(Node* parent, std::string name, bool tall = false) {
   BuildScope scope;
   auto* panel = parent->AddChild(std::move(name))->Add<Panel>();
-  panel->BuildPanel();
+  panel->BuildPanel(tall);
   return panel;
 }
 

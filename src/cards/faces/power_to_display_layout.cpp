@@ -1,4 +1,5 @@
-// The numbers match content/art/card/power_panel.svg.
+// The numbers match content/art/card/power_panel.svg and power_panel_tall.svg, whose sheet is 0.6
+// taller.
 #include "cards/faces/power_to_display.h"
 #include "engine/draw/sprite.h"
 #include "engine/draw/text.h"
@@ -19,8 +20,11 @@ Part* Place(Part* part, Vec2 place, int order) {
 
 }  // namespace
 
-void PowerToDisplay::BuildPanel() {
-  cardFrame = Place(node->AddChild<Sprite>("Frame", Picture("card/power_panel")), {}, 1);
+void PowerToDisplay::BuildPanel(bool tall) {
+  const float extra = tall ? kTallPowerPanelExtra : 0;
+  cardFrame = Place(
+      node->AddChild<Sprite>("Frame", Picture(tall ? "card/power_panel_tall" : "card/power_panel")),
+      {}, 1);
   powerImage = Place(node->AddChild<Sprite>("Picture"), kPicturePlace, 2);
   powerImage->SetSize({1.36f, 1.36f}, Fit::Cover);
   powerImage->SetMask(Picture("card/round_mask"));
@@ -29,11 +33,12 @@ void PowerToDisplay::BuildPanel() {
   manaIcon->SetScale(0.8f);
   costText = Place(node->AddChild<Text>("Cost", TextStyle("card_figure"), 0.43f), kCostPlace, 4);
 
-  nameText = Place(node->AddChild<Text>("Name", TextStyle("card_name"), 0.3f), {kTextX, 0.57f}, 4);
+  nameText = Place(node->AddChild<Text>("Name", TextStyle("card_name"), 0.3f),
+                   {kTextX, 0.57f + extra / 2}, 4);
   nameText->SetMaxWidth(3.1f);
   descText = Place(node->AddChild<Text>("Description", TextStyle("card_rules"), 0.26f),
                    {kTextX, -0.21f}, 4);
-  descText->SetBox({3.04f, 0.96f});
+  descText->SetBox({3.04f, 0.96f + extra});
 }
 
 }  // namespace sb

@@ -74,17 +74,24 @@ void AddSummary(CardListHolder* holder) {
                   .onClick = {manager, "ShareDeck"}});
 }
 
-// Column by column, over the album's pages.
+// Column by column, over the album's pages: a column on each page while the deck's rows fit
+// there, else two.
 void AddTilePlaces(CardListHolder* holder) {
   constexpr int kRows = 8;
+  constexpr float kRowStep = 0.84f;
   holder->cardsSlots = holder->albumManager->cardSlots.front()->node->Parent();
   holder->cardListDeckContainer = kit::AddGroup(holder->albumManager->node, "FullDeck");
-  holder->tileWidth = 3;
   const float top = BookArea().size.y / 2 - 1;
-  for (int i = 0; i < GameStaticData::deckSize; ++i) {
-    const float x = kit::Spread(i / kRows, kColumns, 3.12f);
-    holder->tilePlaces.emplace_back(x + std::copysign(0.14f, x), top - 0.84f * (i % kRows));
-  }
+  const auto columns = [&](int count, float step, float width, int places) {
+    CardListHolder::TileLayout layout{.width = width};
+    for (int i = 0; i < places; ++i) {
+      const float x = kit::Spread(i / kRows, count, step);
+      layout.places.emplace_back(x + std::copysign(0.14f, x), top - kRowStep * (i % kRows));
+    }
+    return layout;
+  };
+  holder->tileLayouts = {columns(2, 6.7f, 5.6f, 2 * kRows),
+                         columns(kColumns, 3.12f, 3, GameStaticData::deckSize)};
 }
 
 }  // namespace

@@ -22,17 +22,26 @@ float TableHeight() { return kit::View().size.y - kUnderHeader - kStripHeight; }
 Vec2 TableCentre() { return kit::Bottom(kTableX, kStripHeight + TableHeight() / 2); }
 Vec2 OnStrip(float x) { return kit::Bottom(kTableX + x, kStripHeight / 2 + 0.02f); }
 
-PowerToDisplay* AddSkillBox(Node* parent, int box, Vec2 at, float scale) {
-  PowerToDisplay* power = AddPowerPanel(parent, "Skill" + std::to_string(box + 1));
+PowerToDisplay* AddSkillBox(Node* parent, int box, Vec2 at, float scale, bool tall = false) {
+  PowerToDisplay* power = AddPowerPanel(parent, "Skill" + std::to_string(box + 1), tall);
   power->node->SetLocalPosition(at);
   power->node->SetScale(scale);
   return power;
 }
 
+// The column's width sets the size of the skill boxes. Where the column is tall enough, they
+// take room from the warlord's card for the four or five lines of a long skill.
 void AddOfferedDeck(ClosedDeckManager* manager, int index) {
   constexpr float kBoxScale = 0.81f;
-  constexpr float kBoxStep = 1.48f;
+  constexpr float kLeastCardScale = 1.05f;
   const Vec2 size{kColumnStep - 0.14f, std::min(TableHeight() - 0.12f, 9.2f)};
+  const auto cardScaleWith = [&](float boxStep) {
+    const float boxesTop = 0.12f + ClosedDeckWarlord::kSkillBoxes * boxStep - size.y / 2;
+    return (size.y / 2 - boxesTop - 0.45f) / kCardSize.y;
+  };
+  const float tallStep = (kPowerPanelSize.y + kTallPowerPanelExtra) * kBoxScale + 0.02f;
+  const bool tall = cardScaleWith(tallStep) >= kLeastCardScale;
+  const float boxStep = tall ? tallStep : 1.48f;
   const float x = kit::Spread(index, ClosedDeckManager::kOfferedDecks, kColumnStep);
   auto* button = manager->deckButtons[index] = kit::AddButton<ClickButtonNavigation>(
       manager->chooseDeckGroup, "Deck" + std::to_string(index + 1),
@@ -42,16 +51,16 @@ void AddOfferedDeck(ClosedDeckManager* manager, int index) {
        .onClick = {manager, "ClickedDeck", index}});
 
   ClosedDeckWarlord& warlord = manager->offeredWarlords[index];
-  const float boxesTop = 0.12f + ClosedDeckWarlord::kSkillBoxes * kBoxStep - size.y / 2;
-  const float cardScale = std::min((size.y / 2 - boxesTop - 0.45f) / kCardSize.y, 1.38f);
+  const float boxesTop = 0.12f + ClosedDeckWarlord::kSkillBoxes * boxStep - size.y / 2;
+  const float cardScale = std::min(cardScaleWith(boxStep), 1.38f);
   warlord.card =
       BuildAlbumCard(button->node, "Warlord", {0, (size.y / 2 + boxesTop) / 2}, cardScale);
   for (int box = 0; box < ClosedDeckWarlord::kSkillBoxes; ++box) {
     warlord.powers[box] =
-        AddSkillBox(button->node, box, {0, boxesTop - (box + 0.5f) * kBoxStep}, kBoxScale);
+        AddSkillBox(button->node, box, {0, boxesTop - (box + 0.5f) * boxStep}, kBoxScale, tall);
     kit::AddButton<ClickButtonInfoInt>(
         warlord.powers[box]->node, "Hold",
-        {.size = kPowerPanelSize,
+        {.size = kPowerPanelSize + Vec2(0, tall ? kTallPowerPanelExtra : 0),
          .kind = ButtonKind::Bare,
          .onClick = {manager, "ClickAbility", index * ClosedDeckWarlord::kSkillBoxes + box + 1},
          .onRelease = "StopClickingAbility"});

@@ -11,6 +11,7 @@
 #include "collection/deck_list/card_list_item_script.h"
 #include "collection/deck_list/card_preview.h"
 #include "collection/deck_list/deck_info_manager.h"
+#include "engine/draw/sprite.h"
 #include "engine/engine.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text_field.h"
@@ -87,14 +88,24 @@ void CardListHolder::DisplayFullDeck() {
 
   cardListDeckContainer->DestroyChildren();
   const std::vector<CardListItemData> entries = EntriesOf(*cardDeck);
-  for (std::size_t i = 0; i < std::min(entries.size(), tilePlaces.size()); ++i) {
+  const auto roomy = std::ranges::find_if(tileLayouts, [&](const TileLayout& layout) {
+    return layout.places.size() >= entries.size();
+  });
+  const TileLayout& layout = roomy != tileLayouts.end() ? *roomy : tileLayouts.back();
+  const Sprite& emblem = *albumManager->heroParchment;
+  bool coversEmblem = false;
+  for (std::size_t i = 0; i < std::min(entries.size(), layout.places.size()); ++i) {
     const CardListItemData& entry = entries[i];
-    auto* tile = BuildCardListItem(cardListDeckContainer, entry.rawCard->uniqueId, tileWidth);
-    tile->node->SetLocalPosition(tilePlaces[i]);
+    auto* tile = BuildCardListItem(cardListDeckContainer, entry.rawCard->uniqueId, layout.width);
+    tile->node->SetLocalPosition(layout.places[i]);
     tile->SetupCard(entry.rawCard, entry.numberOfCopies, entry.secondArmy,
                     GameContent::Get().cardSprites);
+    const Vec2 apart = glm::abs(layout.places[i] - emblem.LocalPosition()) * 2.0f;
+    const Vec2 reach = emblem.Size() + Vec2(layout.width, kCardRowSeparation);
+    coversEmblem |= apart.x < reach.x && apart.y < reach.y;
   }
-  albumManager->ShowHeroParchment(true);
+  // Peeking out between the tiles, the emblem would only clutter them.
+  albumManager->ShowHeroParchment(!coversEmblem);
 }
 
 void CardListHolder::OnNameChanged(std::string name) {

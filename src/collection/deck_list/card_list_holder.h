@@ -35,8 +35,13 @@ class CardListHolder : public Component, public CardListHolderBase {
   TextField* deckNameInputField = nullptr;
   Node* cardsSlots = nullptr;  // The album's grid, whose place the tiles take.
   Node* cardListDeckContainer = nullptr;
-  std::vector<Vec2> tilePlaces;  // One for each card that a deck can hold.
-  float tileWidth = 3;
+  // The tiles of the full-deck view: the first layout with a place for every row is used, so
+  // that a short deck gets wide tiles.
+  struct TileLayout {
+    float width = 3;
+    std::vector<Vec2> places;
+  };
+  std::vector<TileLayout> tileLayouts;
 
   std::shared_ptr<CardDeck> cardDeck;
   std::vector<CardListItemScript*> itemList;

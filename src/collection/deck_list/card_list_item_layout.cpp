@@ -34,9 +34,10 @@ CardListItemScript* BuildCardListItem(Node* parent, std::string name, float widt
       root, "Mana", {.at = {0.29f - edge, 0}, .size = Vec2(0.56f), .picture = "card/mana"});
   row->manaCostText = kit::AddLabel(row->manaIcon, "Cost",
                                     {.size = {0.4f, 0}, .role = Role::Number, .fontSize = 0.36f});
+  // A long name takes two lines rather than shrinking out of reading.
   row->cardNameText = kit::AddLabel(root, "Name",
                                     {.at = {0.6f - edge, 0},
-                                     .size = {width - 1.15f, 0},
+                                     .size = {width - 1.15f, kRowHeight - 0.04f},
                                      .role = Role::Label,
                                      .fontSize = 0.28f,
                                      .align = Align::Left});

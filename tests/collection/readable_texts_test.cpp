@@ -1,0 +1,94 @@
+// The longest card names and skill texts, in every language, where the room for them is least.
+#include <gtest/gtest.h>
+
+#include "battle/battle_manager.h"
+#include "board/displays/active_skill_display.h"
+#include "cards/content/game_content.h"
+#include "cards/decks/prebuilt_deck.h"
+#include "cards/faces/power_to_display.h"
+#include "cards/model/raw_card_script.h"
+#include "collection/closed_deck/closed_deck_manager.h"
+#include "collection/deck_list/card_list_item_script.h"
+#include "engine/engine.h"
+#include "menu/kit/kit.h"
+#include "player/player_data_manager.h"
+#include "support/battle_rig.h"
+#include "support/engine_rig.h"
+#include "support/game_rig.h"
+#include "support/main_menu.h"
+
+namespace sb {
+namespace {
+
+// At 1024 pixels across, the narrowest window, 0.19 world units are 11 pixels.
+constexpr float kLeastType = 0.19f;
+constexpr float kLeastPixels = 11;
+
+float TypeSize(const Text& text) { return text.FontSize() * text.ShrinkFactor(); }
+
+// The rows of the deck list, and the narrow tiles of a full deck of thirty different cards.
+TEST(ReadableTexts, EveryCardNameFitsADeckRow) {
+  EngineRig rig;
+  for (const float width : {kCardRowWidth, 3.0f}) {
+    CardListItemScript* row = BuildCardListItem(rig.Root(), "Row", width);
+    for (const Language& language : Localization::Languages()) {
+      Localization::SetLanguage(language.code);
+      for (const RawCardScript* card : GameContent::Get().AllCards()) {
+        row->SetupCard(card, 2, false, GameContent::Get().cardSprites);
+        EXPECT_GE(TypeSize(*row->cardNameText), kLeastType)
+            << width << ' ' << language.code << ": " << row->cardNameText->GetText();
+      }
+    }
+  }
+}
+
+// The boxes of the three offered decks share the width of the screen with the card list.
+TEST(ReadableTexts, EveryArenaSkillFitsItsBox) {
+  for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 720}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    GameRig game({.width = width, .height = height});
+    EnterMainMenu(game);
+    game.LoadScene("ClosedDeckMenu");
+    game.Run(1.1);
+    const ClosedDeckWarlord& shown =
+        game.Find<ClosedDeckManager>("ClosedDeckManager")->offeredWarlords[0];
+    const float pixelsPerUnit = static_cast<float>(width) / kit::View().size.x;
+    const PlayerDataManager& playerData = *PlayerDataManager::singletonManager;
+    for (const Language& language : Localization::Languages()) {
+      Localization::SetLanguage(language.code);
+      for (const PrebuiltDeck* deck : playerData.closedDeckSettings.GetAllAvailableDecks()) {
+        shown.Show(*deck);
+        for (const PowerToDisplay* box : shown.powers) {
+          if (!box->node->IsActive()) continue;
+          const Text& text = *box->descText;
+          EXPECT_GE(TypeSize(text) * text.WorldScale().y * pixelsPerUnit, kLeastPixels)
+              << language.code << ' ' << deck->deckName << ": " << text.GetText();
+        }
+      }
+    }
+  }
+}
+
+// Beside the hand, the battle's panel is smaller on a wide screen.
+TEST(ReadableTexts, EveryActiveSkillFitsTheBattlePanel) {
+  for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 720}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    BattleRig rig({.game = {.width = width, .height = height}});
+    PowerToDisplay& panel = *rig.manager->activeSkillDesc->panel;
+    const float pixelsPerUnit = static_cast<float>(width) / kit::View().size.x;
+    for (const Language& language : Localization::Languages()) {
+      Localization::SetLanguage(language.code);
+      for (const RawCardScript* card : GameContent::Get().AllCards()) {
+        for (int ability = 0; ability < Count(card->activeAbilities); ++ability) {
+          panel.SetupActiveAbility(card, ability, &GameContent::Get().cardSprites);
+          const Text& text = *panel.descText;
+          EXPECT_GE(TypeSize(text) * text.WorldScale().y * pixelsPerUnit, kLeastPixels)
+              << language.code << ' ' << card->uniqueId << ": " << text.GetText();
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace sb
