@@ -19,6 +19,9 @@ bool HasBeenAwayTooLong(const PlayerDataManager& playerData) {
 }
 
 void ReturnToIntro(PlayerDataManager* playerData) {
+  // The scene that is left goes first and at once: no routine or handler of it may run on, in what
+  // is left of this frame, and find the profile gone.
+  Stage::SceneRoot()->DestroyChildren();
   if (playerData) playerData->node->Destroy();
   if (BlockingOverlay::singletonOverlay) BlockingOverlay::singletonOverlay->node->Destroy();
   Stage::LoadScene("Intro");

@@ -289,6 +289,19 @@ TEST_F(MainMenu, RestartsAfterALongPauseOrAnOldSignIn) {
   ExpectMenuWorks();
 }
 
+// Not only the menu's own routines stop for the restart: a part of it that ran on in what is left
+// of the frame would find the profile gone.
+TEST_F(MainMenu, NothingOfItRunsOnOnceALongPauseRestartsTheGame) {
+  Enter();
+  bool ranOn = false;
+  Stage::Find("MenuAnimController")->After(0, [&] { ranOn = true; });
+  game.Minimise(300s);
+  game.WaitForScene("Intro", 1);
+  EXPECT_FALSE(ranOn);
+  menu = &WaitForMainMenu(game);
+  ExpectMenuWorks();
+}
+
 TEST_F(MainMenu, SwitchingAccountLeadsToTheSignIn) {
   Enter();
   Open("Settings");
