@@ -15,10 +15,12 @@ namespace {
 
 using Arguments = PilotArguments;
 
-std::string OwnId() {
+PlayerDataManager& Profile() {
   if (!PlayerDataManager::singletonManager) throw RigError("There is no player yet");
-  return PlayerDataManager::singletonManager->backendPlayerId;
+  return *PlayerDataManager::singletonManager;
 }
+
+std::string OwnId() { return Profile().backendPlayerId; }
 
 PilotPeer& NewPeer(Pilot& pilot, const std::string& name) {
   if (pilot.peers.contains(name)) throw RigError(name + " is here already");
@@ -82,6 +84,14 @@ void Come(Pilot& pilot, Arguments& arguments) {
   peer.Enter(peer.duelRoom);
 }
 
+void Ranked(Pilot& pilot, Arguments& arguments) {
+  PeerNamed(pilot, arguments.Word()).AwaitRankedOpponent(Profile().currentEloRating);
+}
+
+void Fail(Pilot& pilot, Arguments& arguments) {
+  pilot.Faults().Next(arguments.Word(), Fault::Fail);
+}
+
 void Leave(Pilot& pilot, Arguments& arguments) { PeerNamed(pilot, arguments.Word()).Leave(); }
 
 void Home(Pilot& pilot, Arguments& arguments) {
@@ -97,6 +107,9 @@ const PilotCommand kCommands[] = {
     {"challenged-by", "NAME", "The friend comes to the player's room and challenges", ChallengedBy},
     {"say", "NAME MESSAGE [ARGUMENT]", "The other player sends a relay message", Say},
     {"come", "NAME", "The other player enters the room of the duel agreed on", Come},
+    {"ranked", "NAME", "The other player waits where the player's ranked search finds them",
+     Ranked},
+    {"fail", "NAME", "The game's next request or server function of that name fails", Fail},
     {"leave", "NAME", "The other player leaves the room", Leave},
     {"home", "NAME", "The other player goes back to the main menu", Home},
     {"cut", "", "The game's server goes out of reach, the relay too",

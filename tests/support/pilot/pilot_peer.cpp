@@ -17,7 +17,8 @@ namespace {
 
 constexpr int kFramesBeforeTurnEnds = 90;
 constexpr int kFramesOfferLiesStill = 60;
-constexpr int kRating = 1200;
+constexpr int kRating = 100;  // That of a new account.
+constexpr int kRandomNumbers = 100;
 
 }  // namespace
 
@@ -68,6 +69,18 @@ void PilotPeer::Enter(const std::string& roomName) {
   room = roomName;
 }
 
+void PilotPeer::AwaitRankedOpponent(int rating) {
+  if (Relay().InRoom()) Leave();
+  const std::string roomName = "BattleRoom_" + Id();
+  Relay().JoinOrCreateRoom(
+      roomName, {.maxPlayers = 2, .properties = {{"C0", rating}}, .lobbyProperties = {"C0"}},
+      "BattleRoom");
+  WaitUntil([this] { return Relay().InRoom() || Relay().InLobby(); });
+  if (!Relay().InRoom()) throw RigError(name + " cannot open a ranked room");
+  room = roomName;
+  greetsWhoComes = true;
+}
+
 void PilotPeer::Leave() {
   Relay().LeaveRoom();
   WaitUntil([this] { return Relay().InLobby(); });
@@ -92,6 +105,7 @@ void PilotPeer::Say(bool inBattle, const std::string& message) {
 
 void PilotPeer::Listen() {
   connection->Poll();
+  GreetWhenSomeoneComes();
   MulliganWhenDealt();
   EndTurnWhenDue();
 }
@@ -110,7 +124,20 @@ void PilotPeer::ReceiveStartGame(const std::string& opponentDesired, const Relay
   battle->CallAll("ReceiveAckStartGame", sender.name);
 }
 
-void PilotPeer::ReceiveRandomNumbers(int, const std::vector<int>&) {
+void PilotPeer::ReceiveRandomNumbers(int, const std::vector<int>&) { SendDeck(); }
+
+// First in the room, this side starts the handshake and deals the shared random list.
+void PilotPeer::GreetWhenSomeoneComes() {
+  if (!greetsWhoComes || !Relay().InRoom() || Relay().OtherPlayers().empty()) return;
+  greetsWhoComes = false;
+  battle->CallAll("ReceiveStartGame", Relay().OtherPlayers().front().name);
+  std::vector<int> randomNumbers;
+  for (int i = 0; i < kRandomNumbers; ++i) randomNumbers.push_back(i * 389 % 1000);
+  battle->CallAll("ReceiveRandomNumbers", 0, randomNumbers);
+  SendDeck();
+}
+
+void PilotPeer::SendDeck() {
   std::vector<std::string> ids;
   for (const RawCardScript* card : deck.cardLibrary) ids.push_back(card->uniqueId);
   battle->CallAll("ReceiveDeckData", deck.deckHero->uniqueId, 0, 0, 0, 0, name, ids, kRating);

@@ -31,6 +31,8 @@ class PilotPeer : public TestClient {
   // In the player's own room, where friends can find them, or in another's.
   void GoHome() { Enter(Id()); }
   void Enter(const std::string& room);
+  // Where a ranked search of a player of that rating finds it. It greets whoever comes.
+  void AwaitRankedOpponent(int rating);
   void Leave();
   // Offline, or back in the lobby.
   void Disconnect();
@@ -62,6 +64,8 @@ class PilotPeer : public TestClient {
   void ReceiveRandomNumbers(int arrayIndex, const std::vector<int>& randomNumbers);
   void ReceiveEnemyMulligan(const std::vector<bool>& cardsToReplace);
   void ReceiveRequestMulliganResend(int attempt);
+  void GreetWhenSomeoneComes();
+  void SendDeck();
   void SendMulligan();
   void MulliganWhenDealt();
   void EndTurnWhenDue();
@@ -76,6 +80,7 @@ class PilotPeer : public TestClient {
   int framesIntoTurn = 0;
   std::string room;
   bool isAway = false;
+  bool greetsWhoComes = false;
   std::optional<RelayView> menu, battle;
 };
 
