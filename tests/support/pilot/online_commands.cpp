@@ -110,6 +110,12 @@ const PilotCommand kCommands[] = {
     {"ranked", "NAME", "The other player waits where the player's ranked search finds them",
      Ranked},
     {"fail", "NAME", "The game's next request or server function of that name fails", Fail},
+    {"ponders", "NAME", "The other player waits for `mulligan` to choose the opening cards",
+     [](Pilot& pilot, Arguments& arguments) { PeerNamed(pilot, arguments.Word()).Ponder(); }},
+    {"mulligan", "NAME", "The other player chooses the opening cards",
+     [](Pilot& pilot, Arguments& arguments) {
+       PeerNamed(pilot, arguments.Word()).ChooseOpeningCards();
+     }},
     {"leave", "NAME", "The other player leaves the room", Leave},
     {"home", "NAME", "The other player goes back to the main menu", Home},
     {"cut", "", "The game's server goes out of reach, the relay too",

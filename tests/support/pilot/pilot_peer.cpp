@@ -160,7 +160,7 @@ void PilotPeer::SendMulligan() {
 void PilotPeer::MulliganWhenDealt() {
   const auto* game = Stage::Find<BattleManager>("BattleManager");
   if (!game) mulliganSize = offerSeen = framesOfferStill = 0;
-  if (mulliganSize > 0 || !game || !Relay().InRoom()) return;
+  if (mulliganSize > 0 || !game || !Relay().InRoom() || ponders) return;
   const int offer = static_cast<int>(game->enemyHand->currentMulligan.size());
   framesOfferStill = offer > 0 && offer == offerSeen ? framesOfferStill + 1 : 0;
   offerSeen = offer;

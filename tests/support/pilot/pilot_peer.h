@@ -44,6 +44,10 @@ class PilotPeer : public TestClient {
     (inBattle ? battle : menu)->CallAll(message, argument);
   }
 
+  // Takes its time over the opening cards, until told to choose.
+  void Ponder() { ponders = true; }
+  void ChooseOpeningCards() { ponders = false; }
+
   // Hears what has arrived, and ends its turn when one has begun.
   void Listen();
 
@@ -81,6 +85,7 @@ class PilotPeer : public TestClient {
   std::string room;
   bool isAway = false;
   bool greetsWhoComes = false;
+  bool ponders = false;
   std::optional<RelayView> menu, battle;
 };
 
