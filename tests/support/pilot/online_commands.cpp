@@ -24,9 +24,8 @@ std::string OwnId() { return Profile().backendPlayerId; }
 
 PilotPeer& NewPeer(Pilot& pilot, const std::string& name) {
   if (pilot.peers.contains(name)) throw RigError(name + " is here already");
-  auto& peer = pilot.peers[name];
-  peer = std::make_unique<PilotPeer>(pilot.Server(), name);
-  return *peer;
+  auto peer = std::make_unique<PilotPeer>(pilot.Server(), name);
+  return *pilot.peers.emplace(name, std::move(peer)).first->second;
 }
 
 PilotPeer& PeerNamed(Pilot& pilot, const std::string& name) {

@@ -1,13 +1,13 @@
 #include "support/pilot/pilot.h"
 
-#include "support/pilot/pilot_peer.h"
-#include "support/test_server.h"
-
 #include <fmt/core.h>
 
 #include <charconv>
 #include <iomanip>
 #include <sstream>
+
+#include "support/pilot/pilot_peer.h"
+#include "support/test_server.h"
 
 namespace sb {
 namespace {
@@ -90,7 +90,7 @@ Pilot::Pilot() : faults(std::make_shared<NetworkFaults>()) {
   };
 }
 
-// The other players go first, for they hold connections to the server.
+// The game and the other players go before the server that they are connected to.
 Pilot::~Pilot() {
   rig.reset();
   peers.clear();
