@@ -6,6 +6,9 @@
 #include <iomanip>
 #include <sstream>
 
+#include "support/pilot/pilot_peer.h"
+#include "support/test_server.h"
+
 namespace sb {
 namespace {
 
@@ -67,7 +70,56 @@ Target PilotArguments::NextTarget() {
   return word;
 }
 
-GameRig& Pilot::Game() { return rig ? *rig : rig.emplace(firstOptions); }
+class Pilot::PilotGame : public GameRig {
+ public:
+  PilotGame(GameRigOptions options, Pilot& pilot) : GameRig(std::move(options)), pilot(pilot) {}
+
+ protected:
+  void RunFrame(float seconds) override {
+    for (const auto& [name, peer] : pilot.peers) peer->Listen();
+    GameRig::RunFrame(seconds);
+  }
+
+ private:
+  Pilot& pilot;
+};
+
+Pilot::Pilot() : faults(std::make_shared<NetworkFaults>()) {
+  firstOptions.connect = [this](const std::filesystem::path& dataFolder) {
+    return Connect(dataFolder, Options().developer);
+  };
+}
+
+// The game and the other players go before the server that they are connected to.
+Pilot::~Pilot() {
+  rig.reset();
+  peers.clear();
+}
+
+GameRig& Pilot::Game() {
+  if (!rig) rig = std::make_unique<PilotGame>(firstOptions, *this);
+  return *rig;
+}
+
+TestServer& Pilot::Server() {
+  Game();
+  return *server;
+}
+
+// A developer's back end grants any warlord, so a change of that starts a new one. The game takes
+// the oldest connection for its own, so those of the other players are made again after it.
+std::unique_ptr<Connection> Pilot::Connect(const std::filesystem::path& dataFolder,
+                                           bool developer) {
+  if (!server || server->Settings().grantsAnyWarlord != developer) {
+    peers.clear();
+    server = std::make_unique<TestServer>(
+        ServerSettings{.dataFolder = dataFolder, .grantsAnyWarlord = developer});
+  }
+  for (const auto& [name, peer] : peers) peer->connection.reset();
+  std::unique_ptr<Connection> own = server->Connect(faults);
+  for (const auto& [name, peer] : peers) peer->Rejoin(*server);
+  return own;
+}
 
 void Pilot::Play(std::istream& script) {
   int lineNumber = 0;

@@ -8,12 +8,16 @@
 #include <deque>
 #include <istream>
 #include <map>
-#include <optional>
+#include <memory>
 #include <string>
 
 #include "support/game_rig.h"
 
 namespace sb {
+
+struct NetworkFaults;
+class PilotPeer;
+class TestServer;
 
 // The words after a command, taken from the left. Each taker throws RigError for a bad word.
 class PilotArguments {
@@ -38,19 +42,34 @@ class PilotArguments {
 
 class Pilot {
  public:
+  Pilot();
+  ~Pilot();
+
   // Those of the next start. The game starts with the first command that needs it.
   GameRigOptions& Options() { return rig ? rig->options : firstOptions; }
-  bool HasStarted() const { return rig.has_value(); }
+  bool HasStarted() const { return rig != nullptr; }
   GameRig& Game();
+
+  // The back end and relay of the game, kept across restarts and shared with the other players.
+  TestServer& Server();
+  // Of the game's own connection.
+  NetworkFaults& Faults() { return *faults; }
+  // The other players, by name. They listen before each frame of the game.
+  std::map<std::string, std::unique_ptr<PilotPeer>> peers;
 
   // Throws RigError, naming the line, at the first command that fails.
   void Play(std::istream& script);
 
  private:
+  class PilotGame;
+
   void RunCommand(PilotArguments& words);
+  std::unique_ptr<Connection> Connect(const std::filesystem::path& dataFolder, bool developer);
 
   GameRigOptions firstOptions;
-  std::optional<GameRig> rig;
+  std::shared_ptr<NetworkFaults> faults;
+  std::unique_ptr<TestServer> server;
+  std::unique_ptr<GameRig> rig;
 };
 
 struct PilotCommand {

@@ -69,14 +69,11 @@ void Veteran(Pilot& pilot, PilotArguments&) {
   GameRig& game = pilot.Game();
   const std::string playerId = Profile().backendPlayerId;
   game.Quit();
-  {
-    const TestServer server({.dataFolder = game.DataFolder()});
-    const Player account = server.PlayerWithId(playerId);
-    account.Characters().at(0).data.Set("XP", 50'000);
-    account.Gems().Earn(3000);
-    account.Gold().Earn(500);
-    account.Items().AddInstance({.ItemClass = kMineItemClass, .ItemId = "Mine1"});
-  }
+  const Player account = pilot.Server().PlayerWithId(playerId);
+  account.Characters().at(0).data.Set("XP", 50'000);
+  account.Gems().Earn(3000);
+  account.Gold().Earn(500);
+  account.Items().AddInstance({.ItemClass = kMineItemClass, .ItemId = "Mine1"});
   game.Start();
   WaitForMainMenu(game);
 }
