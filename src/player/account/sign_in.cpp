@@ -14,16 +14,20 @@ template <class Request>
 void SignIn(PlayerDataManager& playerData, Request request, Completion done) {
   constexpr bool guest = std::same_as<Request, request::LoginWithDeviceId>;
   request.info = PlayerDataManager::GetEmptyCombinedInfoRequestParams();
-  SendRequest(
-      &playerData, request,
-      [&playerData, done](const LoginResult& login) {
-        playerData.FinishLogin(login.playerId, guest);
-        done(true, {});
-      },
-      [&playerData, done](const BackendError& error) {
-        playerData.LogoutBackend();
-        done(false, error);
-      });
+  const auto signedIn = [&playerData, done](const LoginResult& login) {
+    playerData.FinishLogin(login.playerId, guest);
+    done(true, {});
+  };
+  const auto refused = [&playerData, done](const BackendError& error) {
+    playerData.LogoutBackend();
+    done(false, error);
+  };
+  // A wrong name or password is the player's; the device's own id is not.
+  if constexpr (guest) {
+    SendRequest(&playerData, request, signedIn, refused);
+  } else {
+    SendPlayerEntry(&playerData, request, signedIn, refused);
+  }
 }
 
 }  // namespace
