@@ -300,6 +300,23 @@ TEST_F(Accounts, AMistypedSignInOrRegistrationIsExplainedAndNotLoggedAsAFault) {
   EXPECT_THAT(complaints.Lines(), testing::IsEmpty());
 }
 
+TEST_F(Accounts, OnlyAFailedSignInWithANameEndsTheSignInBeforeIt) {
+  StartPlaying();
+  RegisterAsAlda();
+  std::optional<bool> signedIn;
+  const auto note = [&](bool ok, const BackendError&) { signedIn = ok; };
+  for (const auto& [signIn, stillIn] :
+       std::initializer_list<std::pair<std::function<void()>, bool>>{
+           {[&] { Profile().LoginToBackendTesting("no such device", true, note); }, true},
+           {[&] { Profile().LoginToBackend("Alda", "wrong secret", note); }, false}}) {
+    signedIn.reset();
+    signIn();
+    game->WaitUntil("the answer", [&] { return signedIn.has_value(); });
+    EXPECT_FALSE(*signedIn);
+    EXPECT_EQ(Profile().IsLoggedIn(), stillIn);
+  }
+}
+
 TEST_F(Accounts, OneSpaceIsAMissingFieldAndNotTheDevicesAccount) {
   StartOnNewDevice();
   game->WaitForScene("LoginMenu");

@@ -18,14 +18,15 @@ void SignIn(PlayerDataManager& playerData, Request request, Completion done) {
     playerData.FinishLogin(login.playerId, guest);
     done(true, {});
   };
-  const auto refused = [&playerData, done](const BackendError& error) {
-    playerData.LogoutBackend();
-    done(false, error);
-  };
-  // A wrong name or password is the player's; the device's own id is not.
+  // A wrong name or password is the player's, and ends an earlier sign-in so that none survives
+  // it; the device's own id is not the player's, and a failure with it leaves things as they were.
   if constexpr (guest) {
-    SendRequest(&playerData, request, signedIn, refused);
+    SendRequest(&playerData, request, signedIn, Fails(done));
   } else {
+    const auto refused = [&playerData, done](const BackendError& error) {
+      playerData.LogoutBackend();
+      done(false, error);
+    };
     SendPlayerEntry(&playerData, request, signedIn, refused);
   }
 }
