@@ -88,7 +88,13 @@ TEST_F(Languages, AGuestIsCalledSoInTheLanguageOfTheMoment) {
   EnterMainMenu(game);
   EXPECT_EQ(Profile().playerName(), "Guest");
   ChooseLanguage("Spanish");
-  EXPECT_EQ(Profile().playerName(), "Invitado");  // As a battle and the save show it.
+  EXPECT_EQ(Profile().playerName(), "Invitado");  // As the save keeps it.
+  CloseLanguages();
+  game.Tap("Practice");
+  game.WaitForScene("Battle");
+  game.Run(3);
+  EXPECT_TRUE(game.Shows("Invitado"));
+  EXPECT_THAT(LeftOnScreen("en", "es"), IsEmpty());
 
   GameStaticData::playerNameOnline = "Guest";
   Profile().SetPlayerName("Guest");
