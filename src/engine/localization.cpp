@@ -64,6 +64,13 @@ const std::string& Localization::Translate(std::string_view term) {
   return kMissing;
 }
 
+const std::string& Localization::TranslateIn(std::string_view code, std::string_view term) {
+  static const std::string kMissing;
+  const Table& table = TableOf(code);
+  const auto entry = table.find(term);
+  return entry == table.end() ? kMissing : entry->second;
+}
+
 bool Localization::HasTerm(std::string_view code, std::string_view term) {
   return TableOf(code).contains(term);
 }

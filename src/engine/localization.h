@@ -17,6 +17,8 @@ class Localization {
   // In the current language, else in English; a missing term is the empty text.
   static const std::string& Translate(std::string_view term);
   static bool HasTerm(std::string_view code, std::string_view term);
+  // In that language only; a missing term is the empty text.
+  static const std::string& TranslateIn(std::string_view code, std::string_view term);
   static std::vector<std::string> Terms(std::string_view code);
   static void AddTerm(std::string_view code, std::string term, std::string text);
 

@@ -1,16 +1,38 @@
+#include <algorithm>
+
 #include "base/log.h"
 #include "cards/decks/cards_collection.h"
 #include "cards/model/raw_card_script.h"
 #include "cards/settings/game_static_data.h"
+#include "engine/draw/text.h"
 #include "engine/localization.h"
 #include "net/connection.h"
 #include "player/player_data_manager.h"
 
 namespace sb {
 
+namespace {
+
+constexpr std::string_view kGuestTerm = "MenuLogin/Guest";
+
+}  // namespace
+
+// The guest's word is stored as the name, so it may be that of the language before.
 const std::string& PlayerDataManager::playerName() {
-  if (storedPlayerName.empty()) storedPlayerName = Translate("MenuLogin/Guest");
+  if (HasGuestName()) storedPlayerName = Translate(kGuestTerm);
   return storedPlayerName;
+}
+
+bool PlayerDataManager::HasGuestName() const {
+  if (!GameStaticData::playerNameOnline.empty()) return false;
+  return storedPlayerName.empty() ||
+         std::ranges::any_of(Localization::Languages(), [&](const Language& language) {
+           return storedPlayerName == Localization::TranslateIn(language.code, kGuestTerm);
+         });
+}
+
+void PlayerDataManager::ShowPlayerName(Text& label) {
+  HasGuestName() ? label.SetTerm(std::string(kGuestTerm)) : label.SetPlainText(playerName());
 }
 
 bool PlayerDataManager::hasOnlineAccount() const { return !GameStaticData::loginName.empty(); }

@@ -22,6 +22,7 @@ class GameAnalytics;
 class GameServiceManager;
 class PushManager;
 class ShopDatabase;
+class Text;
 class UploadGate;
 enum class MatchType;
 enum class NotificationRepeat;
@@ -74,7 +75,11 @@ class PlayerDataManager : public Component, public PlayerContent, public PlayerP
   // ---- Who is playing, and with what (current_player.cpp) ----
 
   // A player without a name is called "Guest" from then on.
+  // A guest's name is the word for a guest in the language of the moment.
   const std::string& playerName();
+  bool HasGuestName() const;
+  // The name on a label, which for a guest follows a change of language.
+  void ShowPlayerName(Text& label);
   void SetPlayerName(std::string name) { storedPlayerName = std::move(name); }
   bool hasOnlineAccount() const;
   bool IsLoggedIn() const;

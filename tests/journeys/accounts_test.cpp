@@ -8,11 +8,13 @@
 #include "cards/model/raw_card_script.h"
 #include "cards/settings/game_static_data.h"
 #include "device/device.h"
+#include "engine/ui/text_field.h"
 #include "menu/match_context.h"
 #include "menu/scene/blocking_overlay.h"
 #include "player/player_data_manager.h"
 #include "support/faulty_transport.h"
 #include "support/game_rig.h"
+#include "support/log_capture.h"
 #include "support/reach.h"
 #include "support/test_server.h"
 #include "support/tls_server.h"
@@ -252,6 +254,67 @@ TEST_F(Accounts, ASignInWhoseDownloadFailsLeavesTheDevicesAccountAsItWas) {
   game->WaitForScene("Battle");
   EXPECT_EQ(Profile().backendPlayerId, guestId);
   EXPECT_EQ(Possessions(), guests);
+}
+
+// What the player typed wrong is explained on the screen, and is no fault of the game's.
+TEST_F(Accounts, AMistypedSignInOrRegistrationIsExplainedAndNotLoggedAsAFault) {
+  StartPlaying();
+  RegisterAsAlda();
+  StartPlaying();
+  ReturnToLoginMenu();
+  const LogCapture errors;  // Analytics warn that a signed-out device cannot record the attempt.
+  for (const auto& [name, password, shown] :
+       {std::tuple{"Nobody", "long secret", "There is no such account."},
+        {"Alda", "wrong secret", "The name or the password is wrong."},
+        {"nobody@b.example", "long secret", "There is no such account."},
+        {"a@b.example", "wrong secret", "The name or the password is wrong."}}) {
+    SCOPED_TRACE(name);
+    if (!game->IsOn("Username")) game->Tap("Login");
+    for (const char* field : {"Username", "Password"}) game->Find<TextField>(field)->SetText({});
+    SignIn(name, password);
+    game->WaitForText(shown);
+    game->Tap("MessagePopup/Ok");
+    game->Run(0.5);
+    EXPECT_FALSE(Profile().IsLoggedIn());
+  }
+  EXPECT_THAT(errors.Lines(), testing::IsEmpty());
+
+  game->Restart();
+  game->WaitForScene("Battle");
+  const LogCapture complaints(LogLevel::Warning);
+  std::optional<BackendErrorCode> refusal;
+  const auto note = [&](bool, const BackendError& error) { refusal = error.code; };
+  for (const auto& [operation, code] :
+       std::initializer_list<std::pair<std::function<void()>, BackendErrorCode>>{
+           {[&] { Profile().SetBackendDisplayName("Alda", note); },
+            BackendErrorCode::UsernameNotAvailable},
+           {[&] { Profile().RegisterToBackend("Bea", "long secret", "a@b.example", note); },
+            BackendErrorCode::EmailTaken},
+           {[&] { Profile().ResetPassword("nobody@b.example", note); },
+            BackendErrorCode::AccountNotFound}}) {
+    refusal.reset();
+    operation();
+    game->WaitUntil("the refusal", [&] { return refusal.has_value(); });
+    EXPECT_EQ(*refusal, code);
+  }
+  EXPECT_THAT(complaints.Lines(), testing::IsEmpty());
+}
+
+TEST_F(Accounts, OnlyAFailedSignInWithANameEndsTheSignInBeforeIt) {
+  StartPlaying();
+  RegisterAsAlda();
+  std::optional<bool> signedIn;
+  const auto note = [&](bool ok, const BackendError&) { signedIn = ok; };
+  for (const auto& [signIn, stillIn] :
+       std::initializer_list<std::pair<std::function<void()>, bool>>{
+           {[&] { Profile().LoginToBackendTesting("no such device", true, note); }, true},
+           {[&] { Profile().LoginToBackend("Alda", "wrong secret", note); }, false}}) {
+    signedIn.reset();
+    signIn();
+    game->WaitUntil("the answer", [&] { return signedIn.has_value(); });
+    EXPECT_FALSE(*signedIn);
+    EXPECT_EQ(Profile().IsLoggedIn(), stillIn);
+  }
 }
 
 TEST_F(Accounts, OneSpaceIsAMissingFieldAndNotTheDevicesAccount) {

@@ -18,6 +18,7 @@
 #include "player/player_data_manager.h"
 #include "protocol/records/progress_calls.h"
 #include "support/game_rig.h"
+#include "support/log_capture.h"
 #include "support/main_menu.h"
 #include "support/test_client.h"
 #include "support/test_server.h"
@@ -157,13 +158,17 @@ TEST_F(Friends, ARequestIsDeclinedThenAcceptedAndTheFriendRemoved) {
   Peer& bob = AddPeer("Bob");
   OpenTab("Friends");
   EXPECT_TRUE(game.IsOn("NoFriends"));
-  for (const auto& [name, answer] : {std::pair{"Nobody", "BackendErrors/AccountNotFound"},
-                                     {"Ann@example.org", "BackendErrors/Unknown"},
-                                     {"Bob", "MainMenu/Friends/RequestSuccesful"},
-                                     {"Bob@example.org", "BackendErrors/Unknown"}}) {
-    SCOPED_TRACE(name);
-    Submit("FriendName", name);
-    Dismiss(answer);
+  {
+    const LogCapture complaints(LogLevel::Warning);  // A name typed wrong is no fault.
+    for (const auto& [name, answer] : {std::pair{"Nobody", "BackendErrors/AccountNotFound"},
+                                       {"Ann@example.org", "BackendErrors/Unknown"},
+                                       {"Bob", "MainMenu/Friends/RequestSuccesful"},
+                                       {"Bob@example.org", "BackendErrors/Unknown"}}) {
+      SCOPED_TRACE(name);
+      Submit("FriendName", name);
+      Dismiss(answer);
+    }
+    EXPECT_THAT(complaints.Lines(), IsEmpty());
   }
 
   bob.Call("updateFriendRequest", FriendRequestAnswer{me, false});

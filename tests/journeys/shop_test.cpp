@@ -15,6 +15,7 @@
 #include "protocol/records/pack_box.h"
 #include "server/functions/calendar.h"
 #include "support/game_rig.h"
+#include "support/log_capture.h"
 #include "support/main_menu.h"
 #include "support/reach.h"
 #include "support/test_server.h"
@@ -325,8 +326,12 @@ TEST_F(Shop, ABundleAndACouponShowWhatTheyHeld) {
 
   Redeem(" sixbanners");
   EXPECT_GE(AnswerPopups(), 3);
-  Redeem("SIXBANNERS");
-  game->WaitForText("not valid");
+  {
+    const LogCapture complaints(LogLevel::Warning);  // A used code is the player's mistake.
+    Redeem("SIXBANNERS");
+    game->WaitForText("not valid");
+    EXPECT_THAT(complaints.Lines(), testing::IsEmpty());
+  }
 
   const Wealth after;
   EXPECT_EQ(after.gems, before.gems - 250 + 100);

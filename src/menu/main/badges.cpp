@@ -28,7 +28,7 @@ std::string BoostTimeText(TimeSpan left) {
 }  // namespace
 
 void GameMenuManager::UpdatePlayerDisplay() {
-  playerNameText->SetPlainText(playerData->playerName());
+  playerData->ShowPlayerName(*playerNameText);
   ratingDescLabel->SetTerm(playerData->hasOnlineAccount() ? "MainMenu/Settings/ELORating"
                                                           : "MainMenu/Settings/UnregisteredELO");
   rankDisplay->SetupRankDisplay(playerData->GetPlayerRankText(), playerData->GetPlayerRankSprite());

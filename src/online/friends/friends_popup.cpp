@@ -63,7 +63,7 @@ void FriendsPopup::RemoveRow(Rows& rows, const std::string& playerId) {
 
 void FriendsPopup::UpdateProfile() {
   PlayerDataManager& profile = Profile();
-  playerNameText->SetPlainText(profile.playerName());
+  profile.ShowPlayerName(*playerNameText);
   currentSeasonText->SetText(Figure("Season", profile.currentSeason()));
   currentRatingText->SetText(std::to_string(profile.currentEloRating));
   maxRatingText->SetText(Figure("MaxRating", profile.maxRating));

@@ -37,6 +37,8 @@ FailureHandler LoggedEntryFailure(Object* owner, std::string operation, FailureH
   return Guarded(owner, [=](const BackendError& error) {
     switch (error.code) {
       case BackendErrorCode::InvalidParams:
+      case BackendErrorCode::AccountNotFound:
+      case BackendErrorCode::WrongPassword:
       case BackendErrorCode::UsernameNotAvailable:
       case BackendErrorCode::ProfaneDisplayName:
       case BackendErrorCode::UnusablePassword:
@@ -50,16 +52,37 @@ FailureHandler LoggedEntryFailure(Object* owner, std::string operation, FailureH
   });
 }
 
-void CallFunction(Object* owner, const ServerFunctionRequest& request,
-                  std::function<void(const ServerFunctionResult&)> onAnswer,
-                  FailureHandler onFailure) {
-  const auto logThenDeliver = [onAnswer = std::move(onAnswer)](const ServerFunctionResult& answer) {
+namespace {
+
+void CallLogging(Object* owner, const ServerFunctionRequest& request,
+                 std::function<void(const ServerFunctionResult&)> onAnswer,
+                 FailureHandler onFailure, bool refusalIsPlayers) {
+  const auto logThenDeliver = [onAnswer = std::move(onAnswer),
+                               refusalIsPlayers](const ServerFunctionResult& answer) {
     DisplayServerFunctionLogs(answer);
-    if (answer.error) Log::Error("{} error {}", answer.functionName, answer.error->message);
+    if (answer.error && refusalIsPlayers) {
+      Log::Info("{} refused what was typed: {}", answer.functionName, answer.error->message);
+    } else if (answer.error) {
+      Log::Error("{} error {}", answer.functionName, answer.error->message);
+    }
     if (onAnswer) onAnswer(answer);
   };
   Connection::Backend().Send(request, Guarded(owner, logThenDeliver),
                              LoggedFailure(owner, request.functionName, std::move(onFailure)));
+}
+
+}  // namespace
+
+void CallFunction(Object* owner, const ServerFunctionRequest& request,
+                  std::function<void(const ServerFunctionResult&)> onAnswer,
+                  FailureHandler onFailure) {
+  CallLogging(owner, request, std::move(onAnswer), std::move(onFailure), false);
+}
+
+void CallWithPlayerEntry(Object* owner, const ServerFunctionRequest& request,
+                         std::function<void(const ServerFunctionResult&)> onAnswer,
+                         FailureHandler onFailure) {
+  CallLogging(owner, request, std::move(onAnswer), std::move(onFailure), true);
 }
 
 BackendError FunctionFailure(const ServerFunctionResult& answer) {

@@ -63,6 +63,11 @@ void SendPlayerEntry(Object* owner, const Request& request,
 void CallFunction(Object* owner, const ServerFunctionRequest& request,
                   std::function<void(const ServerFunctionResult&)> onAnswer = {},
                   FailureHandler onFailure = {});
+// For a function that checks what the player typed, such as a coupon: its refusal is the player's
+// mistake, which the screen explains, and is logged as information.
+void CallWithPlayerEntry(Object* owner, const ServerFunctionRequest& request,
+                         std::function<void(const ServerFunctionResult&)> onAnswer,
+                         FailureHandler onFailure);
 
 // The general failure (code 1) that stands for an answer with an error or without its result.
 BackendError FunctionFailure(const ServerFunctionResult& answer);

@@ -76,7 +76,7 @@ void PlayerDataManager::OnPlayerRegistered(RegistrationGrant done) {
 
 void PlayerDataManager::ResetPassword(const std::string& email, Completion done) {
   gameAnalytics->SendClickResetPassword();
-  SendRequest(
+  SendPlayerEntry(
       this, request::SendRecoveryEmail{email}, [done](NoResult) { done(true, {}); }, Fails(done));
 }
 

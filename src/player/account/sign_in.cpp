@@ -14,16 +14,21 @@ template <class Request>
 void SignIn(PlayerDataManager& playerData, Request request, Completion done) {
   constexpr bool guest = std::same_as<Request, request::LoginWithDeviceId>;
   request.info = PlayerDataManager::GetEmptyCombinedInfoRequestParams();
-  SendRequest(
-      &playerData, request,
-      [&playerData, done](const LoginResult& login) {
-        playerData.FinishLogin(login.playerId, guest);
-        done(true, {});
-      },
-      [&playerData, done](const BackendError& error) {
-        playerData.LogoutBackend();
-        done(false, error);
-      });
+  const auto signedIn = [&playerData, done](const LoginResult& login) {
+    playerData.FinishLogin(login.playerId, guest);
+    done(true, {});
+  };
+  // A wrong name or password is the player's, and ends an earlier sign-in so that none survives
+  // it; the device's own id is not the player's, and a failure with it leaves things as they were.
+  if constexpr (guest) {
+    SendRequest(&playerData, request, signedIn, Fails(done));
+  } else {
+    const auto refused = [&playerData, done](const BackendError& error) {
+      playerData.LogoutBackend();
+      done(false, error);
+    };
+    SendPlayerEntry(&playerData, request, signedIn, refused);
+  }
 }
 
 }  // namespace

@@ -38,11 +38,11 @@ void PlayerDataManager::RedeemCoupon(const std::string& coupon, GoodsReceived do
     gameAnalytics->SendRedeemCoupon(coupon, true);
     done(true, {}, ProcessBundlePrizes(*grant.grantedItems));
   };
-  CallFunction(this, FunctionCall("redeemCoupon", coupon), onAnswer,
-               [=, this](const BackendError& error) {
-                 gameAnalytics->SendRedeemCoupon(coupon, false);
-                 done(false, error, {});
-               });
+  CallWithPlayerEntry(this, FunctionCall("redeemCoupon", coupon), onAnswer,
+                      [=, this](const BackendError& error) {
+                        gameAnalytics->SendRedeemCoupon(coupon, false);
+                        done(false, error, {});
+                      });
 }
 
 BundleContents PlayerDataManager::ProcessBundlePrizes(const std::vector<GrantedPrizeData>& prizes) {

@@ -19,7 +19,7 @@ void FindOtherPlayer(PlayerDataManager* playerData, const std::string& nameOrEma
   const auto check = [=](const AccountInfo& account) {
     account.playerId == playerData->backendPlayerId ? done(Unknown) : onFound(account.playerId);
   };
-  SendRequest(playerData, lookup, check, FailsWithCode(done));
+  SendPlayerEntry(playerData, lookup, check, FailsWithCode(done));
 }
 
 // Being friends already is as good as becoming friends.
