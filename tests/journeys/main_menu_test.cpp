@@ -230,6 +230,42 @@ TEST_F(MainMenu, GoesOfflineAndComesBack) {
   game.WaitForScene("ShopMenu");
 }
 
+// The popup's own buttons: trying while the server is still away leaves it open, trying once the
+// server answers closes it and the menu is online, and its close button only closes it.
+TEST_F(MainMenu, TheOfflinePopupTriesAgainUntilTheServerAnswers) {
+  Enter();
+  faults->serverDown = true;
+  game.WaitUntil("offline", [] { return MatchContext::currentlyOffline; });
+  const auto tryAgain = [&] {
+    game.WaitFor("OfflinePopup/Ok", 3);
+    game.Run(0.6);
+    game.Tap("OfflinePopup/Ok");
+    game.Run(0.2);
+    game.WaitUntil(
+        "the attempt", [&] { return !menu->blockingOverlay()->isSpinning; }, 60);
+    game.Run(1);
+  };
+
+  game.Tap("Shop");
+  tryAgain();
+  EXPECT_TRUE(game.IsOn("OfflinePopup"));
+  EXPECT_TRUE(MatchContext::currentlyOffline);
+
+  game.Tap("OfflinePopup/Close");
+  game.WaitUntil(
+      "the popup closed", [&] { return !game.IsOn("OfflinePopup"); }, 3);
+  ExpectMenuWorks();
+
+  game.Tap("Shop");
+  game.WaitFor("OfflinePopup/Ok", 3);
+  faults->serverDown = false;
+  tryAgain();
+  EXPECT_FALSE(game.IsOn("OfflinePopup"));
+  EXPECT_FALSE(MatchContext::currentlyOffline);
+  game.Tap("Shop");
+  game.WaitForScene("ShopMenu");
+}
+
 TEST_F(MainMenu, AReconnectionNeedsTheRelayAsWellAsTheVersion) {
   Enter();
   faults->serverDown = true;

@@ -121,6 +121,7 @@ void Controls(Pilot&, Arguments& arguments) {
     const Vec2 centre = node->WorldTransform().Apply(collider->offset);
     std::string line = PathOf(node);
     if (!collider->enabled) line += " (off)";
+    if (!IsInSight(node, centre)) line += " (out of sight)";
     if (const Collider* topmost = Collider::TopmostAt(centre); topmost != collider) {
       line += topmost ? " (covered by " + PathOf(topmost->node) + ")" : " (out of reach)";
     }
