@@ -68,38 +68,76 @@ class MainMenu : public testing::Test {
   Ref<GameMenuManager> menu;
 };
 
-TEST_F(MainMenu, TheBackKeyDismissesEveryKindOfNotice) {
-  Enter();
+// Every kind of notice, with the popup that shows it and the button of that popup which only
+// closes it.
+struct NoticeCase {
+  IngameNotification notice;
+  const char* popup;
+  const char* closeButton;
+};
+
+std::vector<NoticeCase> EveryKindOfNotice() {
   const RawCardScript* hero = Profile().currentHero()->cardScript;
   BalanceNewsData onePage = Profile().onlinePlayerData->BalanceNews.at(0);
   onePage.balanceChangeSeries.resize(1);
-  const std::vector<std::pair<IngameNotification, const char*>> notices{
+  return {
       {{QuestComplete, QuestProgress{&Profile().questCollection->questCollection.at(0)}},
-       "FinishedQuestPopup"},
-      {{NewSkill, hero, 1}, "NewSkillPopup"},
-      {{TextMessage, std::string("Hail")}, "MessagePopup"},
-      {{NewsPiece, News("Read on", "https://news.example/")}, "ConfirmationPopup"},
-      {{NewsPiece, News("Tidings")}, "MessagePopup"},
-      {{BalanceChanges, onePage}, "BalanceChangesPopup"},
-      {{RankUp, 4}, "RankUpPopup"},
-      {{TournamentReward, OnlineTournamentReward{}}, "TournamentResultPopup"},
-      {{TimedOffer}, "TimedOfferPopup"},
-      {{Prize, PrizeData{"Spoils", Picture("shop/xp_boost"), 2}}, "PrizePopup"},
-      {{WatchAd}, "ShowAdPopup"},
-      {{PleaseRegisterMessage, std::string("Enlist")}, "MessagePopup"},
+       "FinishedQuestPopup",
+       "FinishedQuestPopup/Ok"},
+      {{NewSkill, hero, 1}, "NewSkillPopup", "NewSkillPopup/Ok"},
+      {{TextMessage, std::string("Hail")}, "MessagePopup", "MessagePopup/Ok"},
+      {{NewsPiece, News("Read on", "https://news.example/")},
+       "ConfirmationPopup",
+       "ConfirmationPopup/Cancel"},
+      {{NewsPiece, News("Tidings")}, "MessagePopup", "MessagePopup/Ok"},
+      {{BalanceChanges, onePage}, "BalanceChangesPopup", "BalanceChangesPopup/Ok"},
+      {{RankUp, 4}, "RankUpPopup", "RankUpPopup/Ok"},
+      {{TournamentReward, OnlineTournamentReward{}},
+       "TournamentResultPopup",
+       "TournamentResultPopup/Close"},
+      {{TimedOffer}, "TimedOfferPopup", "TimedOfferPopup/Close"},
+      {{Prize, PrizeData{"Spoils", Picture("shop/xp_boost"), 2}}, "PrizePopup", "PrizePopup/Ok"},
+      {{WatchAd}, "ShowAdPopup", "ShowAdPopup/Cancel"},
+      // Its only answer leads to registering, which begins with a name.
+      {{PleaseRegisterMessage, std::string("Enlist")}, "MessagePopup", "MessagePopup/Ok"},
   };
-  for (const auto& [notice, popup] : notices) Profile().AddIngameNotification(notice);
+}
 
-  for (const auto& [notice, popup] : notices) {
-    game.WaitFor(popup, 3);
-    EXPECT_EQ(menu->currentNotification->notificationType, notice.notificationType);
-    GoBackFrom(popup);
+TEST_F(MainMenu, TheBackKeyDismissesEveryKindOfNotice) {
+  Enter();
+  const std::vector<NoticeCase> notices = EveryKindOfNotice();
+  for (const NoticeCase& kind : notices) Profile().AddIngameNotification(kind.notice);
+
+  for (const NoticeCase& kind : notices) {
+    game.WaitFor(kind.popup, 3);
+    EXPECT_EQ(menu->currentNotification->notificationType, kind.notice.notificationType);
+    GoBackFrom(kind.popup);
   }
   GoBackFrom("ChooseNamePopup");
   EXPECT_EQ(Device::Current().desktop.lastOpenedUrl, "");
   ExpectMenuWorks();
   game.PressKey(Key::Back);
   EXPECT_TRUE(game.QuitRequested());
+}
+
+TEST_F(MainMenu, EveryKindOfNoticeClosesByItsOwnButton) {
+  Enter();
+  const std::vector<NoticeCase> notices = EveryKindOfNotice();
+  for (const NoticeCase& kind : notices) Profile().AddIngameNotification(kind.notice);
+
+  for (const NoticeCase& kind : notices) {
+    SCOPED_TRACE(kind.closeButton);
+    game.WaitFor(kind.closeButton, 3);
+    game.Run(0.6);
+    EXPECT_EQ(menu->currentNotification->notificationType, kind.notice.notificationType);
+    game.Tap(kind.closeButton);
+    game.WaitUntil(
+        kind.popup, [&] { return !game.IsOn(kind.popup); }, 3);
+  }
+  GoBackFrom("ChooseNamePopup");
+  EXPECT_EQ(Device::Current().desktop.lastOpenedUrl, "");
+  EXPECT_EQ(Stage::SceneName(), "GameMenu");
+  ExpectMenuWorks();
 }
 
 TEST_F(MainMenu, ARewardLeftUncollectedIsOfferedOnceOnTheNextVisit) {
