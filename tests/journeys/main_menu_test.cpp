@@ -5,6 +5,7 @@
 #include "cards/settings/game_static_data.h"
 #include "collection/warlords/choose_hero_manager.h"
 #include "device/device.h"
+#include "engine/draw/text.h"
 #include "engine/localization.h"
 #include "menu/game_menu_manager.h"
 #include "menu/news/balance_changes_popup.h"
@@ -352,6 +353,87 @@ TEST_F(MainMenu, RestartsAfterALongPauseOrAnOldSignIn) {
   game.WaitForScene("Intro", 1);
   menu = &WaitForMainMenu(game);
   ExpectMenuWorks();
+}
+
+// Each switch of the settings popup flips its setting and names the new state, and a second press
+// flips it back.
+TEST_F(MainMenu, EverySettingsSwitchFlipsAndSaysWhatItIsNow) {
+  Enter();
+  Open("Settings");
+  SettingsPopup& settings = *menu->settingsPopup;
+  int& adverts = Profile().adsPlayerData.playerEnabled;
+  const struct {
+    const char* button;
+    ClickButtonNavigation* control;
+    std::function<bool()> isOn;
+    const char* onTerm;
+    const char* offTerm;
+  } switches[] = {
+      {"Music", settings.musicButton, [] { return GameStaticData::musicOn; }, "Music_On",
+       "Music_Off"},
+      {"SoundFx", settings.soundFxButton, [] { return GameStaticData::soundFxOn; }, "Music_On",
+       "Music_Off"},
+      {"Notifications", settings.notificationsButton,
+       [] { return GameStaticData::notificationsOn; }, "Notifications_On", "Notifications_Off"},
+      {"Adverts", settings.disableAdsButton, [&] { return adverts == AdsPlayerData::kAlways; },
+       "Enabled", "Disabled"},
+  };
+  for (const auto& setting : switches) {
+    SCOPED_TRACE(setting.button);
+    const bool wasOn = setting.isOn();
+    for (const bool on : {!wasOn, wasOn}) {
+      game.Tap(std::string("SettingsPopup/") + setting.button);
+      EXPECT_EQ(setting.isOn(), on);
+      EXPECT_EQ(setting.control->buttonText->GetText(),
+                Translate(std::string("MainMenu/Settings/ButtonLabel/") +
+                          (on ? setting.onTerm : setting.offTerm)));
+    }
+  }
+
+  Open("InboxTab");
+  EXPECT_TRUE(settings.InboxGroup->IsActive());
+  EXPECT_FALSE(settings.SettingsGroup->IsActive());
+  Open("SettingsTab");
+  EXPECT_TRUE(settings.SettingsGroup->IsActive());
+  game.Tap("SettingsPopup/Close");
+  game.WaitUntil(
+      "the popup closed", [&] { return !game.IsOn("SettingsPopup"); }, 3);
+  ExpectMenuWorks();
+}
+
+// The game service's button signs in, and once signed in offers to sign out.
+TEST_F(MainMenu, TheGameServiceButtonSignsInAndThenOut) {
+  Enter();
+  Profile().SignOutGameService();
+  Open("Settings");
+  Open("SettingsPopup/GameService");
+  game.WaitUntil("the sign-in", [] { return Profile().IsCurrentlySignedInToGameService(); });
+  EXPECT_FALSE(game.IsOn("SettingsPopup"));
+
+  Open("Settings");
+  Open("SettingsPopup/GameService");
+  EXPECT_TRUE(game.Shows(Translate("MainMenu/GameService/ConfirmSignOut")));
+  Open("ConfirmationPopup/Ok");
+  EXPECT_FALSE(Profile().IsCurrentlySignedInToGameService());
+  EXPECT_TRUE(game.Shows(Translate("MainMenu/GameService/SignedOut")));
+  Open("MessagePopup/Ok");
+  ExpectMenuWorks();
+}
+
+TEST_F(MainMenu, TheSettingsLeadToTheTutorialAndOutOfTheGame) {
+  Enter();
+  Profile().tutorialStageIndex = 3;
+  Open("Settings");
+  game.Tap("SettingsPopup/ReplayTutorial");
+  game.WaitForScene("Battle");
+  EXPECT_EQ(MatchContext::playMode, PlayModes::Tutorial);
+  EXPECT_EQ(Profile().tutorialStageIndex, 0);
+
+  game.LoadScene("GameMenu");
+  menu = &WaitForMainMenu(game);
+  Open("Settings");
+  game.Tap("SettingsPopup/ExitGame");
+  EXPECT_TRUE(game.QuitRequested());
 }
 
 TEST_F(MainMenu, SwitchingAccountLeadsToTheSignIn) {
