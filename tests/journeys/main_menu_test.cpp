@@ -15,6 +15,7 @@
 #include "menu/settings/settings_popup.h"
 #include "menu/tips/varoriz_tip_script.h"
 #include "menu/widgets/click_navigation.h"
+#include "meta/events/menu_timed_events.h"
 #include "player/player_data_manager.h"
 #include "player/profile/online_player_data.h"
 #include "support/game_rig.h"
@@ -353,6 +354,22 @@ TEST_F(MainMenu, RestartsAfterALongPauseOrAnOldSignIn) {
   game.WaitForScene("Intro", 1);
   menu = &WaitForMainMenu(game);
   ExpectMenuWorks();
+}
+
+// The restart comes as the game resumes, and the menu's routines and timers still run for the rest
+// of that frame: what they read of the profile must still be there, as an event's result animation
+// that ends in that frame reads it.
+TEST_F(MainMenu, WorkThatEndsAsALongPauseRestartsTheGameStillFindsTheProfile) {
+  Enter();
+  int questsSeen = -1;
+  Open("Events");
+  auto* events = game.Find<MenuTimedEvents>("EventsPopup");
+  events->After(0.001f,
+                [&] { questsSeen = events->manager->playerData->GetNumberOfActiveQuests(); });
+  game.Minimise(300s);
+  EXPECT_GE(questsSeen, 0);
+  game.WaitForScene("Intro", 1);
+  WaitForMainMenu(game);
 }
 
 // Each switch of the settings popup flips its setting and names the new state, and a second press
