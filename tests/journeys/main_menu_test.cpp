@@ -245,6 +245,33 @@ TEST_F(MainMenu, ANewcomerChoosesANameHearsTheMascotAndRegisters) {
   game.WaitUntil("the registration", [] { return !Profile().isGuestAccount; });
 }
 
+TEST_F(MainMenu, EveryPopupOfTheMenuClosesByItsOwnButton) {
+  Enter();
+  const struct {
+    std::vector<const char*> openers;
+    const char* popup;
+    const char* closeButton;
+  } popups[] = {
+      {{"Achievements"}, "AchievementsPopup", "AchievementsPopup/Close"},
+      {{"Quests"}, "QuestPopup", "QuestPopup/Close"},
+      {{"Friends"}, "FriendsPopup", "FriendsPopup/Close"},
+      {{"Skills"}, "SkillsMenu", "SkillsMenu/Close"},
+      {{"Events"}, "EventsPopup", "EventsPopup/Close"},
+      {{"Settings", "Language"}, "LanguagesPopup", "LanguagesPopup/Close"},
+      // A guest without a name is asked for one before registering.
+      {{"Settings", "SettingsPopup/Register"}, "ChooseNamePopup", "ChooseNamePopup/Close"},
+  };
+  for (const auto& [openers, popup, closeButton] : popups) {
+    SCOPED_TRACE(popup);
+    for (const char* opener : openers) Open(opener);
+    game.WaitFor(closeButton, 3);
+    game.Tap(closeButton);
+    game.WaitUntil(
+        popup, [&] { return !game.IsOn(popup); }, 3);
+    ExpectMenuWorks();
+  }
+}
+
 TEST_F(MainMenu, TheLanguageIsKeptBetweenRuns) {
   Enter();
   Open("Settings");
@@ -459,6 +486,32 @@ TEST_F(MainMenu, SwitchingAccountLeadsToTheSignIn) {
   game.Tap("SwitchAccount");
   game.WaitForScene("LoginMenu");
   EXPECT_TRUE(MatchContext::isFirstMenuLoad);
+}
+
+TEST_F(MainMenu, TheChooserTakesTheWarlordThatItsArrowsShow) {
+  Enter();
+  {
+    const Reach::Shortcut byTheTest;
+    Profile().UnlockAllHeroes(menu->blockingOverlay());
+    game.WaitUntil("six warlords", [] { return Profile().ownedHeroCollection.size() == 6; });
+  }
+  game.Run(2);
+  const RawCardScript* first = Profile().currentPlayerDeck()->deckHero;
+  Open("Warlords");
+  game.Tap("ChooseHeroManager/Next");
+  game.Run(1);
+  game.Tap("ChooseHeroManager/Next");
+  game.Run(1);
+  game.Tap("ChooseHeroManager/Previous");
+  game.Run(1);
+  const ChooseHeroManager& chooser = *menu->chooseHeroManager;
+  const RawCardScript* shown = chooser.heroCollection.at(chooser.heroListIndex)->cardScript;
+  EXPECT_NE(shown, first);
+  game.Tap("ChooseHeroManager/Choose");
+  game.WaitUntil(
+      "the chooser closed", [&] { return !game.IsOn("ChooseHeroManager/Choose"); }, 5);
+  EXPECT_EQ(Profile().currentPlayerDeck()->deckHero, shown);
+  ExpectMenuWorks();
 }
 
 TEST_F(MainMenu, TheCarouselStopsAtItsEndHoweverFastTheTaps) {
