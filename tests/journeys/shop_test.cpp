@@ -7,6 +7,7 @@
 #include "collection/reveal/new_card_bought.h"
 #include "collection/reveal/new_cards_manager.h"
 #include "engine/draw/text.h"
+#include "engine/localization.h"
 #include "menu/scene/blocking_overlay.h"
 #include "meta/shop/counter/shop_counter_manager.h"
 #include "meta/shop/shop_database.h"
@@ -242,6 +243,30 @@ TEST_F(Shop, AnEmptiedBoxIsRefilledOnTheNextVisitAndTheBackKeyLeadsOut) {
   game->Run(2.2);
   EXPECT_FALSE(game->Shows("no packs"));
   EXPECT_EQ(Requests("openBooster"), PackBoxData::kSlots);
+}
+
+// The box view's own buttons: the tip shows while its button is held, and a new box refills the
+// slots from the packs in store.
+TEST_F(Shop, TheBoxTellsHowItWorksAndANewBoxRefillsIt) {
+  Enter();
+  Buy("Slot3");
+  Buy("Slot3");
+  GoToTheBox();
+  const std::string tip = Translate("MenuShop/Tips/BoxInstructions");
+  game->Press("BoxInfo");
+  game->Run(0.5);
+  EXPECT_TRUE(game->Shows(tip));
+  game->Release();
+  game->Run(0.5);
+  EXPECT_FALSE(game->Shows(tip));
+
+  OpenWithTheBackKey(0);
+  EXPECT_FALSE(game->IsOn("Pack0"));
+  game->Tap("NewBox");
+  game->WaitUntil("the answer", [] { return !BlockingOverlay::singletonOverlay->isSpinning; });
+  game->Run(1);
+  EXPECT_EQ(Requests("createNewBox"), 1);
+  EXPECT_TRUE(game->IsOn("Pack0"));
 }
 
 TEST_F(Shop, OfTooManyCardsTheRarestAreDealtAndNoneTurnsOverInFlight) {
