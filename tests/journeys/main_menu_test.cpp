@@ -272,6 +272,16 @@ TEST_F(MainMenu, EveryPopupOfTheMenuClosesByItsOwnButton) {
   }
 }
 
+TEST_F(MainMenu, TheAchievementsPopupOpensTheGameServicesOwnList) {
+  Enter();
+  Open("Achievements");
+  Device::Current().desktop.lastNotice.reset();
+  game.Tap("AchievementsPopup/GameService");
+  ASSERT_TRUE(Device::Current().desktop.lastNotice);
+  EXPECT_EQ(Device::Current().desktop.lastNotice->title,
+            Translate("MainMenu/Buttons/Achievements"));
+}
+
 TEST_F(MainMenu, TheLanguageIsKeptBetweenRuns) {
   Enter();
   Open("Settings");
