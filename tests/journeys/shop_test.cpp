@@ -245,8 +245,8 @@ TEST_F(Shop, AnEmptiedBoxIsRefilledOnTheNextVisitAndTheBackKeyLeadsOut) {
   EXPECT_EQ(Requests("openBooster"), PackBoxData::kSlots);
 }
 
-// The box view's own buttons: the tip shows while its button is held, and a new box refills the
-// slots from the packs in store.
+// The box view's own buttons: each tip shows while its button is held, the reveal ends by its own
+// button, and a new box refills the slots from the packs in store.
 TEST_F(Shop, TheBoxTellsHowItWorksAndANewBoxRefillsIt) {
   Enter();
   Buy("Slot3");
@@ -259,8 +259,20 @@ TEST_F(Shop, TheBoxTellsHowItWorksAndANewBoxRefillsIt) {
   game->Release();
   game->Run(0.5);
   EXPECT_FALSE(game->Shows(tip));
+  const std::string countTip = Translate("MenuShop/Tips/BoxInstructionsNumber");
+  game->Press("UnopenedPacksPlate/Explain");
+  game->Run(0.5);
+  EXPECT_TRUE(game->Shows(countTip));
+  game->Release();
+  game->Run(0.5);
+  EXPECT_FALSE(game->Shows(countTip));
 
-  OpenWithTheBackKey(0);
+  game->Tap("Pack0");
+  game->WaitFor("NewCard4");
+  game->Run(1);
+  game->PressKey(Key::Back);
+  game->Tap("FinishReview");
+  game->WaitFor("BoxView/NewBox");
   EXPECT_FALSE(game->IsOn("Pack0"));
   game->Tap("NewBox");
   game->WaitUntil("the answer", [] { return !BlockingOverlay::singletonOverlay->isSpinning; });
