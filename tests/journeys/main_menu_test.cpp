@@ -235,6 +235,12 @@ TEST_F(MainMenu, ANewcomerChoosesANameHearsTheMascotAndRegisters) {
 
   Open("Settings");
   Open("SettingsPopup/Register");
+  game.Tap("RegisterPopup/Close");
+  game.WaitUntil(
+      "the registration closed", [&] { return !game.IsOn("RegisterPopup"); }, 3);
+  ExpectMenuWorks();
+  Open("Settings");
+  Open("SettingsPopup/Register");
   game.Tap("Email");
   game.Type("alda@b.example");
   Open("RegisterPopup/Ok");
