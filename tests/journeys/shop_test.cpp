@@ -364,6 +364,9 @@ TEST_F(Shop, TheOfferIsAnnouncedCountsDownOnlyWhereItBelongsAndRunsOut) {
   game->Run(61);
   EXPECT_EQ(std::ranges::count(game->Texts(), "71h left"), 1);
   EXPECT_TRUE(game->IsOn("SpecialOffer/TimeLeft"));
+  game->Tap("SpecialOffer");
+  EXPECT_TRUE(game->IsOn("Slot2"));
+  EXPECT_FALSE(game->IsOn("SpecialOffer/TimeLeft"));
   EXPECT_EQ(ShopCounterManager::GetTimeString(45), "45m left");
   EXPECT_EQ(ShopCounterManager::GetTimeString(0), "");
 
