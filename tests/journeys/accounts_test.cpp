@@ -246,6 +246,17 @@ TEST_F(Accounts, TheLoginMenuSwitchesSoundsAndSendsThePasswordLink) {
   EXPECT_TRUE(game->IsOn("Password"));
 }
 
+// The developer's way past the login menu: the first starter warlord, and straight to the tutorial.
+TEST(DeveloperStart, JumpsToTheTutorialWithTheFirstStarterWarlord) {
+  GameRig game{{.developer = true, .extraScenes = EmptyScenes()}};
+  game.Tap("JumpToTutorial");
+  game.WaitForScene("Battle");
+  EXPECT_EQ(MatchContext::playMode, PlayModes::Tutorial);
+  ASSERT_TRUE(Profile().currentHero());
+  EXPECT_EQ(Profile().currentHero()->cardScript->uniqueId,
+            Profile().GetStarterHeroes().front()->uniqueId);
+}
+
 TEST_F(Accounts, ARegisteredAccountReplacesWhatASecondDeviceHad) {
   StartPlaying();
   RegisterAsAlda();
