@@ -496,6 +496,22 @@ TEST_F(MainMenu, TheSettingsLeadToTheTutorialAndOutOfTheGame) {
   EXPECT_TRUE(game.QuitRequested());
 }
 
+// Only a developer sees them: one unlinks the game service from the account, one hands the next
+// battle's side to the computer.
+TEST_F(MainMenu, TheDeveloperSettingsUnlinkTheGameServiceAndLetTheComputerPlay) {
+  game.options.developer = true;
+  game.Restart();
+  Enter();
+  Open("Settings");
+  game.WaitUntil("the game service", [] { return !GameStaticData::gameServiceId.empty(); });
+  const bool computerPlays = MatchContext::AIBattle;
+  game.Tap("Developer/AIBattle");
+  EXPECT_NE(MatchContext::AIBattle, computerPlays);
+  game.Tap("Developer/Unlink");
+  game.WaitUntil("the unlinking", [] { return GameStaticData::gameServiceId.empty(); });
+  EXPECT_FALSE(Profile().IsCurrentlySignedInToGameService());
+}
+
 TEST_F(MainMenu, SwitchingAccountLeadsToTheSignIn) {
   Enter();
   Open("Settings");
