@@ -72,6 +72,7 @@ void Veteran(Pilot& pilot, PilotArguments&) {
   {
     const TestServer server({.dataFolder = game.DataFolder()});
     const Player account = server.PlayerWithId(playerId);
+    if (account.Characters().empty()) throw RigError("The player has no warlord yet: `menu` first");
     account.Characters().at(0).data.Set("XP", 50'000);
     account.Gems().Earn(3000);
     account.Gold().Earn(500);
