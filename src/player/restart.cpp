@@ -18,12 +18,13 @@ bool HasBeenAwayTooLong(const PlayerDataManager& playerData) {
   return minutesAway >= GameStaticData::maxMinInBackground || HasSignInExpired(playerData);
 }
 
+// The two go with the scene that is being left, when "Intro" replaces it at the end of this frame:
+// until then that scene's routines and timers still run, and may still read them.
 void ReturnToIntro(PlayerDataManager* playerData) {
-  // The scene that is left goes first and at once: no routine or handler of it may run on, in what
-  // is left of this frame, and find the profile gone.
-  Stage::SceneRoot()->DestroyChildren();
-  if (playerData) playerData->node->Destroy();
-  if (BlockingOverlay::singletonOverlay) BlockingOverlay::singletonOverlay->node->Destroy();
+  if (playerData) playerData->node->SetParent(Stage::SceneRoot());
+  if (BlockingOverlay::singletonOverlay) {
+    BlockingOverlay::singletonOverlay->node->SetParent(Stage::SceneRoot());
+  }
   Stage::LoadScene("Intro");
 }
 

@@ -214,10 +214,12 @@ TEST(BattleHud, TheComputerAnswersALineUnlessItIsMuted) {
   rig.Tap("SettingsButton");
   rig.Tap("MuteChat");
   rig.Tap("SettingsPopup/Music");
+  rig.Tap("SettingsPopup/SoundFX");
   rig.PressKey(Key::Back);
   rig.Run(3);
   EXPECT_FALSE(greet());
   EXPECT_FALSE(GameStaticData::musicOn);
+  EXPECT_FALSE(GameStaticData::soundFxOn);
 }
 
 }  // namespace

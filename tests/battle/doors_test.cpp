@@ -66,6 +66,12 @@ TEST_F(Doors, TheChooserRunsFromTheComputersDecksThroughThePlayersToARandomOne) 
   }
   EXPECT_THAT(offered,
               testing::ElementsAre("First", "Second", "Edited", "Mine", "A random computer deck"));
+  std::vector<std::string> back{EnemyName()};
+  while (rig.IsOn("PreviousEnemy")) {
+    rig.Tap("PreviousEnemy");
+    back.insert(back.begin(), EnemyName());
+  }
+  EXPECT_EQ(back, offered);
 
   rig.Tap("SelectEnemy");
   EXPECT_THAT(EnemyName(), testing::AnyOf("First", "Second", "Edited"));

@@ -21,6 +21,10 @@ TEST_F(DeckEditor, AnUnfinishedDeckIsKeptUnderEditOrDroppedButNeverStored) {
   game->PressKey(Key::Back);
   EXPECT_FALSE(game->IsOn("CompleteDeckPopup"));
   EXPECT_EQ(Edited().CardCount(), 29);
+  game->PressKey(Key::Back);
+  game->Tap("CompleteDeckPopup/Continue");
+  EXPECT_FALSE(game->IsOn("CompleteDeckPopup"));
+  EXPECT_EQ(Edited().CardCount(), 29);
 
   game->Tap("AllDecks");
   game->Tap("Discard");

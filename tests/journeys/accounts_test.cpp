@@ -8,6 +8,7 @@
 #include "cards/model/raw_card_script.h"
 #include "cards/settings/game_static_data.h"
 #include "device/device.h"
+#include "engine/localization.h"
 #include "engine/ui/text_field.h"
 #include "menu/match_context.h"
 #include "menu/scene/blocking_overlay.h"
@@ -212,6 +213,49 @@ TEST_F(Accounts, AnAccountFollowsItsPlayerToASecondDataFolderOverTls) {
   SignIn("Alda", "long secret");
   game->WaitForScene("GameMenu");
   EXPECT_EQ(Possessions(), aldas);
+}
+
+// The login menu's other pages: its switches, and the link that sets a new password, asked for by
+// an address that no account has and then by Alda's.
+TEST_F(Accounts, TheLoginMenuSwitchesSoundsAndSendsThePasswordLink) {
+  StartPlaying();
+  RegisterAsAlda();
+  StartOnNewDevice();
+  game->WaitForScene("LoginMenu");
+  game->Tap("Settings");
+  for (const char* button : {"SettingsGroup/Music", "SettingsGroup/SoundFx"}) game->Tap(button);
+  EXPECT_FALSE(GameStaticData::musicOn || GameStaticData::soundFxOn);
+  game->Tap("SettingsGroup/Back");
+  game->WaitFor("WarlordSelector");
+
+  game->Tap("Login");
+  game->Tap("ForgotPassword");
+  for (const auto& [address, answer] :
+       {std::pair{"nobody@b.example", "BackendErrors/AccountNotFound"},
+        {"a@b.example", "MenuLogin/Login/EmailSent"}}) {
+    SCOPED_TRACE(address);
+    game->Find<TextField>("Username")->SetText({});
+    game->Tap("Username");
+    game->Type(address);
+    game->Tap("Play");
+    game->WaitForText(Translate(answer));
+    game->Run(0.6);
+    game->Tap("MessagePopup/Ok");
+    game->Run(0.6);
+  }
+  game->Tap("ForgotPassword");
+  EXPECT_TRUE(game->IsOn("Password"));
+}
+
+// The developer's way past the login menu: the first starter warlord, and straight to the tutorial.
+TEST(DeveloperStart, JumpsToTheTutorialWithTheFirstStarterWarlord) {
+  GameRig game{{.developer = true, .extraScenes = EmptyScenes()}};
+  game.Tap("JumpToTutorial");
+  game.WaitForScene("Battle");
+  EXPECT_EQ(MatchContext::playMode, PlayModes::Tutorial);
+  ASSERT_TRUE(Profile().currentHero());
+  EXPECT_EQ(Profile().currentHero()->cardScript->uniqueId,
+            Profile().GetStarterHeroes().front()->uniqueId);
 }
 
 TEST_F(Accounts, ARegisteredAccountReplacesWhatASecondDeviceHad) {

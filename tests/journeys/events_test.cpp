@@ -194,10 +194,14 @@ TEST_F(EventJourneys, ATournamentTurnsAGuestAwayAndAsksBeforeASecondEntry) {
   game.Run(0.5);
   EXPECT_THAT(Popup().tournamentCurrentScore->GetText(), testing::EndsWith("\n1/2"));
   EXPECT_THAT(Popup().tournamentRankingScore->GetText(), testing::EndsWith("\n1"));
-  game.Tap("Tournament/Leaderboard");
-  game.WaitForText("1/10\n(1)");
-  game.Run(0.5);
-  game.PressKey(Key::Back);
+  for (const bool byTheButton : {true, false}) {
+    game.Tap("Tournament/Leaderboard");
+    game.WaitForText("1/10\n(1)");
+    game.Run(0.5);
+    byTheButton ? game.Tap("LeaderboardsPopup/Close") : game.PressKey(Key::Back);
+    game.WaitUntil(
+        "the leaderboard closed", [&] { return !game.IsOn("LeaderboardsPopup"); }, 3);
+  }
 
   SetLevel(5);
   Popup().RefreshDungeonMenu();

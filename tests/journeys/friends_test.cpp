@@ -97,11 +97,12 @@ class Friends : public testing::Test {
     if (!game.IsOn("FriendsPopup")) Tap(menu->friendsButton);
     Tap(tab + "Tab");
   }
-  void Submit(const char* field, const std::string& text) {
+  // By the Enter key, or by the button beside the field.
+  void Submit(const char* field, const std::string& text, const char* button = nullptr) {
     game.Find<TextField>(field)->SetText({});
     game.Tap(field);
     game.Type(text);
-    game.PressKey(Key::Enter);
+    button ? game.Tap(button) : game.PressKey(Key::Enter);
     Run();
   }
   void Dismiss(const char* term) {
@@ -160,12 +161,13 @@ TEST_F(Friends, ARequestIsDeclinedThenAcceptedAndTheFriendRemoved) {
   EXPECT_TRUE(game.IsOn("NoFriends"));
   {
     const LogCapture complaints(LogLevel::Warning);  // A name typed wrong is no fault.
-    for (const auto& [name, answer] : {std::pair{"Nobody", "BackendErrors/AccountNotFound"},
-                                       {"Ann@example.org", "BackendErrors/Unknown"},
-                                       {"Bob", "MainMenu/Friends/RequestSuccesful"},
-                                       {"Bob@example.org", "BackendErrors/Unknown"}}) {
+    for (const auto& [name, answer, button] :
+         {std::tuple{"Nobody", "BackendErrors/AccountNotFound", "Invitation/Invite"},
+          {"Ann@example.org", "BackendErrors/Unknown", nullptr},
+          {"Bob", "MainMenu/Friends/RequestSuccesful", "Invitation/Invite"},
+          {"Bob@example.org", "BackendErrors/Unknown", nullptr}}) {
       SCOPED_TRACE(name);
-      Submit("FriendName", name);
+      Submit("FriendName", name, button);
       Dismiss(answer);
     }
     EXPECT_THAT(complaints.Lines(), IsEmpty());
@@ -246,10 +248,12 @@ TEST_F(Friends, AReferrerIsNamedOnceAndGiftsAreCollectedOnce) {
   const int packs = PacksShown();
   Profile().SaveReferralData("Cat");
   OpenTab("Referrals");
-  for (const auto& [name, answer] : {std::pair{"Cat", "MainMenu/Friends/ReferralsRejectedDevice"},
-                                     {"Ann", "BackendErrors/Unknown"},
-                                     {"Bob", "MainMenu/Friends/RequestSuccesful"}}) {
-    Submit("ReferrerName", name);
+  for (const auto& [name, answer, button] :
+       {std::tuple<const char*, const char*, const char*>{
+            "Cat", "MainMenu/Friends/ReferralsRejectedDevice", nullptr},
+        {"Ann", "BackendErrors/Unknown", "SendReferral/Send"},
+        {"Bob", "MainMenu/Friends/RequestSuccesful", "SendReferral/Send"}}) {
+    Submit("ReferrerName", name, button);
     Dismiss(answer);
   }
   EXPECT_FALSE(game.IsOn("SendReferral"));

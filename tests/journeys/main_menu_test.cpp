@@ -5,6 +5,7 @@
 #include "cards/settings/game_static_data.h"
 #include "collection/warlords/choose_hero_manager.h"
 #include "device/device.h"
+#include "engine/draw/text.h"
 #include "engine/localization.h"
 #include "menu/game_menu_manager.h"
 #include "menu/news/balance_changes_popup.h"
@@ -14,6 +15,7 @@
 #include "menu/settings/settings_popup.h"
 #include "menu/tips/varoriz_tip_script.h"
 #include "menu/widgets/click_navigation.h"
+#include "meta/events/menu_timed_events.h"
 #include "player/player_data_manager.h"
 #include "player/profile/online_player_data.h"
 #include "support/game_rig.h"
@@ -69,38 +71,76 @@ class MainMenu : public testing::Test {
   Ref<GameMenuManager> menu;
 };
 
-TEST_F(MainMenu, TheBackKeyDismissesEveryKindOfNotice) {
-  Enter();
+// Every kind of notice, with the popup that shows it and the button of that popup which only
+// closes it.
+struct NoticeCase {
+  IngameNotification notice;
+  const char* popup;
+  const char* closeButton;
+};
+
+std::vector<NoticeCase> EveryKindOfNotice() {
   const RawCardScript* hero = Profile().currentHero()->cardScript;
   BalanceNewsData onePage = Profile().onlinePlayerData->BalanceNews.at(0);
   onePage.balanceChangeSeries.resize(1);
-  const std::vector<std::pair<IngameNotification, const char*>> notices{
+  return {
       {{QuestComplete, QuestProgress{&Profile().questCollection->questCollection.at(0)}},
-       "FinishedQuestPopup"},
-      {{NewSkill, hero, 1}, "NewSkillPopup"},
-      {{TextMessage, std::string("Hail")}, "MessagePopup"},
-      {{NewsPiece, News("Read on", "https://news.example/")}, "ConfirmationPopup"},
-      {{NewsPiece, News("Tidings")}, "MessagePopup"},
-      {{BalanceChanges, onePage}, "BalanceChangesPopup"},
-      {{RankUp, 4}, "RankUpPopup"},
-      {{TournamentReward, OnlineTournamentReward{}}, "TournamentResultPopup"},
-      {{TimedOffer}, "TimedOfferPopup"},
-      {{Prize, PrizeData{"Spoils", Picture("shop/xp_boost"), 2}}, "PrizePopup"},
-      {{WatchAd}, "ShowAdPopup"},
-      {{PleaseRegisterMessage, std::string("Enlist")}, "MessagePopup"},
+       "FinishedQuestPopup",
+       "FinishedQuestPopup/Ok"},
+      {{NewSkill, hero, 1}, "NewSkillPopup", "NewSkillPopup/Ok"},
+      {{TextMessage, std::string("Hail")}, "MessagePopup", "MessagePopup/Ok"},
+      {{NewsPiece, News("Read on", "https://news.example/")},
+       "ConfirmationPopup",
+       "ConfirmationPopup/Cancel"},
+      {{NewsPiece, News("Tidings")}, "MessagePopup", "MessagePopup/Ok"},
+      {{BalanceChanges, onePage}, "BalanceChangesPopup", "BalanceChangesPopup/Ok"},
+      {{RankUp, 4}, "RankUpPopup", "RankUpPopup/Ok"},
+      {{TournamentReward, OnlineTournamentReward{}},
+       "TournamentResultPopup",
+       "TournamentResultPopup/Close"},
+      {{TimedOffer}, "TimedOfferPopup", "TimedOfferPopup/Close"},
+      {{Prize, PrizeData{"Spoils", Picture("shop/xp_boost"), 2}}, "PrizePopup", "PrizePopup/Ok"},
+      {{WatchAd}, "ShowAdPopup", "ShowAdPopup/Cancel"},
+      // Its only answer leads to registering, which begins with a name.
+      {{PleaseRegisterMessage, std::string("Enlist")}, "MessagePopup", "MessagePopup/Ok"},
   };
-  for (const auto& [notice, popup] : notices) Profile().AddIngameNotification(notice);
+}
 
-  for (const auto& [notice, popup] : notices) {
-    game.WaitFor(popup, 3);
-    EXPECT_EQ(menu->currentNotification->notificationType, notice.notificationType);
-    GoBackFrom(popup);
+TEST_F(MainMenu, TheBackKeyDismissesEveryKindOfNotice) {
+  Enter();
+  const std::vector<NoticeCase> notices = EveryKindOfNotice();
+  for (const NoticeCase& kind : notices) Profile().AddIngameNotification(kind.notice);
+
+  for (const NoticeCase& kind : notices) {
+    game.WaitFor(kind.popup, 3);
+    EXPECT_EQ(menu->currentNotification->notificationType, kind.notice.notificationType);
+    GoBackFrom(kind.popup);
   }
   GoBackFrom("ChooseNamePopup");
   EXPECT_EQ(Device::Current().desktop.lastOpenedUrl, "");
   ExpectMenuWorks();
   game.PressKey(Key::Back);
   EXPECT_TRUE(game.QuitRequested());
+}
+
+TEST_F(MainMenu, EveryKindOfNoticeClosesByItsOwnButton) {
+  Enter();
+  const std::vector<NoticeCase> notices = EveryKindOfNotice();
+  for (const NoticeCase& kind : notices) Profile().AddIngameNotification(kind.notice);
+
+  for (const NoticeCase& kind : notices) {
+    SCOPED_TRACE(kind.closeButton);
+    game.WaitFor(kind.closeButton, 3);
+    game.Run(0.6);
+    EXPECT_EQ(menu->currentNotification->notificationType, kind.notice.notificationType);
+    game.Tap(kind.closeButton);
+    game.WaitUntil(
+        kind.popup, [&] { return !game.IsOn(kind.popup); }, 3);
+  }
+  GoBackFrom("ChooseNamePopup");
+  EXPECT_EQ(Device::Current().desktop.lastOpenedUrl, "");
+  EXPECT_EQ(Stage::SceneName(), "GameMenu");
+  ExpectMenuWorks();
 }
 
 TEST_F(MainMenu, ARewardLeftUncollectedIsOfferedOnceOnTheNextVisit) {
@@ -204,6 +244,12 @@ TEST_F(MainMenu, ANewcomerChoosesANameHearsTheMascotAndRegisters) {
 
   Open("Settings");
   Open("SettingsPopup/Register");
+  game.Tap("RegisterPopup/Close");
+  game.WaitUntil(
+      "the registration closed", [&] { return !game.IsOn("RegisterPopup"); }, 3);
+  ExpectMenuWorks();
+  Open("Settings");
+  Open("SettingsPopup/Register");
   game.Tap("Email");
   game.Type("alda@b.example");
   Open("RegisterPopup/Ok");
@@ -212,6 +258,43 @@ TEST_F(MainMenu, ANewcomerChoosesANameHearsTheMascotAndRegisters) {
   game.Type("long secret");
   game.Tap("RegisterPopup/Ok");
   game.WaitUntil("the registration", [] { return !Profile().isGuestAccount; });
+}
+
+TEST_F(MainMenu, EveryPopupOfTheMenuClosesByItsOwnButton) {
+  Enter();
+  const struct {
+    std::vector<const char*> openers;
+    const char* popup;
+    const char* closeButton;
+  } popups[] = {
+      {{"Achievements"}, "AchievementsPopup", "AchievementsPopup/Close"},
+      {{"Quests"}, "QuestPopup", "QuestPopup/Close"},
+      {{"Friends"}, "FriendsPopup", "FriendsPopup/Close"},
+      {{"Skills"}, "SkillsMenu", "SkillsMenu/Close"},
+      {{"Events"}, "EventsPopup", "EventsPopup/Close"},
+      {{"Settings", "Language"}, "LanguagesPopup", "LanguagesPopup/Close"},
+      // A guest without a name is asked for one before registering.
+      {{"Settings", "SettingsPopup/Register"}, "ChooseNamePopup", "ChooseNamePopup/Close"},
+  };
+  for (const auto& [openers, popup, closeButton] : popups) {
+    SCOPED_TRACE(popup);
+    for (const char* opener : openers) Open(opener);
+    game.WaitFor(closeButton, 3);
+    game.Tap(closeButton);
+    game.WaitUntil(
+        popup, [&] { return !game.IsOn(popup); }, 3);
+    ExpectMenuWorks();
+  }
+}
+
+TEST_F(MainMenu, TheAchievementsPopupOpensTheGameServicesOwnList) {
+  Enter();
+  Open("Achievements");
+  Device::Current().desktop.lastNotice.reset();
+  game.Tap("AchievementsPopup/GameService");
+  ASSERT_TRUE(Device::Current().desktop.lastNotice);
+  EXPECT_EQ(Device::Current().desktop.lastNotice->title,
+            Translate("MainMenu/Buttons/Achievements"));
 }
 
 TEST_F(MainMenu, TheLanguageIsKeptBetweenRuns) {
@@ -235,6 +318,42 @@ TEST_F(MainMenu, GoesOfflineAndComesBack) {
   ExpectMenuWorks();
 
   faults->serverDown = false;
+  game.Tap("Shop");
+  game.WaitForScene("ShopMenu");
+}
+
+// The popup's own buttons: trying while the server is still away leaves it open, trying once the
+// server answers closes it and the menu is online, and its close button only closes it.
+TEST_F(MainMenu, TheOfflinePopupTriesAgainUntilTheServerAnswers) {
+  Enter();
+  faults->serverDown = true;
+  game.WaitUntil("offline", [] { return MatchContext::currentlyOffline; });
+  const auto tryAgain = [&] {
+    game.WaitFor("OfflinePopup/Ok", 3);
+    game.Run(0.6);
+    game.Tap("OfflinePopup/Ok");
+    game.Run(0.2);
+    game.WaitUntil(
+        "the attempt", [&] { return !menu->blockingOverlay()->isSpinning; }, 60);
+    game.Run(1);
+  };
+
+  game.Tap("Shop");
+  tryAgain();
+  EXPECT_TRUE(game.IsOn("OfflinePopup"));
+  EXPECT_TRUE(MatchContext::currentlyOffline);
+
+  game.Tap("OfflinePopup/Close");
+  game.WaitUntil(
+      "the popup closed", [&] { return !game.IsOn("OfflinePopup"); }, 3);
+  ExpectMenuWorks();
+
+  game.Tap("Shop");
+  game.WaitFor("OfflinePopup/Ok", 3);
+  faults->serverDown = false;
+  tryAgain();
+  EXPECT_FALSE(game.IsOn("OfflinePopup"));
+  EXPECT_FALSE(MatchContext::currentlyOffline);
   game.Tap("Shop");
   game.WaitForScene("ShopMenu");
 }
@@ -289,17 +408,117 @@ TEST_F(MainMenu, RestartsAfterALongPauseOrAnOldSignIn) {
   ExpectMenuWorks();
 }
 
-// Not only the menu's own routines stop for the restart: a part of it that ran on in what is left
-// of the frame would find the profile gone.
-TEST_F(MainMenu, NothingOfItRunsOnOnceALongPauseRestartsTheGame) {
+// The restart comes as the game resumes, and the menu's routines and timers still run for the rest
+// of that frame: what they read of the profile must still be there, as an event's result animation
+// that ends in that frame reads it.
+TEST_F(MainMenu, WorkThatEndsAsALongPauseRestartsTheGameStillFindsTheProfile) {
   Enter();
-  bool ranOn = false;
-  Stage::Find("MenuAnimController")->After(0, [&] { ranOn = true; });
+  int questsSeen = -1;
+  Open("Events");
+  auto* events = game.Find<MenuTimedEvents>("EventsPopup");
+  events->After(0.001f,
+                [&] { questsSeen = events->manager->playerData->GetNumberOfActiveQuests(); });
   game.Minimise(300s);
+  EXPECT_GE(questsSeen, 0);
   game.WaitForScene("Intro", 1);
-  EXPECT_FALSE(ranOn);
-  menu = &WaitForMainMenu(game);
+  WaitForMainMenu(game);
+}
+
+// Each switch of the settings popup flips its setting and names the new state, and a second press
+// flips it back.
+TEST_F(MainMenu, EverySettingsSwitchFlipsAndSaysWhatItIsNow) {
+  Enter();
+  Open("Settings");
+  SettingsPopup& settings = *menu->settingsPopup;
+  int& adverts = Profile().adsPlayerData.playerEnabled;
+  const struct {
+    const char* button;
+    ClickButtonNavigation* control;
+    std::function<bool()> isOn;
+    const char* onTerm;
+    const char* offTerm;
+  } switches[] = {
+      {"Music", settings.musicButton, [] { return GameStaticData::musicOn; }, "Music_On",
+       "Music_Off"},
+      {"SoundFx", settings.soundFxButton, [] { return GameStaticData::soundFxOn; }, "Music_On",
+       "Music_Off"},
+      {"Notifications", settings.notificationsButton,
+       [] { return GameStaticData::notificationsOn; }, "Notifications_On", "Notifications_Off"},
+      {"Adverts", settings.disableAdsButton, [&] { return adverts == AdsPlayerData::kAlways; },
+       "Enabled", "Disabled"},
+  };
+  for (const auto& setting : switches) {
+    SCOPED_TRACE(setting.button);
+    const bool wasOn = setting.isOn();
+    for (const bool on : {!wasOn, wasOn}) {
+      game.Tap(std::string("SettingsPopup/") + setting.button);
+      EXPECT_EQ(setting.isOn(), on);
+      EXPECT_EQ(setting.control->buttonText->GetText(),
+                Translate(std::string("MainMenu/Settings/ButtonLabel/") +
+                          (on ? setting.onTerm : setting.offTerm)));
+    }
+  }
+
+  Open("InboxTab");
+  EXPECT_TRUE(settings.InboxGroup->IsActive());
+  EXPECT_FALSE(settings.SettingsGroup->IsActive());
+  Open("SettingsTab");
+  EXPECT_TRUE(settings.SettingsGroup->IsActive());
+  game.Tap("SettingsPopup/Close");
+  game.WaitUntil(
+      "the popup closed", [&] { return !game.IsOn("SettingsPopup"); }, 3);
   ExpectMenuWorks();
+}
+
+// The game service's button signs in, and once signed in offers to sign out.
+TEST_F(MainMenu, TheGameServiceButtonSignsInAndThenOut) {
+  Enter();
+  Profile().SignOutGameService();
+  Open("Settings");
+  Open("SettingsPopup/GameService");
+  game.WaitUntil("the sign-in", [] { return Profile().IsCurrentlySignedInToGameService(); });
+  EXPECT_FALSE(game.IsOn("SettingsPopup"));
+
+  Open("Settings");
+  Open("SettingsPopup/GameService");
+  EXPECT_TRUE(game.Shows(Translate("MainMenu/GameService/ConfirmSignOut")));
+  Open("ConfirmationPopup/Ok");
+  EXPECT_FALSE(Profile().IsCurrentlySignedInToGameService());
+  EXPECT_TRUE(game.Shows(Translate("MainMenu/GameService/SignedOut")));
+  Open("MessagePopup/Ok");
+  ExpectMenuWorks();
+}
+
+TEST_F(MainMenu, TheSettingsLeadToTheTutorialAndOutOfTheGame) {
+  Enter();
+  Profile().tutorialStageIndex = 3;
+  Open("Settings");
+  game.Tap("SettingsPopup/ReplayTutorial");
+  game.WaitForScene("Battle");
+  EXPECT_EQ(MatchContext::playMode, PlayModes::Tutorial);
+  EXPECT_EQ(Profile().tutorialStageIndex, 0);
+
+  game.LoadScene("GameMenu");
+  menu = &WaitForMainMenu(game);
+  Open("Settings");
+  game.Tap("SettingsPopup/ExitGame");
+  EXPECT_TRUE(game.QuitRequested());
+}
+
+// Only a developer sees them: one unlinks the game service from the account, one hands the next
+// battle's side to the computer.
+TEST_F(MainMenu, TheDeveloperSettingsUnlinkTheGameServiceAndLetTheComputerPlay) {
+  game.options.developer = true;
+  game.Restart();
+  Enter();
+  Open("Settings");
+  game.WaitUntil("the game service", [] { return !GameStaticData::gameServiceId.empty(); });
+  const bool computerPlays = MatchContext::AIBattle;
+  game.Tap("Developer/AIBattle");
+  EXPECT_NE(MatchContext::AIBattle, computerPlays);
+  game.Tap("Developer/Unlink");
+  game.WaitUntil("the unlinking", [] { return GameStaticData::gameServiceId.empty(); });
+  EXPECT_FALSE(Profile().IsCurrentlySignedInToGameService());
 }
 
 TEST_F(MainMenu, SwitchingAccountLeadsToTheSignIn) {
@@ -308,6 +527,32 @@ TEST_F(MainMenu, SwitchingAccountLeadsToTheSignIn) {
   game.Tap("SwitchAccount");
   game.WaitForScene("LoginMenu");
   EXPECT_TRUE(MatchContext::isFirstMenuLoad);
+}
+
+TEST_F(MainMenu, TheChooserTakesTheWarlordThatItsArrowsShow) {
+  Enter();
+  {
+    const Reach::Shortcut byTheTest;
+    Profile().UnlockAllHeroes(menu->blockingOverlay());
+    game.WaitUntil("six warlords", [] { return Profile().ownedHeroCollection.size() == 6; });
+  }
+  game.Run(2);
+  const RawCardScript* first = Profile().currentPlayerDeck()->deckHero;
+  Open("Warlords");
+  game.Tap("ChooseHeroManager/Next");
+  game.Run(1);
+  game.Tap("ChooseHeroManager/Next");
+  game.Run(1);
+  game.Tap("ChooseHeroManager/Previous");
+  game.Run(1);
+  const ChooseHeroManager& chooser = *menu->chooseHeroManager;
+  const RawCardScript* shown = chooser.heroCollection.at(chooser.heroListIndex)->cardScript;
+  EXPECT_NE(shown, first);
+  game.Tap("ChooseHeroManager/Choose");
+  game.WaitUntil(
+      "the chooser closed", [&] { return !game.IsOn("ChooseHeroManager/Choose"); }, 5);
+  EXPECT_EQ(Profile().currentPlayerDeck()->deckHero, shown);
+  ExpectMenuWorks();
 }
 
 TEST_F(MainMenu, TheCarouselStopsAtItsEndHoweverFastTheTaps) {

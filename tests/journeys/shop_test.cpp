@@ -8,6 +8,7 @@
 #include "collection/reveal/new_card_bought.h"
 #include "collection/reveal/new_cards_manager.h"
 #include "engine/draw/text.h"
+#include "engine/localization.h"
 #include "menu/scene/blocking_overlay.h"
 #include "meta/shop/counter/shop_counter_manager.h"
 #include "meta/shop/shop_database.h"
@@ -269,6 +270,42 @@ TEST_F(Shop, APackThatGivesTooFewCardsKeepsThemMarkedNewAndLosesNone) {
   EXPECT_EQ(Wealth().cards, before.cards + 5);
 }
 
+// The box view's own buttons: each tip shows while its button is held, the reveal ends by its own
+// button, and a new box refills the slots from the packs in store.
+TEST_F(Shop, TheBoxTellsHowItWorksAndANewBoxRefillsIt) {
+  Enter();
+  Buy("Slot3");
+  Buy("Slot3");
+  GoToTheBox();
+  const std::string tip = Translate("MenuShop/Tips/BoxInstructions");
+  game->Press("BoxInfo");
+  game->Run(0.5);
+  EXPECT_TRUE(game->Shows(tip));
+  game->Release();
+  game->Run(0.5);
+  EXPECT_FALSE(game->Shows(tip));
+  const std::string countTip = Translate("MenuShop/Tips/BoxInstructionsNumber");
+  game->Press("UnopenedPacksPlate/Explain");
+  game->Run(0.5);
+  EXPECT_TRUE(game->Shows(countTip));
+  game->Release();
+  game->Run(0.5);
+  EXPECT_FALSE(game->Shows(countTip));
+
+  game->Tap("Pack0");
+  game->WaitFor("NewCard4");
+  game->Run(1);
+  game->PressKey(Key::Back);
+  game->Tap("FinishReview");
+  game->WaitFor("BoxView/NewBox");
+  EXPECT_FALSE(game->IsOn("Pack0"));
+  game->Tap("NewBox");
+  game->WaitUntil("the answer", [] { return !BlockingOverlay::singletonOverlay->isSpinning; });
+  game->Run(1);
+  EXPECT_EQ(Requests("createNewBox"), 1);
+  EXPECT_TRUE(game->IsOn("Pack0"));
+}
+
 TEST_F(Shop, OfTooManyCardsTheRarestAreDealtAndNoneTurnsOverInFlight) {
   Enter();
   std::vector<const RawCardScript*> cards;
@@ -356,6 +393,9 @@ TEST_F(Shop, TheOfferIsAnnouncedCountsDownOnlyWhereItBelongsAndRunsOut) {
   game->Run(61);
   EXPECT_EQ(std::ranges::count(game->Texts(), "71h left"), 1);
   EXPECT_TRUE(game->IsOn("SpecialOffer/TimeLeft"));
+  game->Tap("SpecialOffer");
+  EXPECT_TRUE(game->IsOn("Slot2"));
+  EXPECT_FALSE(game->IsOn("SpecialOffer/TimeLeft"));
   EXPECT_EQ(ShopCounterManager::GetTimeString(45), "45m left");
   EXPECT_EQ(ShopCounterManager::GetTimeString(0), "");
 

@@ -100,6 +100,12 @@ TEST(BackKey, OpensAndClosesTheExitPopupExceptWhereTheSceneTakesIt) {
     game.Step(2);
     EXPECT_EQ(game.IsOn("ExitGamePopup"), shown);
   }
+  game.Tap("ExitGamePopup/Cancel");
+  game.Step(2);
+  EXPECT_FALSE(game.IsOn("ExitGamePopup"));
+  EXPECT_FALSE(Stage::Current().QuitRequested());
+  game.PressKey(Key::Back);
+  game.Step(2);
   game.Tap("ExitGamePopup/Ok");
   EXPECT_TRUE(Stage::Current().QuitRequested());
 }

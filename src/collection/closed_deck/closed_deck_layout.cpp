@@ -48,7 +48,7 @@ void AddOfferedDeck(ClosedDeckManager* manager, int index) {
       {.at = TableCentre() + Vec2(x, 0),
        .size = size,
        .kind = ButtonKind::Row,
-       .onClick = {manager, "ClickedDeck", index}});
+       .onClick = {manager, "ClickDeck" + std::to_string(index + 1)}});
 
   ClosedDeckWarlord& warlord = manager->offeredWarlords[index];
   const float boxesTop = 0.12f + ClosedDeckWarlord::kSkillBoxes * boxStep - size.y / 2;

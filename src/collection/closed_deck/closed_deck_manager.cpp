@@ -50,9 +50,9 @@ void ClosedDeckWarlord::Show(const PrebuiltDeck& deck) const {
 }
 
 Handlers ClosedDeckManager::GetHandlers() {
-  return {SB_HANDLER(ClickedDeck),        SB_HANDLER(ClickChooseDeck), SB_HANDLER(ClickPlay),
-          SB_HANDLER(ClickRefresh),       SB_HANDLER(ClickBack),       SB_HANDLER(ClickAbility),
-          SB_HANDLER(StopClickingAbility)};
+  return {SB_HANDLER(ClickDeck1),      SB_HANDLER(ClickDeck2),   SB_HANDLER(ClickDeck3),
+          SB_HANDLER(ClickChooseDeck), SB_HANDLER(ClickPlay),    SB_HANDLER(ClickRefresh),
+          SB_HANDLER(ClickBack),       SB_HANDLER(ClickAbility), SB_HANDLER(StopClickingAbility)};
 }
 
 void ClosedDeckManager::OnStarted() {

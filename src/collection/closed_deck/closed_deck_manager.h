@@ -59,6 +59,9 @@ class ClosedDeckManager : public Component {
   Shade* masterShade = nullptr;
   AudioSource* bgAudio = nullptr;
 
+  void ClickDeck1() { ClickedDeck(0); }
+  void ClickDeck2() { ClickedDeck(1); }
+  void ClickDeck3() { ClickedDeck(2); }
   void ClickedDeck(int deckIndex);
   void ClickChooseDeck();
   void ClickPlay();

@@ -1,8 +1,12 @@
 // The pilot's commands that know nothing of any one screen.
 #include <fmt/core.h>
 
+#include <boost/core/demangle.hpp>
+
 #include "app/options.h"
+#include "engine/input/collider.h"
 #include "engine/localization.h"
+#include "menu/widgets/click_widget.h"
 #include "support/pilot/pilot.h"
 #include "support/screen_reader.h"
 
@@ -108,6 +112,33 @@ void Tree(Pilot& pilot, Arguments& arguments) {
              arguments.IsEmpty() ? game.Tree() : DescribeTree(game.Find(arguments.NextTarget())));
 }
 
+// Each switched-on control: whether a press at its centre reaches it, and what it calls. A control
+// without a target, or one that cannot be pressed, is marked.
+void Controls(Pilot&, Arguments& arguments) {
+  if (!arguments.IsEmpty()) fmt::print("== {}\n", arguments.Word());
+  for (Collider* collider : SwitchedOnColliders()) {
+    const Node* node = collider->node;
+    const Vec2 centre = node->WorldTransform().Apply(collider->offset);
+    std::string line = PathOf(node);
+    if (!collider->enabled) line += " (off)";
+    if (!IsInSight(node, centre)) line += " (out of sight)";
+    if (const Collider* topmost = Collider::TopmostAt(centre); topmost != collider) {
+      line += topmost ? " (covered by " + PathOf(topmost->node) + ")" : " (out of reach)";
+    }
+    for (Component* component : node->Components()) {
+      auto* widget = dynamic_cast<ClickWidget*>(component);
+      if (!widget) {
+        const std::string type = boost::core::demangle(typeid(*component).name());
+        if (component != collider) line += " [" + type.substr(type.rfind(':') + 1) + "]";
+        continue;
+      }
+      line += widget->target ? fmt::format(" -> {}.{}", widget->target->name, widget->message)
+                             : fmt::format(" -> NO TARGET .{}", widget->message);
+    }
+    fmt::print("{}\n", line);
+  }
+}
+
 void Shot(Pilot& pilot, Arguments& arguments) { pilot.Game().Shot(arguments.Word()); }
 
 const PilotCommand kCommands[] = {
@@ -138,6 +169,8 @@ const PilotCommand kCommands[] = {
     {"texts", "", "Print the texts on the screen", Texts},
     {"tree", "[TARGET]", "Print the switched-on nodes", Tree},
     {"shot", "FILE.png", "Save a picture of the screen", Shot},
+    {"controls", "[HEADING]",
+     "Print the switched-on controls, what they call and whether a press reaches them", Controls},
 };
 
 }  // namespace

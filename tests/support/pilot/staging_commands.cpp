@@ -70,6 +70,7 @@ void Veteran(Pilot& pilot, PilotArguments&) {
   const std::string playerId = Profile().backendPlayerId;
   game.Quit();
   const Player account = pilot.Server().PlayerWithId(playerId);
+  if (account.Characters().empty()) throw RigError("The player has no warlord yet: `menu` first");
   account.Characters().at(0).data.Set("XP", 50'000);
   account.Gems().Earn(3000);
   account.Gold().Earn(500);
