@@ -28,17 +28,24 @@ constexpr float kLeastPixels = 11;
 
 float TypeSize(const Text& text) { return text.FontSize() * text.ShrinkFactor(); }
 
-// The rows of the deck list, and the narrow tiles of a full deck of thirty different cards.
+// The rows of the deck list, and the narrow tiles of a full deck of thirty different cards. Two
+// lines of a name stand clear of the art.
 TEST(ReadableTexts, EveryCardNameFitsADeckRow) {
   EngineRig rig;
   for (const float width : {kCardRowWidth, 3.0f}) {
     CardListItemScript* row = BuildCardListItem(rig.Root(), "Row", width);
+    const float artLeft = row->cardIcon->LocalPosition().x - row->cardIcon->Size().x / 2;
     for (const Language& language : Localization::Languages()) {
       Localization::SetLanguage(language.code);
       for (const RawCardScript* card : GameContent::Get().AllCards()) {
         row->SetupCard(card, 2, false, GameContent::Get().cardSprites);
-        EXPECT_GE(TypeSize(*row->cardNameText), kLeastType)
-            << width << ' ' << language.code << ": " << row->cardNameText->GetText();
+        const Text& name = *row->cardNameText;
+        EXPECT_GE(TypeSize(name), kLeastType)
+            << width << ' ' << language.code << ": " << name.GetText();
+        if (name.Measure().y > 1.5f * TypeSize(name)) {
+          EXPECT_LE(name.LocalPosition().x + name.Measure().x, artLeft)
+              << width << ' ' << language.code << " on two lines: " << name.GetText();
+        }
       }
     }
   }
