@@ -116,8 +116,18 @@ TEST(SkillPanel, AimsOnlyByDraggingWithAFinger) {
   EXPECT_EQ(target->currentHealth, 18);
 }
 
-// The panel stands clear of where the cards of a full hand are touched.
-TEST(SkillPanel, StandsClearOfAFullHand) {
+// The panel and the chat button stand clear of where the cards of a full hand are touched, and
+// of each other.
+TEST(SkillPanel, StandsClearOfAFullHandAndTheChatButton) {
+  const auto pointsOf = [](const Collider& area) {
+    std::vector<Vec2> points;
+    const Transform place = area.node->WorldTransform();
+    for (const float x : {-0.5f, 0.0f, 0.5f}) {
+      for (const float y : {-0.5f, 0.0f, 0.5f})
+        points.push_back(place.Apply(area.offset + area.size * Vec2(x, y)));
+    }
+    return points;
+  };
   for (const int height : {720, 960}) {
     SCOPED_TRACE(height);
     BattleRig rig({.game = {.height = height}});
@@ -126,15 +136,15 @@ TEST(SkillPanel, StandsClearOfAFullHand) {
     rig.Tap(rig.Summon(kPlayer, kSniper));
     rig.Run(1);
     const Collider& panel = *rig.Find<Collider>("SkillPanel");
-    ASSERT_TRUE(panel.IsActiveInTree());
+    const Collider& chat = *rig.Find<Collider>("ChatButton");
+    ASSERT_TRUE(panel.IsActiveInTree() && chat.IsActiveInTree());
+    for (const Vec2 point : pointsOf(chat)) EXPECT_FALSE(panel.Contains(point)) << "chat button";
+    for (const Vec2 point : pointsOf(panel)) EXPECT_FALSE(chat.Contains(point)) << "chat button";
     for (int i = 0; i < Count(rig.Hand(kPlayer)); ++i) {
       const Collider& face = *rig.Hand(kPlayer)[i]->cardCollider;
-      const Transform place = face.node->WorldTransform();
-      for (const float x : {-0.5f, 0.0f, 0.5f}) {
-        for (const float y : {-0.5f, 0.0f, 0.5f}) {
-          const Vec2 point = place.Apply(face.offset + face.size * Vec2(x, y));
-          EXPECT_FALSE(panel.Contains(point)) << "card " << i << " at " << x << ',' << y;
-        }
+      for (const Vec2 point : pointsOf(face)) {
+        EXPECT_FALSE(panel.Contains(point)) << "card " << i;
+        EXPECT_FALSE(chat.Contains(point)) << "card " << i;
       }
     }
   }

@@ -7,6 +7,8 @@
 #include "cards/decks/prebuilt_deck.h"
 #include "cards/faces/power_to_display.h"
 #include "cards/model/raw_card_script.h"
+#include "collection/album/album_card.h"
+#include "collection/album/card_album_manager.h"
 #include "collection/closed_deck/closed_deck_manager.h"
 #include "collection/deck_list/card_list_item_script.h"
 #include "engine/engine.h"
@@ -26,17 +28,48 @@ constexpr float kLeastPixels = 11;
 
 float TypeSize(const Text& text) { return text.FontSize() * text.ShrinkFactor(); }
 
-// The rows of the deck list, and the narrow tiles of a full deck of thirty different cards.
+// The rows of the deck list, and the narrow tiles of a full deck of thirty different cards. Two
+// lines of a name stand clear of the art.
 TEST(ReadableTexts, EveryCardNameFitsADeckRow) {
   EngineRig rig;
   for (const float width : {kCardRowWidth, 3.0f}) {
     CardListItemScript* row = BuildCardListItem(rig.Root(), "Row", width);
+    const float artLeft = row->cardIcon->LocalPosition().x - row->cardIcon->Size().x / 2;
     for (const Language& language : Localization::Languages()) {
       Localization::SetLanguage(language.code);
       for (const RawCardScript* card : GameContent::Get().AllCards()) {
         row->SetupCard(card, 2, false, GameContent::Get().cardSprites);
-        EXPECT_GE(TypeSize(*row->cardNameText), kLeastType)
-            << width << ' ' << language.code << ": " << row->cardNameText->GetText();
+        const Text& name = *row->cardNameText;
+        EXPECT_GE(TypeSize(name), kLeastType)
+            << width << ' ' << language.code << ": " << name.GetText();
+        if (name.Measure().y > 1.5f * TypeSize(name)) {
+          EXPECT_LE(name.LocalPosition().x + name.Measure().x, artLeft)
+              << width << ' ' << language.code << " on two lines: " << name.GetText();
+        }
+      }
+    }
+  }
+}
+
+// The album's pages hold the smallest card faces that show a name.
+TEST(ReadableTexts, EveryCardNameFitsAnAlbumFace) {
+  for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 720}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    GameRig game({.width = width, .height = height});
+    EnterMainMenu(game);
+    game.LoadScene("CardsMenu");
+    game.Run(1.1);
+    AlbumCard& face = *game.Find<CardAlbumManager>("Album")->cardSlots[0];
+    const float pixelsPerUnit = static_cast<float>(width) / kit::View().size.x;
+    for (const Language& language : Localization::Languages()) {
+      Localization::SetLanguage(language.code);
+      for (const RawCardScript* card : GameContent::Get().AllCards()) {
+        if (card->IsHeroSkill()) continue;
+        face.SetRawCardData(card, GameContent::Get().cardSprites, 0);
+        const Text& text = *face.nameText;
+        EXPECT_GE(TypeSize(text) * text.WorldScale().y * pixelsPerUnit, kLeastPixels)
+            << TypeSize(text) * text.WorldScale().y * pixelsPerUnit << language.code << ": "
+            << text.GetText();
       }
     }
   }
@@ -62,7 +95,8 @@ TEST(ReadableTexts, EveryArenaSkillFitsItsBox) {
           if (!box->node->IsActive()) continue;
           const Text& text = *box->descText;
           EXPECT_GE(TypeSize(text) * text.WorldScale().y * pixelsPerUnit, kLeastPixels)
-              << language.code << ' ' << deck->deckName << ": " << text.GetText();
+              << TypeSize(text) * text.WorldScale().y * pixelsPerUnit << language.code << ' '
+              << deck->deckName << ": " << text.GetText();
         }
       }
     }
@@ -83,7 +117,8 @@ TEST(ReadableTexts, EveryActiveSkillFitsTheBattlePanel) {
           panel.SetupActiveAbility(card, ability, &GameContent::Get().cardSprites);
           const Text& text = *panel.descText;
           EXPECT_GE(TypeSize(text) * text.WorldScale().y * pixelsPerUnit, kLeastPixels)
-              << language.code << ' ' << card->uniqueId << ": " << text.GetText();
+              << TypeSize(text) * text.WorldScale().y * pixelsPerUnit << language.code << ' '
+              << card->uniqueId << ": " << text.GetText();
         }
       }
     }

@@ -4,9 +4,13 @@
 #include "battle/tutorial/battle_tutorial.h"
 #include "board/card/card_script.h"
 #include "cards/content/game_content.h"
+#include "engine/draw/sprite.h"
 #include "engine/localization.h"
 #include "menu/match_context.h"
 #include "menu/scene/blocking_overlay.h"
+#include "menu/scene/shade.h"
+#include "menu/tips/varoriz_tip_script.h"
+#include "menu/tutorial/tutorial_pointer.h"
 #include "menu/tutorial/tutorial_stage.h"
 #include "opponents/ai_scripted.h"
 #include "player/player_data_manager.h"
@@ -21,6 +25,14 @@ constexpr int kStages = 6;
 PlayerDataManager& Profile() { return *PlayerDataManager::singletonManager; }
 BattleManager& Battle() { return *Stage::Find<BattleManager>("BattleManager"); }
 int EnemyHealth() { return Battle().GetHero(false)->currentHealth; }
+
+std::vector<const Node*> SwitchedOnParts(const Node& node) {
+  if (!node.IsActiveInTree()) return {};
+  std::vector<const Node*> parts{&node};
+  for (const Node* child : node.Children())
+    std::ranges::copy(SwitchedOnParts(*child), std::back_inserter(parts));
+  return parts;
+}
 
 // A newcomer who has chosen a warlord.
 class TutorialRig : public GameRig {
@@ -171,6 +183,28 @@ TEST(Tutorial, TheSignInButtonLeavesTheTutorial) {
     game.Tap(Label(completed ? "Main menu" : "Sign in"));
     game.WaitForScene(completed ? "GameMenu" : "LoginMenu", 2);
   }
+}
+
+// The settings can be opened while the hand points and a tip waits: the popup's shade lies over
+// them both.
+TEST(Tutorial, TheSettingsStandAboveTheTipsAndTheHand) {
+  TutorialRig game;
+  game.Begin(2);
+  ASSERT_TRUE(game.pupil.AwaitPointer());
+  game.Tap("SettingsButton");
+  game.Run(0.5);
+  const DrawOrder shade = game.Find<Shade>("SettingsPopupShade")->shade->WorldOrder();
+  int drawn = 0;
+  const BattleTutorial& tutorial = *Battle().tutorial;
+  for (const Node* guide : {tutorial.smallTutorialTip->node, tutorial.tutorialTip->node,
+                            tutorial.varorizTip->node, tutorial.tutorialPointer->node}) {
+    for (const Node* part : SwitchedOnParts(*guide)) {
+      if (!dynamic_cast<const Visual*>(part)) continue;
+      ++drawn;
+      EXPECT_LT(part->WorldOrder(), shade) << guide->name << '/' << part->name;
+    }
+  }
+  EXPECT_GT(drawn, 0);
 }
 
 TEST(Tutorial, StepsThatCannotBeDoneAreSkipped) {

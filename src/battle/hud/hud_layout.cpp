@@ -16,6 +16,7 @@ namespace {
 
 constexpr float kCornerInset = 0.7f;
 constexpr float kTipY = 3.45f;
+constexpr float kChatFromTheLeft = 2.55f;
 
 void AddCornerButtons(BattleHud* hud) {
   hud->settingsButton =
@@ -24,9 +25,11 @@ void AddCornerButtons(BattleHud* hud) {
                                              .icon = Icon::Gear,
                                              .kind = ButtonKind::Round,
                                              .onClick = {hud, "ClickSettings"}});
+  // Between the player's deck and a full hand: the right-hand corner is where the skill panel
+  // opens.
   hud->chatButton =
-      kit::AddButton<ClickButtonSwitchable>(hud->rightHUD, "ChatButton",
-                                            {.at = kit::BottomRight(0.9f, kCornerInset),
+      kit::AddButton<ClickButtonSwitchable>(hud->leftHUD, "ChatButton",
+                                            {.at = kit::BottomLeft(kChatFromTheLeft, kCornerInset),
                                              .icon = Icon::Chat,
                                              .kind = ButtonKind::Round,
                                              .onClick = {hud, "ClickChat"}});
@@ -128,7 +131,7 @@ void AddSettingsPopup(Node* root, BattleManager* manager) {
 void AddChatPopup(Node* root, BattleManager* manager) {
   BattleHud* hud = manager->hud;
   auto* popup = hud->chatPopup = kit::AddPopup<ChatPopupMenu>(root, "ChatPopup",
-                                                              {.at = kit::BottomRight(4.9f, 2.3f),
+                                                              {.at = kit::BottomLeft(4.9f, 2.3f),
                                                                .size = {6.6f, 3.9f},
                                                                .sound = PopupSound::subtle,
                                                                .onClose = {hud, "ClickChat"}});

@@ -17,6 +17,8 @@ constexpr Vec2 kManaPlace{-1.08f, 1.64f};
 constexpr Vec2 kPlaquePlace{0, -1.69f};
 constexpr Vec2 kRulesCentre{0, -1.0f};
 constexpr Vec2 kRulesBox{1.96f, 0.86f};
+// The name runs on the ribbon up to the inner points of its notched ends.
+constexpr float kNameWidth = 2.4f;
 
 // Of the health badge; the attack badge mirrors it. On the board a unit is drawn small, so its
 // figures grow.
@@ -65,7 +67,7 @@ void AddTexts(CardFace& face, Node* card) {
   face.raceText = AddText(card, "Race", 17, "card_name", 0.19f, kPlaquePlace);
   face.raceText->SetMaxWidth(1.12f);
   face.nameText = AddText(card, "Name", 18, "card_name", 0.26f, {0, -0.16f});
-  face.nameText->SetMaxWidth(2.26f);
+  face.nameText->SetMaxWidth(kNameWidth);
   face.descText = AddText(card, "Description", 18, "card_rules", 0.235f, kRulesCentre);
   face.descText->SetBox(kRulesBox);
   face.costText = AddText(card, "Cost", 18, "card_figure", 0.54f, kManaPlace);

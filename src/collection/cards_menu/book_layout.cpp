@@ -12,6 +12,8 @@ namespace {
 
 constexpr float kLeastRowStep = 3.5f;
 constexpr float kLargestCardScale = 0.92f;
+// Between two rows of cards, in card units: enough for a second copy's frame peeking out.
+constexpr float kRowGap = 0.36f;
 
 float PageHeight() { return BookArea().size.y - 0.6f; }
 
@@ -41,7 +43,7 @@ void AddPaging(Pager* pager) {
 
 void AddSlots(CardAlbumManager* album) {
   const int rows = std::max(2, static_cast<int>(PageHeight() / kLeastRowStep));
-  const float scale = std::min(kLargestCardScale, PageHeight() / rows / (kCardSize.y + 0.44f));
+  const float scale = std::min(kLargestCardScale, PageHeight() / rows / (kCardSize.y + kRowGap));
   album->heroParchment = kit::AddPicture(
       album->node, "Emblem", {.at = PlaceOnPages(kColumns * rows - 1, rows), .size = Vec2(2.3f)});
   album->heroParchment->SetAlpha(0.45f);

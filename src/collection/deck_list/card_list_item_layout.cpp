@@ -9,6 +9,10 @@ namespace {
 constexpr float kRowHeight = 0.6f;
 constexpr float kFirstRowHeight = -0.4f;
 constexpr float kBesideTheScrollbar = -0.05f;
+// The art stands at the right-hand end, fading in from its left edge.
+constexpr float kArtWidth = 1.0f;
+constexpr float kArtInset = 0.04f;
+constexpr float kNameOverArt = 0.4f;
 
 }  // namespace
 
@@ -21,9 +25,10 @@ CardListItemScript* BuildCardListItem(Node* parent, std::string name, float widt
   row->itemCollider = root->Add<Collider>(Vec2(width, kCardRowSeparation));
 
   row->bg = kit::AddPanel(root, "Plate", {.size = size, .kind = PanelKind::Plate});
-  row->cardIcon = kit::AddPicture(
-      root, "Art",
-      {.at = {edge - 0.61f, 0}, .size = {1.14f, kRowHeight - 0.08f}, .fit = Fit::Cover});
+  row->cardIcon = kit::AddPicture(root, "Art",
+                                  {.at = {edge - kArtInset - kArtWidth / 2, 0},
+                                   .size = {kArtWidth, kRowHeight - 0.08f},
+                                   .fit = Fit::Cover});
   row->cardIcon->SetMask(Picture("album/row_mask"));
   row->bgLight =
       kit::AddPanel(root, "Light", {.size = size, .kind = PanelKind::Glow, .tint = theme::kGold});
@@ -34,13 +39,17 @@ CardListItemScript* BuildCardListItem(Node* parent, std::string name, float widt
       root, "Mana", {.at = {0.29f - edge, 0}, .size = Vec2(0.56f), .picture = "card/mana"});
   row->manaCostText = kit::AddLabel(row->manaIcon, "Cost",
                                     {.size = {0.4f, 0}, .role = Role::Number, .fontSize = 0.36f});
-  // A long name takes two lines rather than shrinking out of reading.
+  // A long name takes two lines rather than shrinking out of reading, and they end before the
+  // art.
+  const float nameLeft = 0.6f - edge;
+  row->nameBox = {edge - kArtInset - kArtWidth - nameLeft, kRowHeight - 0.04f};
   row->cardNameText = kit::AddLabel(root, "Name",
-                                    {.at = {0.6f - edge, 0},
-                                     .size = {width - 1.15f, kRowHeight - 0.04f},
+                                    {.at = {nameLeft, 0},
+                                     .size = row->nameBox,
                                      .role = Role::Label,
                                      .fontSize = 0.28f,
                                      .align = Align::Left});
+  row->nameWidthOnOneLine = row->nameBox.x + kNameOverArt;
   row->multipleCopiesBg = kit::AddPicture(
       root, "Copies", {.at = {edge - 0.2f, 0}, .size = Vec2(0.44f), .picture = "ui/round_wood"});
   row->multipleCopiesText =

@@ -29,7 +29,13 @@ void CardListItemScript::SetupCard(const RawCardScript* card, int copies, bool s
 
 void CardListItemScript::UpdateDisplayData(const RawCardScript* card, int copies, bool secondArmy,
                                            const CardSprites& cardSprites) {
+  cardNameText->SetBox(nameBox);
   cardNameText->SetText(card->GetLocalizedCardName());
+  if (cardNameText->ShrinkFactor() < 1 && nameWidthOnOneLine > nameBox.x) {
+    cardNameText->SetBox({nameWidthOnOneLine, nameBox.y});
+    const float lineHeight = cardNameText->FontSize() * cardNameText->ShrinkFactor();
+    if (cardNameText->Measure().y > 1.5f * lineHeight) cardNameText->SetBox(nameBox);
+  }
   manaCostText->SetText(
       std::to_string(CardListItemData(card, copies, secondArmy).adjustedManaCost));
   manaCostText->SetStyle(secondArmy ? cardSprites.manaAltFontMaterial

@@ -20,6 +20,9 @@ struct CardSprites;
 class CardListItemScript : public Component {
  public:
   Text* cardNameText = nullptr;
+  // Two lines of a name end before the art; a name on one line may run over its faint edge.
+  Vec2 nameBox;
+  float nameWidthOnOneLine = 0;
   Text* manaCostText = nullptr;
   Text* multipleCopiesText = nullptr;
   Sprite* bg = nullptr;
