@@ -430,7 +430,7 @@ TEST_F(MainMenu, EverySettingsSwitchFlipsAndSaysWhatItIsNow) {
   Enter();
   Open("Settings");
   SettingsPopup& settings = *menu->settingsPopup;
-  int& adverts = Profile().adsPlayerData.playerEnabled;
+  int& adverts = Profile().adsPlayerData.value().playerEnabled;
   const struct {
     const char* button;
     ClickButtonNavigation* control;
@@ -468,6 +468,21 @@ TEST_F(MainMenu, EverySettingsSwitchFlipsAndSaysWhatItIsNow) {
   game.WaitUntil(
       "the popup closed", [&] { return !game.IsOn("SettingsPopup"); }, 3);
   ExpectMenuWorks();
+}
+
+// The advert choice is the account's, so after a start without the server, before any sign-in,
+// there is none to show or to change.
+TEST_F(MainMenu, WithoutASignInTheAdvertSwitchIsOffAndStaysSo) {
+  Enter();
+  faults->serverDown = true;
+  game.Restart();
+  menu = &WaitForMainMenu(game);
+  Open("Settings");
+  const Text& label = *menu->settingsPopup->disableAdsButton->buttonText;
+  const std::string disabled = Translate("MainMenu/Settings/ButtonLabel/Disabled");
+  EXPECT_EQ(label.GetText(), disabled);
+  game.Tap("SettingsPopup/Adverts");
+  EXPECT_EQ(label.GetText(), disabled);
 }
 
 // The game service's button signs in, and once signed in offers to sign out.

@@ -289,6 +289,22 @@ TEST_F(Progress, ASeasonEndsWithAPrizeAndBecomesTheLastSeason) {
   EXPECT_TRUE(game.IsOn(Label("Rival1")));
 }
 
+// A season's board that answers with no one at all, as a board that fails, keeps the rows that it
+// showed.
+TEST_F(Progress, AnEmptySeasonBoardKeepsItsRows) {
+  AddRivals(Profile().onlinePlayerData->SeasonData.StatisticName, 2, 2400);
+  Tap("Achievements");
+  Tap("Tabs/ThisSeason");
+  EXPECT_TRUE(game.IsOn(Label("Rival1")));
+
+  Profile().onlinePlayerData->SeasonData.StatisticName = "A season that nobody has played";
+  Tap("Tabs/LastSeason");
+  Tap("Tabs/ThisSeason");
+  game.Run(1);
+  EXPECT_TRUE(game.IsOn(Label("Rival1")) && game.IsOn(Label("Rival2")));
+  EXPECT_FALSE(game.Shows(Translate("MainMenu/Leaderboards/Empty")));
+}
+
 TEST_F(Progress, ATournamentShowsItsBoardAndPaysWhenItEnds) {
   Await([](Completion done) {
     Profile().RegisterToBackend("Maud", "open sesame", "maud@example.org", done);

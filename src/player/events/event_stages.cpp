@@ -100,7 +100,8 @@ void PlayerDataManager::PayEventEntrance(Completion done) {
     done(true, {});
   };
   CallForResult<PlayerTimedEventData>(
-      this, Recorded(FunctionCall("payEventEntrance", definition.uniqueId)), enter, Fails(done));
+      this, Recorded(FunctionCall("payEventEntrance", definition.uniqueId)), enter,
+      FailsQuietly(done), Fails(done));
 }
 
 void PlayerDataManager::GrantEventStagePrize(const std::string& eventId, int eventStage,
@@ -178,7 +179,7 @@ void PlayerDataManager::UpdateEventProgress(MatchType matchType, float matchResu
     done(true, {});
   };
   CallForResult<EventMatchResult>(this, Recorded(FunctionCall("onBattleEventStageFinished", args)),
-                                  apply, Fails(done));
+                                  apply, FailsQuietly(done), Fails(done));
 }
 
 void PlayerDataManager::UpdateCurrentEventMatchOnlineData() {

@@ -117,8 +117,12 @@ void PlayerDataManager::CollectTournamentReward(const OnlineTournamentReward& re
     }
     done(BackendErrorCode::Success);
   };
+  // The function's own error leaves the reward pending; an answer without prizes took it.
+  const auto empty = [=](const ServerFunctionResult& answer) {
+    answer.error ? done(FunctionFailure(answer).code) : collect({});
+  };
   CallForResult<std::vector<OnlineRewardResult>>(
-      this, FunctionCall("collectTournamentReward", reward), collect, FailsWithCode(done));
+      this, FunctionCall("collectTournamentReward", reward), collect, empty, FailsWithCode(done));
 }
 
 }  // namespace sb

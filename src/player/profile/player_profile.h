@@ -110,8 +110,8 @@ struct PlayerProfile : MatchCounters {
   DateTime xpBoostUntil;  // UTC.
   std::vector<std::shared_ptr<OnlineMineData>> availableMines;
   std::shared_ptr<OnlineMineData> currentMine;  // The one that is digging.
-  AdsPlayerData adsPlayerData;
-  std::optional<AdSettingsData> adSettings;  // Without them no advert is offered.
+  std::optional<AdsPlayerData> adsPlayerData;   // None until a sign-in brings the player's.
+  std::optional<AdSettingsData> adSettings;     // Without them no advert is offered.
   ConnectionSettingsData connectionSettings;
   int forumPostCount = 0;
   std::optional<OnlinePlayerSettings> onlinePlayerSettings;
