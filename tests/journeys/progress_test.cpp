@@ -188,6 +188,21 @@ TEST_F(Progress, AQuestMovesOnAndIsFinishedAndPaidOnce) {
   EXPECT_TRUE(game.IsOn(Label("0 / 3")));
 }
 
+TEST_F(Progress, ADeckEditedBeforeItsQuestBeganDoesNotCountTowardsIt) {
+  Account().UserData().Set("activeQuests", std::vector<OnlineActiveQuest>{});
+  Account().PrivateData().Set("QuestLedger", Json{{"oneOffsGiven", 2}});  // The deck's quest next.
+  Profile().deckEditedFlag = true;
+  ReturnToMenu();
+  const auto quest =
+      std::ranges::find(Profile().activeQuests, "FirstDeckChange",
+                        [](const ActiveQuest& quest) { return quest.questScript->uniqueId; });
+  ASSERT_NE(quest, Profile().activeQuests.end());
+  EXPECT_EQ(std::pair(quest->initialRawValue, quest->lastRawValueShown), std::pair(1, 1));
+  DismissNotices();
+  ReturnToMenu();
+  EXPECT_FALSE(game.IsOn("FinishedQuestPopup"));
+}
+
 TEST_F(Progress, OneQuestADayCanBeReplaced) {
   Tap("Quests");
   ASSERT_TRUE(Profile().activeQuests.at(0).isUnique);
@@ -287,6 +302,21 @@ TEST_F(Progress, ASeasonEndsWithAPrizeAndBecomesTheLastSeason) {
   EXPECT_TRUE(game.Shows(Translate("MainMenu/Leaderboards/Empty")));
   Tap("Tabs/LastSeason");
   EXPECT_TRUE(game.IsOn(Label("Rival1")));
+}
+
+// The answer names the whole list of rewards still to collect, or says nothing of them.
+TEST_F(Progress, TheSeasonsResultsReplaceThePendingRewardsOnlyWhenTheyNameThem) {
+  for (const bool named : {true, false}) {
+    Profile().pendingTournamentRewards = {{.tournamentDataId = "earlier", .eventId = "Tournament"}};
+    Profile().lastSeasonLogin = Profile().lastSeasonPlayed = 0;
+    if (!named)
+      faults->Rewrite("updateEndSeason",
+                      [](Json& data) { data["functionResult"].erase("Rewards"); });
+    Profile().RefreshSeason(true);
+    game.Run(1);
+    EXPECT_EQ(Profile().lastSeasonLogin, Profile().onlinePlayerData->SeasonData.SeasonNumber);
+    EXPECT_EQ(Profile().pendingTournamentRewards.size(), named ? 0u : 1u) << named;
+  }
 }
 
 TEST_F(Progress, ATournamentShowsItsBoardAndPaysWhenItEnds) {
