@@ -336,7 +336,7 @@ TEST_P(DailyDeal, CostsThePriceShownAndIsGoneAsSoonAsItIsPaid) {
   const Wealth before;
   const int price = Profile().shopDatabase->dailyItems.front()->price;
   game->Tap("DailyDeal");
-  game->Tap(Label(std::to_string(price)));
+  game->Tap(Label("  " + std::to_string(price)));  // As the buy button writes it.
   game->WaitFor("PurchasePopup");
   EXPECT_FALSE(game->IsOn("DailyDeal"));
   AnswerPopups();
