@@ -188,19 +188,22 @@ TEST_F(Progress, AQuestMovesOnAndIsFinishedAndPaidOnce) {
   EXPECT_TRUE(game.IsOn(Label("0 / 3")));
 }
 
-TEST_F(Progress, ADeckEditedBeforeItsQuestBeganDoesNotCountTowardsIt) {
+// The deck's quest is one that cannot be replaced, and the quests given once wait for it.
+TEST_F(Progress, TheDeckQuestCanBeFinishedByAnAccountThatHasEditedADeckBefore) {
   Account().UserData().Set("activeQuests", std::vector<OnlineActiveQuest>{});
   Account().PrivateData().Set("QuestLedger", Json{{"oneOffsGiven", 2}});  // The deck's quest next.
   Profile().deckEditedFlag = true;
   ReturnToMenu();
-  const auto quest =
-      std::ranges::find(Profile().activeQuests, "FirstDeckChange",
-                        [](const ActiveQuest& quest) { return quest.questScript->uniqueId; });
-  ASSERT_NE(quest, Profile().activeQuests.end());
-  EXPECT_EQ(std::pair(quest->initialRawValue, quest->lastRawValueShown), std::pair(1, 1));
+  const auto isDeckQuest = [](const ActiveQuest& quest) {
+    return quest.questScript->uniqueId == "FirstDeckChange";
+  };
+  ASSERT_TRUE(std::ranges::any_of(Profile().activeQuests, isDeckQuest));
   DismissNotices();
-  ReturnToMenu();
-  EXPECT_FALSE(game.IsOn("FinishedQuestPopup"));
+  ReturnToMenu();  // As after another edit, which leaves the flag as it was.
+  EXPECT_FALSE(std::ranges::any_of(Profile().activeQuests, isDeckQuest));
+  EXPECT_TRUE(std::ranges::any_of(Profile().activeQuests, [](const ActiveQuest& quest) {
+    return quest.questScript->uniqueId == "FirstEvent";
+  })) << "The next quest given once";
 }
 
 TEST_F(Progress, OneQuestADayCanBeReplaced) {
