@@ -169,6 +169,7 @@ void PlayerDataManager::UpdateEventProgress(MatchType matchType, float matchResu
       tournamentBestVictories = result.BestTournamentVictories;
       tournamentTotalVictories = result.TournamentTotalVictories;
       tournamentCurrentVictories = result.CurrentTournamentVictories;
+      tournamentRank = result.TournamentRank;
     }
     if (heroInUse) heroInUse->expPoints = result.XP;
     if (!MatchAdvancesStage(*event.eventMainData, record, won)) {

@@ -82,6 +82,7 @@ struct PlayerProfile : MatchCounters {
   int tournamentTotalVictories = 0;
   int tournamentBestVictories = 0;
   int tournamentCurrentVictories = 0;
+  int tournamentRank = 0;  // As the last tournament match left it.
   std::vector<OnlineTournamentReward> pendingTournamentRewards;
 
   // Closed decks and daily limits.
