@@ -8,6 +8,7 @@ namespace {
 
 constexpr std::string_view kStep = "ShakeCam";
 constexpr std::string_view kStop = "StopShake";
+constexpr std::string_view kReposition = "Reposition";
 
 // From a half to one, either way.
 float RandomReach() {
@@ -27,6 +28,7 @@ void CameraShake::DoTimedCameraShake(ShakeOptions shakeOption, float shakeTime) 
   if (!IsRunning(kStop)) originalPos = Stage::MainCamera()->LocalPosition();
   Stop(kStep);
   Stop(kStop);
+  Stop(kReposition);
   amplitude = baseShakeDist * static_cast<float>(shakeOption);
   decreaseStep = 0;
   stepCounter = 0;
@@ -51,6 +53,9 @@ void CameraShake::StopShake() {
   Stop(kStep);
   jolt.Kill();
   Stage::MainCamera()->SetLocalPosition(originalPos);
+  decreaseStep = 0;
+  // Once more when the last jolt would have ended.
+  After(kReposition, baseShakeTime, [this] { Stage::MainCamera()->SetLocalPosition(originalPos); });
 }
 
 void CameraEffect::Shake(ShakeOptions power) {

@@ -10,6 +10,12 @@
 #include "menu/scene/shade.h"
 
 namespace sb {
+namespace {
+
+constexpr std::string_view kSlideIn = "SlideIn";
+constexpr float kDropFromAbove = 1.5f;  // Places above its own, where the newest entry appears.
+
+}  // namespace
 
 Handlers CemeteryManager::GetHandlers() { return {SB_HANDLER(ClickCemeterySlider)}; }
 
@@ -27,7 +33,7 @@ void CemeteryManager::RemoveFromCemeteryList(CardScript* card) {
 void CemeteryManager::AddNewActionToCemetery(const CemeteryAction& newAction) {
   if (newCemeteryActionList.size() == cemeteryCardImages.size()) newCemeteryActionList.pop_front();
   newCemeteryActionList.push_back(newAction);
-  SlideIn();
+  Start(kSlideIn, SlideIn());
 }
 
 const CemeteryAction* CemeteryManager::EntryOn(int sliderIndex) const {
@@ -46,23 +52,26 @@ void CemeteryManager::FillSlider(const CemeterySlider& slider, const CemeteryAct
   slider.node->SetActive(true);
 }
 
-// Every slider takes its entry at once and then comes down from above, so the column agrees with
-// the list however fast the moves follow each other.
-void CemeteryManager::SlideIn() {
+// The column moves down a place; then each slider takes the entry of its place, and the newest
+// comes down from above. A later entry starts it again, and the sliders are filled from the list,
+// so the column agrees with the list however fast the moves follow each other.
+Routine CemeteryManager::SlideIn() {
   const float yMovement = cemeteryCardImages[0].homeY - cemeteryCardImages[1].homeY;
-  for (int i = 0; i < Count(newCemeteryActionList); ++i) {
-    const CemeterySlider& slider = cemeteryCardImages[i];
-    const bool isNewest = i == 0;
-    FillSlider(slider, *EntryOn(i));
+  for (const CemeterySlider& slider : cemeteryCardImages) {
     slider.node->KillTweens();
-    slider.node->SetLocalPosition({0, slider.homeY + yMovement * (isNewest ? 1.5f : 1)});
-
-    const Tween move = slider.node->MoveLocalYTo(slider.homeY, moveTime).Ease(Ease::OutCirc);
-    if (!isNewest) continue;
-    move.Delay(moveTime).Ease(Ease::OutCubic);
-    slider.node->SetAlpha(0);
-    slider.node->FadeTo(1, moveTime / 2).Delay(moveTime);
+    slider.node->MoveLocalYTo(slider.homeY - yMovement, moveTime).Ease(Ease::OutCirc);
   }
+  co_await Seconds(moveTime);
+
+  for (int i = 1; i < Count(cemeteryCardImages); ++i) {
+    const CemeterySlider& slider = cemeteryCardImages[i];
+    slider.node->SetLocalPosition({0, slider.homeY});
+    if (const CemeteryAction* entry = EntryOn(i)) FillSlider(slider, *entry);
+  }
+  const CemeterySlider& newest = cemeteryCardImages[0];
+  newest.node->SetLocalPosition({0, newest.homeY + kDropFromAbove * yMovement});
+  FillSlider(newest, *EntryOn(0));
+  newest.node->MoveLocalYTo(newest.homeY, moveTime).Ease(Ease::OutCubic);
 }
 
 void CemeteryManager::ClickCemeterySlider(int sliderIndex) {

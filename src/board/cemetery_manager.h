@@ -75,7 +75,7 @@ class CemeteryManager : public Component {
  private:
   const CemeteryAction* EntryOn(int sliderIndex) const;
   void FillSlider(const CemeterySlider& slider, const CemeteryAction& action);
-  void SlideIn();
+  Routine SlideIn();
   Routine DisplayWhileHeld(int sliderIndex);
   void ReleaseCemeterySlider(int sliderIndex);
 

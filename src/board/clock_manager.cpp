@@ -98,7 +98,7 @@ Routine ClockManager::Countdown() {
     clockText->SetText(std::to_string(counter));
     ShowClockText(true);
     manager->PlaySound(BattleSounds::TimerCountdown);
-    tick = clockButton->PunchScale(Vec2(punchScale), punchDuration);
+    tick = clockButton->PunchScale(Vec2(punchScale), punchDuration, vibration, elasticity);
     co_await WaitOneSecond();
   }
   manager->PlaySound(BattleSounds::TimeFinished);

@@ -26,8 +26,11 @@ class ClockManager : public Component {
   Text* clockText = nullptr;
   Picture clockNonBlink;
   Picture clockBlink;
+  // Of the kick that each second of the countdown gives the button.
+  int vibration = 10;
   float punchScale = 0.2f;
   float punchDuration = 0.3f;
+  float elasticity = 1;
 
   Handlers GetHandlers() override;
 

@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "battle/flow/turn_engine.h"
 #include "board/clock_manager.h"
+#include "board/displays/your_turn_script.h"
+#include "engine/draw/sprite.h"
 #include "engine/engine.h"
 #include "support/battle_rig.h"
+#include "support/log_capture.h"
 
 namespace sb {
 namespace {
@@ -67,6 +71,36 @@ TEST_F(TurnClock, RunsOutOnAUnitThatWaitsForItsTarget) {
   rig.Settle();
   EXPECT_THAT(rig.Hand(kPlayer), testing::Contains(healer));
   EXPECT_EQ(rig.Mana(kPlayer), 5);
+}
+
+// A small swing turns back before either end, so it cannot be asked to stop at one.
+TEST(TurnSign, ASmallSwingEndsOnlyBetweenTheEnds) {
+  BattleRig rig;
+  YourTurnScript& sign = *rig.manager->turns->yourTurn;
+  using enum YourTurnScript::SignStatus;
+  const struct {
+    YourTurnScript::SignStatus end;
+    bool fullSwing;
+    bool refused;
+  } swings[] = {{fullfront, false, true},
+                {fullback, false, true},
+                {front, false, false},
+                {fullfront, true, false},
+                {central, false, false}};
+  for (const auto& [end, fullSwing, refused] : swings) {
+    SCOPED_TRACE(EnumName(end));
+    const Picture before = sign.signImage->GetPicture();
+    const LogCapture log;
+    const RoutineHandle swinging = sign.Start(sign.Swing(end, fullSwing, 2, 0.1f));
+    rig.WaitUntil(
+        "the end of the swing", [&] { return !swinging.IsRunning(); }, 10);
+    EXPECT_EQ(log.Has("Wrong finalSignStatus attempt"), refused);
+    if (refused) {
+      EXPECT_EQ(sign.signImage->GetPicture(), before);
+    } else {
+      EXPECT_EQ(sign.signImage->GetPicture(), sign.poses[static_cast<int>(end)].picture);
+    }
+  }
 }
 
 }  // namespace

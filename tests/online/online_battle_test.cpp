@@ -92,7 +92,7 @@ TEST_F(OnlineMatch, ClosedDecksAreExchangedByName) {
   WaitFor("MulliganDone");
 }
 
-TEST_F(OnlineMatch, ATournamentWinMovesTheRatingAndTheRunAndIsSharedByName) {
+TEST_F(OnlineMatch, ATournamentWinMovesTheRatingAndTheRunAndIsSharedWithTheOpponentsId) {
   const Player account = server.PlayerWithId(OwnId());
   GrantEntranceFee(account, PlayModes::Tournament);
   ChooseMode(*this, PlayModes::Tournament);
@@ -108,7 +108,8 @@ TEST_F(OnlineMatch, ATournamentWinMovesTheRatingAndTheRunAndIsSharedByName) {
   EXPECT_EQ(account.UserData().Get<int>("CurrentTournamentVictories"), 1);
 
   Tap("Share");
-  EXPECT_THAT(Device::Current().shareSheet.lastShare.value().text, testing::HasSubstr(" Peer "));
+  EXPECT_EQ(Device::Current().shareSheet.lastShare.value().text,
+            FillPlaces(Translate("Sharing/BattleResult"), {peer->Id()}));
 }
 
 TEST_F(OnlineMatch, ChatLinesCrossOver) {

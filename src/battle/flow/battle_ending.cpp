@@ -142,12 +142,10 @@ void BattleEnding::ResendMatchResult() {
   ReportResult(true);
 }
 
-// By the name on the screen: the computer has no player id, and the gap would give it away.
 void BattleEnding::ShareScreenResult() {
-  const std::string opponent = manager->IsTutorial() ? manager->GetHero(false)->cardName()
-                                                     : manager->enemyRawBattleData.deckName;
-  manager->playerData->ShareScreenPicture(FillPlaces(Translate("Sharing/BattleResult"), {opponent}),
-                                          ShareLocation::endMatch);
+  manager->playerData->ShareScreenPicture(
+      FillPlaces(Translate("Sharing/BattleResult"), {manager->opponentPlayerId}),
+      ShareLocation::endMatch);
 }
 
 void BattleEnding::StepPostBattle() {

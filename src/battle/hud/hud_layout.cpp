@@ -8,6 +8,7 @@
 #include "battle/online/reconnection.h"
 #include "battle/tutorial/battle_tutorial.h"
 #include "board/board_geometry.h"
+#include "cards/settings/game_static_data.h"
 #include "menu/kit/kit.h"
 #include "online/chat_popup_menu.h"
 
@@ -18,23 +19,33 @@ constexpr float kCornerInset = 0.7f;
 constexpr float kTipY = 3.45f;
 constexpr float kChatFromTheLeft = 2.55f;
 
+// The corner buttons stand this high at 16:9, or this low, and rise with a taller screen.
+constexpr float kCornerHeight = 4.5f;
+constexpr float kCornerRise = 1.66f;  // Times aspectAdjustNorm.
+// The open chat popup, which comes down with the chat button.
+constexpr float kChatPopupHeight = -2.7f;
+constexpr float kChatPopupFall = 1.7f;  // Times aspectAdjustNorm.
+
+float CornerHeight() { return kCornerHeight + kCornerRise * GameStaticData::aspectAdjustNorm; }
+
 void AddCornerButtons(BattleHud* hud) {
-  hud->settingsButton =
-      kit::AddButton<ClickButtonSwitchable>(hud->rightHUD, "SettingsButton",
-                                            {.at = kit::TopRight(0.9f, kCornerInset),
-                                             .icon = Icon::Gear,
-                                             .kind = ButtonKind::Round,
-                                             .onClick = {hud, "ClickSettings"}});
+  const float right = kit::View().Max().x;
+  const float left = kit::View().Min().x;
+  hud->settingsButton = kit::AddButton<ClickButtonSwitchable>(hud->rightHUD, "SettingsButton",
+                                                              {.at = {right - 0.9f, CornerHeight()},
+                                                               .icon = Icon::Gear,
+                                                               .kind = ButtonKind::Round,
+                                                               .onClick = {hud, "ClickSettings"}});
   // Between the player's deck and a full hand: the right-hand corner is where the skill panel
   // opens.
   hud->chatButton =
       kit::AddButton<ClickButtonSwitchable>(hud->leftHUD, "ChatButton",
-                                            {.at = kit::BottomLeft(kChatFromTheLeft, kCornerInset),
+                                            {.at = {left + kChatFromTheLeft, -CornerHeight()},
                                              .icon = Icon::Chat,
                                              .kind = ButtonKind::Round,
                                              .onClick = {hud, "ClickChat"}});
   hud->skipTutorialText = kit::AddLabel(hud->rightHUD, "SkipHint",
-                                        {.at = kit::TopRight(1.5f, kCornerInset),
+                                        {.at = {right - 1.5f, CornerHeight()},
                                          .size = {2.2f, 0},
                                          .term = "Battle/Settings/SkipHint",
                                          .role = Role::Label,
@@ -130,8 +141,10 @@ void AddSettingsPopup(Node* root, BattleManager* manager) {
 
 void AddChatPopup(Node* root, BattleManager* manager) {
   BattleHud* hud = manager->hud;
+  const Vec2 openAt{kit::View().Min().x + 4.9f,
+                    kChatPopupHeight - kChatPopupFall * GameStaticData::aspectAdjustNorm};
   auto* popup = hud->chatPopup = kit::AddPopup<ChatPopupMenu>(root, "ChatPopup",
-                                                              {.at = kit::BottomLeft(4.9f, 2.3f),
+                                                              {.at = openAt,
                                                                .size = {6.6f, 3.9f},
                                                                .sound = PopupSound::subtle,
                                                                .onClose = {hud, "ClickChat"}});

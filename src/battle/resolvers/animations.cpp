@@ -55,9 +55,9 @@ Routine ActionResolvers::PlayAnim(AnimInfo anim, Ref<Node> from, Ref<Node> to) {
 
   if (!effect) co_return;
   if (anim.dontKillAfterPause) {
-    After(kLingerSeconds, Guarded(effect.Get(), &Particles::Dissolve));
+    effect->DestroyAfter(kLingerSeconds);
   } else {
-    effect->Dissolve();
+    effect->Destroy();
   }
 }
 

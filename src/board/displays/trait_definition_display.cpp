@@ -12,6 +12,11 @@
 #include "engine/localization.h"
 
 namespace sb {
+namespace {
+
+constexpr float kClosedScale = 0.01f;  // Of a box before it opens.
+
+}  // namespace
 
 void TraitDescItem::LoadTrait(DefinedTrait ability, int magicResistance) {
   std::string title = GameStaticData::TraitNameToString(ability);
@@ -28,7 +33,7 @@ void TraitDescItem::LoadNonTrait(std::string titleString, std::string descString
 void TraitDescItem::ShowItem(float timeToDisplay, float delay, Vec2 startPos, Vec2 endPos,
                              Vec2 openBoxSize) {
   node->KillTweens();
-  node->SetScale(0);
+  node->SetScale(kClosedScale);
   node->SetWorldPosition(startPos);
   node->MoveLocalTo(endPos, timeToDisplay).Delay(delay);
   node->ScaleTo(openBoxSize, timeToDisplay).Delay(delay);

@@ -1,5 +1,6 @@
 #include "board/displays/your_turn_script.h"
 
+#include "base/log.h"
 #include "battle/battle_manager.h"
 #include "cards/art/battle_sounds.h"
 #include "engine/draw/sprite.h"
@@ -42,12 +43,17 @@ void YourTurnScript::SwingOut() {
 
 Routine YourTurnScript::Swing(SignStatus finalSignStatus, bool fullSwing, int numPasses,
                               float stepTime) {
-  for (int passes = 0; passes < numPasses;) {
-    if (currentSignStatus == fullback || currentSignStatus == fullfront)
-      co_await Seconds(stepTime / 2);
+  const auto isEnd = [](SignStatus status) { return status == fullback || status == fullfront; };
+  if (!fullSwing && isEnd(finalSignStatus)) {
+    Log::Error("Wrong finalSignStatus attempt {}", finalSignStatus);
+    co_return;
+  }
+  int passes = 0;
+  while (currentSignStatus != finalSignStatus || passes < numPasses) {
+    if (isEnd(currentSignStatus)) co_await Seconds(stepTime / 2);
     NextState(fullSwing);
-    if (currentSignStatus == finalSignStatus) ++passes;
-    co_await Seconds(passes == numPasses ? stepTime : stepTime / 2);
+    const bool arrived = currentSignStatus == finalSignStatus && ++passes >= numPasses;
+    co_await Seconds(arrived ? stepTime : stepTime / 2);
     UpdateImage();
   }
 }

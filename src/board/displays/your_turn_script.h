@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "base/enums.h"
 #include "base/math.h"
 #include "engine/asset_id.h"
 #include "engine/scene/component.h"
@@ -18,6 +19,7 @@ class YourTurnScript : public Component {
  public:
   // How far the banner has swayed away from the viewer, or towards them.
   enum class SignStatus { fullback, back, central, front, fullfront };
+  BOOST_DESCRIBE_NESTED_ENUM(SignStatus, fullback, back, central, front, fullfront)
 
   struct Pose {
     Picture picture;
@@ -33,12 +35,13 @@ class YourTurnScript : public Component {
   float signSwaytime = 0.075f;
 
   Routine DisplaySign();
+  // Until it stands at `finalSignStatus`, having come to it so many times. A small swing never
+  // reaches the ends, so it refuses to end there.
+  Routine Swing(SignStatus finalSignStatus, bool fullSwing, int numPasses, float stepTime);
 
  private:
   void SwingIn();
   void SwingOut();
-  // Until it has come to `finalSignStatus` so many times; a small swing never reaches the ends.
-  Routine Swing(SignStatus finalSignStatus, bool fullSwing, int numPasses, float stepTime);
   void NextState(bool fullSwing);
   void UpdateImage();
   void HideSign() { SetActive(false); }

@@ -9,6 +9,7 @@
 namespace sb {
 namespace {
 
+// Every picture is fitted to the round frame, so a stand-in needs no enlarging to fill it.
 Picture PictureOrStandIn(Picture own, const RawCardScript& warlord,
                          const CardSprites* cardSprites) {
   if (own) return own;

@@ -173,10 +173,12 @@ class Node : public Object {
   Tween RotateBy(float degrees, float seconds);
   Tween TurnTo(float degrees, float seconds);
   Tween FadeTo(float targetAlpha, float seconds);
-  // A kick that swings back and forth and dies away where it began.
-  Tween PunchPosition(Vec2 offset, float seconds, int swings = 4);
-  Tween PunchScale(Vec2 growth, float seconds, int swings = 4);
-  Tween PunchRotation(float degrees, float seconds, int swings = 4);
+  // A kick that swings back and forth and dies away where it began. `swings` counts the strokes
+  // either way; `elasticity` is how far each stroke back reaches beyond the start, as a share of
+  // the kick: 0 only returns to it.
+  Tween PunchPosition(Vec2 offset, float seconds, int swings = 4, float elasticity = 1);
+  Tween PunchScale(Vec2 growth, float seconds, int swings = 4, float elasticity = 1);
+  Tween PunchRotation(float degrees, float seconds, int swings = 4, float elasticity = 1);
   // Random jolts that die away where they began.
   Tween ShakePosition(Vec2 strength, float seconds, int jolts = 10);
   Tween ShakeRotation(float degrees, float seconds, int jolts = 10);

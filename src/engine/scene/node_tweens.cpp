@@ -43,9 +43,10 @@ Tween DriveAxis(Node* node, Vec2 (Node::*get)() const, void (Node::*set)(Vec2), 
 }
 
 template <class Value>
-auto Punch(Value kick, int swings) {
+auto Punch(Value kick, int swings, float elasticity) {
   return [=](Value start, float t) {
-    return start + kick * (std::sin(t * std::numbers::pi_v<float> * swings) * (1 - t));
+    const float stroke = std::sin(t * std::numbers::pi_v<float> * swings);
+    return start + kick * ((stroke < 0 ? stroke * elasticity : stroke) * (1 - t));
   };
 }
 
@@ -153,18 +154,21 @@ Tween Node::FadeTo(float targetAlpha, float seconds) {
   return Drive(this, &Node::Alpha, &Node::SetAlpha, seconds, Towards(targetAlpha));
 }
 
-Tween Node::PunchPosition(Vec2 offset, float seconds, int swings) {
-  return Drive(this, &Node::LocalPosition, &Node::SetLocalPosition, seconds, Punch(offset, swings))
+Tween Node::PunchPosition(Vec2 offset, float seconds, int swings, float elasticity) {
+  return Drive(this, &Node::LocalPosition, &Node::SetLocalPosition, seconds,
+               Punch(offset, swings, elasticity))
       .Ease(Ease::Linear);
 }
 
-Tween Node::PunchScale(Vec2 growth, float seconds, int swings) {
-  return Drive<Vec2>(this, &Node::Scale, &Node::SetScale, seconds, Punch(growth, swings))
+Tween Node::PunchScale(Vec2 growth, float seconds, int swings, float elasticity) {
+  return Drive<Vec2>(this, &Node::Scale, &Node::SetScale, seconds,
+                     Punch(growth, swings, elasticity))
       .Ease(Ease::Linear);
 }
 
-Tween Node::PunchRotation(float degrees, float seconds, int swings) {
-  return Drive(this, &Node::Rotation, &Node::SetRotation, seconds, Punch(degrees, swings))
+Tween Node::PunchRotation(float degrees, float seconds, int swings, float elasticity) {
+  return Drive(this, &Node::Rotation, &Node::SetRotation, seconds,
+               Punch(degrees, swings, elasticity))
       .Ease(Ease::Linear);
 }
 
