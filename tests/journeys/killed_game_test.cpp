@@ -3,6 +3,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <array>
 #include <csignal>
 #include <thread>
 
@@ -14,7 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Without a display: SDL draws offscreen, and plays to no speaker.
+// Without a display: SDL draws offscreen and plays to no speaker, and the desktop's session, with
+// its keyring and its notices, is out of reach.
 pid_t StartGame(const fs::path& folder) {
   const fs::path program = fs::read_symlink("/proc/self/exe").replace_filename("sixbanners");
   std::vector<std::string> words = {program, "--data-dir", folder / "data"};
@@ -22,9 +25,10 @@ pid_t StartGame(const fs::path& folder) {
                                        "XDG_CACHE_HOME=" + (folder / "cache").native()};
   for (char** entry = environ; *entry; ++entry) {
     const std::string_view setting(*entry);
-    if (!setting.starts_with("SDL_") && !setting.starts_with("XDG_CACHE_HOME=") &&
-        !setting.starts_with("DISPLAY="))
-      settings.emplace_back(setting);
+    const bool replaced = std::ranges::any_of(
+        std::array{"SDL_", "XDG_CACHE_HOME=", "DISPLAY=", "WAYLAND_DISPLAY=", "DBUS_SESSION_BUS_"},
+        [&](const char* start) { return setting.starts_with(start); });
+    if (!replaced) settings.emplace_back(setting);
   }
   const auto pointers = [](std::vector<std::string>& texts) {
     std::vector<char*> list;
