@@ -28,7 +28,9 @@ Outputs& TheOutputs() {
 void UseSink(spdlog::sink_ptr sink) {
   auto logger = std::make_unique<spdlog::logger>("", std::move(sink));
   logger->set_pattern("%Y-%m-%d %H:%M:%S.%e %L %v");
-  logger->flush_on(spdlog::level::warn);
+  // Each line reaches the file at once, so that a crash or a kill loses none. The game writes few
+  // lines, and what it writes is not worth a buffer.
+  logger->flush_on(spdlog::level::trace);
   std::scoped_lock lock(TheOutputs().mutex);
   TheOutputs().logger = std::move(logger);
 }

@@ -83,8 +83,13 @@ bool Desktop::OpenUrl(const std::string& url) {
   return Run({"xdg-open", url});
 }
 
-void Desktop::Notify(Notice notice) {
-  Run({"notify-send", "--app-name=Six Banners", "--", notice.title, notice.body});
+void Desktop::Notify(Notice notice, std::function<void()> unseen) {
+  if (inSession) {
+    Run({"notify-send", "--app-name=Six Banners", "--", notice.title, notice.body},
+        std::move(unseen));
+  } else if (!noticesShow && unseen) {
+    unseen();
+  }
   lastNotice = std::move(notice);
 }
 
@@ -96,12 +101,22 @@ NetworkReachability Desktop::Reachability() const {
   return inSession ? ProbeNetwork() : assumedReachability;
 }
 
-void Desktop::ReapPrograms() {
-  std::erase_if(runningPrograms,
-                [](int process) { return waitpid(process, nullptr, WNOHANG) != 0; });
+int Desktop::ReapPrograms() {
+  std::vector<std::function<void()>> failures;
+  std::erase_if(runningPrograms, [&](Program& program) {
+    int status = 0;
+    const pid_t ended = waitpid(program.process, &status, WNOHANG);
+    if (ended == 0) return false;
+    const bool succeeded = ended > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (!succeeded && program.ifFailed) failures.push_back(std::move(program.ifFailed));
+    return true;
+  });
+  // Only now, since one may start another program.
+  for (const auto& failed : failures) failed();
+  return static_cast<int>(runningPrograms.size());
 }
 
-bool Desktop::Run(std::vector<std::string> command) {
+bool Desktop::Run(std::vector<std::string> command, std::function<void()> ifFailed) {
   if (!inSession) return true;
   std::vector<char*> arguments;
   for (std::string& word : command) arguments.push_back(word.data());
@@ -121,9 +136,10 @@ bool Desktop::Run(std::vector<std::string> command) {
 
   if (error != 0) {
     Log::Warning("Cannot start {}: {}", command[0], std::strerror(error));
+    if (ifFailed) ifFailed();
     return false;
   }
-  runningPrograms.push_back(process);
+  runningPrograms.push_back({process, std::move(ifFailed)});
   return true;
 }
 

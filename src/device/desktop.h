@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,24 +30,34 @@ class Desktop {
 
   // Addresses also come from the back end, so anything but a web address is refused.
   bool OpenUrl(const std::string& url);
-  void Notify(Notice notice);
+  // When no notice service shows it (none is installed, or it fails), `unseen` runs: at once, or
+  // in a later frame's ReapPrograms.
+  void Notify(Notice notice, std::function<void()> unseen = {});
   std::filesystem::path DesktopFolder() const;
   NetworkReachability Reachability() const;
 
-  // Collects the programs started here that have ended.
-  void ReapPrograms();
+  // Collects the programs started here that have ended. Returns how many still run.
+  int ReapPrograms();
 
   std::string lastOpenedUrl;
   std::optional<Notice> lastNotice;
   // What Reachability reports outside a session.
   NetworkReachability assumedReachability = NetworkReachability::LocalAreaNetwork;
+  // Whether a notice reaches the screen outside a session.
+  bool noticesShow = true;
 
  private:
-  bool Run(std::vector<std::string> command);
+  struct Program {
+    int process;
+    std::function<void()> ifFailed;
+  };
+
+  // False when the program cannot start. `ifFailed` runs then, or when it ends in failure.
+  bool Run(std::vector<std::string> command, std::function<void()> ifFailed = {});
 
   std::filesystem::path dataFolder;
   bool inSession;
-  std::vector<int> runningPrograms;
+  std::vector<Program> runningPrograms;
 };
 
 }  // namespace sb

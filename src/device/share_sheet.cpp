@@ -23,10 +23,10 @@ fs::path ShareSheet::NewPictureFile() const {
   return file;
 }
 
-void ShareSheet::Show(Share share) {
+void ShareSheet::Show(Share share, std::function<void()> unseen) {
   const std::string message = share.url.empty() ? share.text : share.text + " " + share.url;
   if (copyToClipboard) copyToClipboard(message);
-  desktop.Notify({message, share.picture.native()});
+  desktop.Notify({message, share.picture.native()}, std::move(unseen));
   lastShare = std::move(share);
 }
 

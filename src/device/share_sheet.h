@@ -1,5 +1,5 @@
 // A phone's share sheet. Here the message goes to the clipboard, the picture stays in a folder, and
-// a desktop notice shows both.
+// a desktop notice shows both. Where the desktop shows no notice, the game must tell the player.
 #pragma once
 
 #include <filesystem>
@@ -24,7 +24,8 @@ class ShareSheet {
 
   // Where to put a screenshot for sharing: a PNG file that does not exist yet.
   std::filesystem::path NewPictureFile() const;
-  void Show(Share share);
+  // `unseen` runs, at once or in a later frame, when the desktop cannot show its notice.
+  void Show(Share share, std::function<void()> unseen = {});
 
   std::optional<Share> lastShare;
 

@@ -1,6 +1,7 @@
 #include "server/backend.h"
 
 #include "base/log.h"
+#include "server/accounts/names.h"
 #include "server/accounts/tickets.h"
 
 namespace sb {
@@ -13,7 +14,9 @@ WireAnswer ServerFailure() { return {{InternalServerError, "The server has faile
 }  // namespace
 
 Backend::Backend(ServerSettings chosen)
-    : settings(std::move(chosen)), store(settings.StoreFile(), settings.durable) {}
+    : settings(std::move(chosen)), store(settings.StoreFile(), settings.durable) {
+  store.Transaction([this] { FoldStoredNames(store); });
+}
 
 void Backend::Serve(std::span<Exchange> batch) {
   try {

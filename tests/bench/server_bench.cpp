@@ -17,6 +17,10 @@
 #include "support/test_client.h"
 
 namespace sb {
+
+void MeasureReferralGifts(Bench& bench, const ServerProcess& server);
+void MeasureLookalikeNames(Bench& bench, const ServerProcess& server);
+
 namespace {
 
 constexpr int kWriters = 64;
@@ -205,6 +209,8 @@ void Run(Bench& bench) {
   MeasureCalls(bench, server);
   MeasureRelay(bench, server);
   bench.ReportAtMost("server_rss_mb", server.PeakMegabytes(), 300);
+  MeasureReferralGifts(bench, server);
+  MeasureLookalikeNames(bench, server);
   MeasureKills(bench);
 }
 

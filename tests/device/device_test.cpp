@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "base/files.h"
 #include "base/json.h"
 #include "support/temp_folder.h"
@@ -88,6 +90,29 @@ TEST_F(DeviceTest, ANotificationOutlivesTheRunAndFiresOnce) {
   EXPECT_EQ(device->desktop.lastNotice.value().body, "Gems!");
   Restart();
   EXPECT_TRUE(device->notifications.Scheduled().empty());
+}
+
+// In a session whose notice program is missing, fails or works.
+TEST_F(DeviceTest, ANoticeThatTheDesktopCannotShowIsReported) {
+  const fs::path programs = folder.Path() / "programs";
+  fs::create_directories(programs);
+  setenv("PATH", programs.c_str(), 1);
+  Desktop desktop(folder.Path(), true);
+  int unseen = 0;
+  const auto notify = [&] {
+    desktop.Notify({"Shared", "the picture"}, [&] { ++unseen; });
+    for (int i = 0; i < 10'000 && desktop.ReapPrograms() > 0; ++i) std::this_thread::sleep_for(1ms);
+  };
+  notify();
+  EXPECT_EQ(unseen, 1);
+
+  for (const auto& [status, expected] : {std::pair{"0", 1}, {"1", 2}}) {
+    const fs::path program = programs / "notify-send";
+    ASSERT_FALSE(WriteFileAtomically(program, fmt::format("#!/bin/sh\nexit {}\n", status)));
+    fs::permissions(program, fs::perms::owner_all);
+    notify();
+    EXPECT_EQ(unseen, expected) << status;
+  }
 }
 
 TEST_F(DeviceTest, TheGameServiceRemembersItsPlayer) {

@@ -6,6 +6,7 @@
 #include "device/device.h"
 #include "engine/localization.h"
 #include "player/player_data_manager.h"
+#include "support/battle_rig.h"
 #include "support/game_rig.h"
 #include "support/main_menu.h"
 
@@ -48,6 +49,22 @@ TEST(Sharing, EachShareButtonHandsItsScreenToTheShareSheet) {
       EXPECT_THAT(sheet.lastShare->url, testing::StartsWith("https://"));
     }
   }
+}
+
+TEST(Sharing, WhereTheDesktopShowsNoNoticeTheResultScreenSaysWhereThePictureWent) {
+  BattleRig rig;
+  Device::Current().desktop.noticesShow = false;
+  rig.manager->DeadHero(kEnemy, BattleResult::Forfeit);
+  ASSERT_TRUE(rig.RunToResult(60));
+  rig.Tap("Share");
+  const std::filesystem::path picture = Device::Current().shareSheet.lastShare.value().picture;
+  EXPECT_TRUE(std::filesystem::exists(picture));
+  rig.WaitForText(FillPlaces(Translate("Sharing/PictureSaved"), {picture.native()}));
+
+  rig.Tap("Notice/Ok");
+  rig.Run(1);
+  EXPECT_FALSE(Stage::SceneRoot()->Find("Notice"));
+  EXPECT_TRUE(rig.IsOn("Share"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "net/http_client.h"
 #include "protocol/records/pack_box.h"
 #include "server/network/endpoint.h"
+#include "server/store/store.h"
 #include "support/function_test.h"
 
 namespace sb {
@@ -73,11 +74,20 @@ TEST_F(ServerAccounts, ARegisteredPlayerSignsInElsewhereAndNoSecretIsStored) {
 TEST_F(ServerAccounts, NamesAddressesAndPasswordsFollowTheRules) {
   AnotherClient("other").Register("Taken");
   const std::pair<std::string, BackendErrorCode> names[] = {
-      {"Al", InvalidParams},           {std::string(21, 'a'), InvalidParams},
-      {" Ann", InvalidParams},         {"a@b.c", InvalidParams},
-      {"<b>Ann", InvalidParams},       {"Ann\u202e", InvalidParams},
-      {"TAKEN", UsernameNotAvailable}, {"The Admin", ProfaneDisplayName},
-      {"Badminton", Success},          {"Íñigo O'Neil", Success}};
+      {"Al", InvalidParams},
+      {std::string(21, 'a'), InvalidParams},
+      {" Ann", InvalidParams},
+      {"a@b.c", InvalidParams},
+      {"<b>Ann", InvalidParams},
+      {"Ann\u202e", InvalidParams},
+      {"TAKEN", UsernameNotAvailable},
+      {"The Admin", ProfaneDisplayName},
+      {"Badminton", Success},
+      {"Íñigo O'Neil", Success},
+      {"T\u0430ken", UsernameNotAvailable},
+      {"\u0391DMIN", ProfaneDisplayName},
+      {"\u0416\u0435\u043d\u044f", Success},
+      {"\u0391\u03bb\u03ad\u03be\u03b7\u03c2", Success}};
   for (const auto& [name, code] : names) {
     EXPECT_EQ(client.CodeOf(SetDisplayName{name}), code) << name;
   }
@@ -90,6 +100,31 @@ TEST_F(ServerAccounts, NamesAddressesAndPasswordsFollowTheRules) {
       {{"Ann", "a@example.org", "short"}, UnusablePassword}};
   for (const auto& [login, code] : logins) EXPECT_EQ(client.CodeOf(login), code) << login.email;
   EXPECT_FALSE(player.IsRegistered());
+}
+
+// As a store of the version before names were folded holds them.
+TEST(ServerStore, NamesStoredBeforeTheyWereFoldedAreFoundByTheirLookAlikes) {
+  const TempFolder folder;
+  const ServerSettings settings = QuickServerSettings({.dataFolder = folder.Path()});
+  {
+    TestServer first(settings);
+    TestClient(first.Connect()).SignIn("Ann's device");
+    Store& store = first.Records();
+    store.Run("UPDATE players SET display_name = 'Ann', username = 'Ann'");
+    store.Run("DROP INDEX players_by_display_key");
+    store.Run("DROP INDEX players_by_username_key");
+    store.Run("ALTER TABLE players DROP COLUMN display_key");
+    store.Run("ALTER TABLE players DROP COLUMN username_key");
+    store.Run("PRAGMA user_version = 1");
+  }
+  const TestServer reopened(settings);
+  TestClient impostor(reopened.Connect());
+  impostor.SignIn("impostor");
+  EXPECT_EQ(impostor.CodeOf(SetDisplayName{"\u0410nn"}), UsernameNotAvailable);
+  EXPECT_EQ(impostor.CodeOf(SetDisplayName{"\u0391NN"}), UsernameNotAvailable);
+  EXPECT_EQ(reopened.Records().TextOf("SELECT display_name FROM players WHERE username = 'Ann'"),
+            "Ann");
+  EXPECT_EQ(impostor.CodeOf(SetDisplayName{"Anna"}), Success);
 }
 
 TEST_F(ServerAccounts, WrongPasswordsAreSlowed) {

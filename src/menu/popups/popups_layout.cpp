@@ -1,3 +1,4 @@
+#include "engine/scene/stage.h"
 #include "menu/kit/kit.h"
 #include "menu/popups/exit_game_popup.h"
 
@@ -6,6 +7,7 @@ namespace kit {
 namespace {
 
 constexpr Vec2 kDialogSize{8.4f, 4.8f};
+constexpr float kNoticeSeconds = 0.3f;
 
 struct DialogButtons {
   ClickButton* ok;
@@ -54,7 +56,20 @@ Popup* AddConfirmationBox(Node* parent, std::string name, const DialogOptions& o
   return popup;
 }
 
+Routine CloseAndRemove(MessagePopup* notice) {
+  co_await notice->ClosePopup(kNoticeSeconds);
+  notice->node->Destroy();
+}
+
 }  // namespace
+
+MessagePopup* ShowNotice(std::string message) {
+  MessagePopup* notice = AddMessagePopup(Stage::SceneRoot(), "Notice");
+  notice->Start(notice->OpenPopup(kNoticeSeconds));
+  notice->ShowMessage(std::move(message),
+                      [notice](bool) { notice->Start("Close", CloseAndRemove(notice)); });
+  return notice;
+}
 
 MessagePopup* AddMessagePopup(Node* parent, std::string name, const DialogOptions& options) {
   auto* popup = AddPopup<MessagePopup>(parent, std::move(name), DialogFrame(options));

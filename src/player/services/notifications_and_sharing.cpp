@@ -1,6 +1,7 @@
 #include "device/device.h"
 #include "engine/draw/screen.h"
 #include "engine/localization.h"
+#include "menu/kit/popups.h"
 #include "player/player_data_manager.h"
 #include "player/services/game_analytics.h"
 
@@ -31,7 +32,13 @@ void PlayerDataManager::ShareScreenPicture(std::string message, ShareLocation lo
   ShareSheet& sheet = Device::Current().shareSheet;
   std::filesystem::path picture = sheet.NewPictureFile();
   if (!Screen::Capture(picture)) picture.clear();
-  sheet.Show({.text = std::move(message), .picture = std::move(picture)});
+  std::function<void()> unseen;
+  if (!picture.empty()) {
+    unseen = Guarded(this, [where = picture.native()] {
+      kit::ShowNotice(FillPlaces(Translate("Sharing/PictureSaved"), {where}));
+    });
+  }
+  sheet.Show({.text = std::move(message), .picture = std::move(picture)}, std::move(unseen));
 }
 
 void PlayerDataManager::ShareURL(std::string message, ShareLocation location) {

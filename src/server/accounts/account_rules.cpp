@@ -5,6 +5,7 @@
 
 #include "base/files.h"
 #include "base/json.h"
+#include "server/accounts/names.h"
 #include "server/refusal.h"
 
 namespace sb {
@@ -28,11 +29,12 @@ bool FitsInName(unsigned char byte) {
          (byte >= 0xce && byte <= 0xd1);
 }
 
-std::vector<std::string> LowerCaseWords(std::string_view name) {
+// Folded, so that a word spelt with letters that only look Latin is found as well.
+std::vector<std::string> FoldedWords(std::string_view name) {
   std::vector<std::string> words(1);
-  for (const unsigned char byte : name) {
+  for (const unsigned char byte : FoldedName(name)) {
     if (byte >= 0x80 || std::isalpha(byte)) {
-      words.back() += static_cast<char>(std::tolower(byte));
+      words.back() += static_cast<char>(byte);
     } else {
       words.emplace_back();
     }
@@ -48,7 +50,7 @@ void AccountRules::CheckName(std::string_view name) const {
   Require(std::ranges::all_of(name, FitsInName) && !name.starts_with(' ') && !name.ends_with(' ') &&
               name.find("  ") == name.npos,
           "The name holds characters that cannot be used.");
-  for (const std::string& word : LowerCaseWords(name)) {
+  for (const std::string& word : FoldedWords(name)) {
     Require(std::ranges::count(blockedWords, word) == 0, "The name is not allowed.",
             BackendErrorCode::ProfaneDisplayName);
   }

@@ -1,6 +1,7 @@
 // Friendship takes both sides: one asks, the other answers, and each adds the other to their list.
 #include "protocol/records/progress_calls.h"
 #include "server/call_context.h"
+#include "server/functions/calendar.h"
 #include "server/functions/events/rewards.h"
 #include "server/functions/function_table.h"
 #include "server/functions/pack_boxes.h"
@@ -76,12 +77,31 @@ OnlineBoosterData GrantGift(const Player& player,
   return GrantPacks(player, ShopItemCategory::NormalBooster, CardArmy::Neutral, packs);
 }
 
+// The gifts that a referrer has earned on one day.
+struct GiftsOfADay {
+  int day = 0;
+  int gifts = 0;
+  SB_FIELDS(day, gifts)
+};
+
+// Accounts made only to name one referrer would otherwise pay that referrer a gift each.
+bool MayEarnAGift(const CallContext& call, const Player& referrer) {
+  const DataBag data = referrer.PrivateData();
+  constexpr char kKey[] = "ReferralGiftsToday";
+  GiftsOfADay today = data.Get<GiftsOfADay>(kKey);
+  if (today.day != DayNumber(call.now)) today = {.day = DayNumber(call.now)};
+  if (today.gifts >= AuthoredProgressRules().maxReferralGiftsPerDay) return false;
+  ++today.gifts;
+  data.Set(kKey, today);
+  return true;
+}
+
 OnlineBoosterData SendReferralRequest(CallContext& call, const ReferralArgs& args) {
   const Player referrer = call.PlayerWithId(args.other);
   Require(referrer.Id() != call.caller.Id() && !call.caller.UserData().Has("ReferredPerson"),
           "That referral cannot be made.");
   call.caller.UserData().SetText("ReferredPerson", referrer.Id());
-  Gifts(referrer).Add(call.caller.Id());
+  if (MayEarnAGift(call, referrer)) Gifts(referrer).Add(call.caller.Id());
   return GrantGift(call.caller);
 }
 

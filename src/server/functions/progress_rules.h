@@ -10,7 +10,8 @@ struct ProgressRules {
   int startingGold = 0;
   int activeExpansions = 0;
   int maxDecksPerWarlord = 0;
-  int referralPacks = 0;  // For each of the two players.
+  int referralPacks = 0;           // For each of the two players.
+  int maxReferralGiftsPerDay = 0;  // Earned by one referrer, however many name them.
 
   int startingRating = 0;  // Nobody falls below it.
   int ratingStake = 0;     // The most that one match can move a rating.
@@ -22,8 +23,8 @@ struct ProgressRules {
   ConnectionSettingsData connection;
 
   SB_FIELDS(startingGems, startingGold, activeExpansions, maxDecksPerWarlord, referralPacks,
-            startingRating, ratingStake, climberBonus, gemsPerWin, maxGemsFromWinsPerDay, adverts,
-            connection)
+            maxReferralGiftsPerDay, startingRating, ratingStake, climberBonus, gemsPerWin,
+            maxGemsFromWinsPerDay, adverts, connection)
 
   // The result is 1, 0.5 or 0.
   int RatingAfter(int rating, int opponentRating, float result) const;

@@ -1,5 +1,6 @@
 // Names, registration, the linked game-service id, and looking an account up.
 #include "server/accounts/account_rules.h"
+#include "server/accounts/names.h"
 #include "server/accounts/secrets.h"
 #include "server/operations/operation_table.h"
 #include "server/store/store.h"
@@ -12,32 +13,36 @@ using enum BackendErrorCode;
 constexpr std::size_t kMaxCustomIdBytes = 200;
 
 // Display names and user names share one space, so that a guest can always register under theirs.
-void CheckNameIsFree(OperationContext& call, const std::string& name) {
+// A name that only looks like another is taken as well. Returns the name's folded form.
+std::string CheckNameIsFree(OperationContext& call, const std::string& name) {
   AuthoredAccountRules().CheckName(name);
+  std::string key = FoldedName(name);
   Require(!call.store.First(
-              "SELECT 1 FROM players WHERE (display_name = ?1 OR username = ?1) AND id != ?2",
-              {name, call.caller.Id()}),
+              "SELECT 1 FROM players WHERE (display_key = ?1 OR username_key = ?1) AND id != ?2",
+              {key, call.caller.Id()}),
           "That name is taken.", UsernameNotAvailable);
+  return key;
 }
 
 NoResult SetDisplayName(OperationContext& call, const request::SetDisplayName& change) {
-  CheckNameIsFree(call, change.displayName);
-  call.store.Run("UPDATE players SET display_name = ? WHERE id = ?",
-                 {change.displayName, call.caller.Id()});
+  const std::string key = CheckNameIsFree(call, change.displayName);
+  call.store.Run("UPDATE players SET display_name = ?, display_key = ? WHERE id = ?",
+                 {change.displayName, key, call.caller.Id()});
   return {};
 }
 
 NoResult AddUsernamePassword(OperationContext& call, const request::AddUsernamePassword& login) {
   Require(!call.caller.IsRegistered(), "The account is registered already.", AlreadyRegistered);
-  CheckNameIsFree(call, login.username);
+  const std::string key = CheckNameIsFree(call, login.username);
   AccountRules::CheckEmail(login.email);
   AuthoredAccountRules().CheckPassword(login.password);
   Require(!call.store.First("SELECT 1 FROM players WHERE email = ?", {login.email}),
           "Another account has this address.", EmailTaken);
   call.store.Run(
-      R"(UPDATE players SET username = ?1, email = ?2, password_hash = ?3,
-                            display_name = coalesce(display_name, ?1) WHERE id = ?4)",
-      {login.username, login.email, call.passwords.Hash(login.password), call.caller.Id()});
+      R"(UPDATE players SET username = ?1, username_key = ?5, email = ?2, password_hash = ?3,
+                            display_name = coalesce(display_name, ?1),
+                            display_key = coalesce(display_key, ?5) WHERE id = ?4)",
+      {login.username, login.email, call.passwords.Hash(login.password), call.caller.Id(), key});
   return {};
 }
 

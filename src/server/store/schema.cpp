@@ -98,6 +98,13 @@ CREATE TABLE events (
   body TEXT NOT NULL,
   time INTEGER NOT NULL
 ) STRICT;
+)",
+                            R"(
+-- The names as the server compares them, which the server keeps up to date on opening the store.
+ALTER TABLE players ADD COLUMN display_key TEXT;
+ALTER TABLE players ADD COLUMN username_key TEXT;
+CREATE INDEX players_by_display_key ON players (display_key);
+CREATE INDEX players_by_username_key ON players (username_key);
 )"};
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "protocol/records/pack_box.h"
 #include "protocol/records/progress_calls.h"
 #include "protocol/requests.h"
 #include "support/function_test.h"
@@ -57,6 +58,24 @@ TEST_F(Friendship, AReferralIsNamedOnceAndNeverOfOneself) {
   EXPECT_TRUE(bob.Call("sendReferralRequest", ReferralArgs{client.Id(), "Bob"}).error);
   EXPECT_FALSE(Refuses("collectReferralGift", bob.Id()));
   EXPECT_TRUE(Refuses("collectReferralGift", bob.Id()));
+}
+
+TEST_F(Friendship, AReferrerEarnsFiveGiftsADayWhileEachReferredPlayerHasTheirs) {
+  const auto refer = [&](const std::string& device) {
+    const ServerFunctionResult answer =
+        AnotherClient(device).Call("sendReferralRequest", ReferralArgs{client.Id(), device});
+    EXPECT_FALSE(answer.error) << device;
+    EXPECT_EQ(Count(FromJson<OnlineBoosterData>(answer.functionResult).grantedBoosters), 1);
+  };
+  const auto waiting = [&] {
+    return Count(player.ReadOnlyData().Get<std::vector<std::string>>("PendingReferralGifts"));
+  };
+  for (int i = 0; i < 7; ++i) refer(fmt::format("guest {}", i));
+  EXPECT_EQ(waiting(), 5);
+
+  Wait(std::chrono::hours(24));
+  refer("a guest of the next day");
+  EXPECT_EQ(waiting(), 6);
 }
 
 }  // namespace

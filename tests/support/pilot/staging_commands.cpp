@@ -8,6 +8,7 @@
 #include "cards/decks/owned_hero.h"
 #include "cards/model/raw_card_script.h"
 #include "cards/settings/scenario_variables.h"
+#include "device/device.h"
 #include "menu/game_menu_manager.h"
 #include "meta/mines/online_mine_data.h"
 #include "meta/shop/shop_database.h"
@@ -154,6 +155,8 @@ const PilotCommand kCommands[] = {
     {"veteran", "", "Restart with a high level, gems, gold and a mine", Veteran},
     {"offer", "", "Begin the timed offer that follows a registration", Offer},
     {"win", "", "End the battle as its winner", Win},
+    {"no-desktop-notices", "", "The desktop shows no notice, as where no notice service runs",
+     [](Pilot&, PilotArguments&) { Device::Current().desktop.noticesShow = false; }},
 };
 
 }  // namespace

@@ -1,0 +1,18 @@
+// What a client of its own making tries on the accounts of a server: accounts made only to earn one
+// referrer its gifts, and names that only look like those that the server refuses.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace sb {
+
+// Makes that many guests, who each name one referrer; the referrer then collects every gift that
+// waits. Returns the number of gifts collected.
+int ReferralGiftsCollected(const std::string& url, int referred);
+
+// Registers "Alda", and then tries, as another guest, each display name that only looks like a
+// blocked word or like "Alda". Returns those that the server let it take.
+std::vector<std::string> LookalikeNamesTaken(const std::string& url);
+
+}  // namespace sb
