@@ -4,7 +4,10 @@
 #include "battle/tutorial/battle_tutorial.h"
 #include "board/card/card_script.h"
 #include "cards/content/game_content.h"
+#include "cards/faces/basic_card_script.h"
+#include "cards/model/raw_card_script.h"
 #include "engine/draw/sprite.h"
+#include "engine/draw/text.h"
 #include "engine/localization.h"
 #include "menu/match_context.h"
 #include "menu/scene/blocking_overlay.h"
@@ -87,6 +90,10 @@ TEST_P(TutorialJourney, TheHandAloneLeadsThroughEveryStage) {
     game.pupil.FinishStage();
     EXPECT_EQ(Profile().tutorialStageIndex, stage + 1);
     EXPECT_EQ(Count(Target("LessonBoard/Tick").Nodes()), stage + 1);
+    // The card that the lesson was about, with what it does: its ability too.
+    const BasicCardScript& card = *game.Find<BasicCardScript>("Lesson/Shared/Card");
+    EXPECT_EQ(card.descText->GetText(), card.rawCardData->GetLocalizedCombinedCardDesc(0));
+    if (card.rawCardData->hasActiveAbility) EXPECT_TRUE(card.descText->IsActiveInTree());
 
     // Won by the script's last move, and by none before it.
     const auto& turns = Profile().tutorialStages[stage]->turnScriptedData;
