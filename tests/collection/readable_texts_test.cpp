@@ -125,5 +125,22 @@ TEST(ReadableTexts, EveryActiveSkillFitsTheBattlePanel) {
   }
 }
 
+// A language with a long word makes the whole bar smaller, not that one button.
+TEST(ReadableTexts, TheMainMenusBottomBarSpeaksInOneSize) {
+  GameRig game;
+  EnterMainMenu(game);
+  for (const Language& language : Localization::Languages()) {
+    Localization::SetLanguage(language.code);
+    game.Step();
+    std::vector<float> sizes;
+    for (const char* button : {"Warlords", "Skills", "Cards", "Quests", "Shop"})
+      sizes.push_back(
+          TypeSize(dynamic_cast<Text&>(*game.Find(fmt::format("BottomBar/{}/Label", button)))));
+    EXPECT_EQ(std::ranges::min(sizes), std::ranges::max(sizes)) << language.code;
+    EXPECT_GE(std::ranges::min(sizes), kLeastType) << language.code;
+  }
+  Localization::SetLanguage("en");
+}
+
 }  // namespace
 }  // namespace sb
