@@ -175,6 +175,8 @@ void BuildBattleScene(Node* root) {
   AddField(root, manager);
   hud->leftHUD = AddSideBar(root, "LeftHUD", -1);
   hud->rightHUD = AddSideBar(root, "RightHUD", 1);
+  // Cards on their way from the opening row to the hand pass under the clock and the mana.
+  hud->rightHUD->SetSortingLayer(SortingLayer::Interface);
   AddPieces(root, manager);
   AddDisplays(root, manager);
 

@@ -6,14 +6,19 @@
 #include "battle/hud/battle_hud.h"
 #include "battle/input/card_inspector.h"
 #include "battle/online/online_battle.h"
+#include "board/card/card_script.h"
 #include "board/cemetery_group.h"
 #include "board/cemetery_manager.h"
+#include "board/clock_manager.h"
 #include "board/displays/battle_card_display.h"
 #include "board/displays/trait_definition_display.h"
+#include "board/mana_manager.h"
 #include "board/player_hand.h"
+#include "board/player_manager.h"
 #include "cards/content/game_content.h"
 #include "cards/model/raw_card_script.h"
 #include "cards/settings/game_static_data.h"
+#include "engine/draw/sprite.h"
 #include "engine/engine.h"
 #include "menu/scene/shade.h"
 #include "player/player_data_manager.h"
@@ -36,6 +41,21 @@ TEST(BattleOpening, TheSecondSideGetsAnExtraCardAndTheCountdownChoosesForThePlay
   EXPECT_EQ(Count(rig.Hand(!first)), scenario.startingHand + scenario.secondExtraCards);
   EXPECT_EQ(rig.Mana(first), scenario.startingMana + 1);
   EXPECT_EQ(rig.Hero(first)->orderInPlay, 0);
+}
+
+// The opening row reaches to the side bar; its cards go to the hand beneath the end-turn button
+// and the mana, which stay in sight.
+TEST(BattleOpening, TheDealtCardsPassUnderTheClockAndTheMana) {
+  BattleRig rig({.start = BattleStart::Opening});
+  WaitForMulligan(rig);
+  rig.Tap("MulliganDone");
+  rig.WaitUntil("the deal", [&] { return !rig.Hand(true).empty(); });
+  const Node* clock = rig.manager->clockManager->clockButton;
+  const Node* mana = rig.manager->playerManager->manaManager->node;
+  for (const CardScript* card : rig.Hand(true)) {
+    EXPECT_LT(card->cardFrame->WorldOrder(), clock->WorldOrder()) << card->node->name;
+    EXPECT_LT(card->cardFrame->WorldOrder(), mana->WorldOrder()) << card->node->name;
+  }
 }
 
 TEST(BattleOpening, OnlyCardsOfAnotherArmyCostMore) {

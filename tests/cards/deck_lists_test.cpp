@@ -6,6 +6,8 @@
 
 #include "base/math.h"
 #include "cards/content/game_content.h"
+#include "cards/decks/card_deck.h"
+#include "cards/decks/deck_names.h"
 #include "cards/model/raw_card_script.h"
 #include "cards/settings/game_static_data.h"
 #include "engine/localization.h"
@@ -76,6 +78,24 @@ TEST(DeckLists, DecksThatAPlayerHoldsAreNamedInEveryLanguage) {
       }
     }
   }
+}
+
+// A deck read back from a save has forgotten which authored deck it was made from, but not its
+// name.
+TEST(DeckLists, AStarterDeckReadBackIsNamedInThePlayersLanguage) {
+  const CardDeck::Cards heroes{GameContent::Get().FindCard("orc_warlord")};
+  const auto saved = [&](std::string name) {
+    return DisplayedDeckName(CardDeck(
+        CustomDeckData{.deckName = name, .uniqueId = "d", .heroID = "orc_warlord"}, {}, heroes));
+  };
+  Localization::SetLanguage("es");
+  EXPECT_EQ(saved("Stampede"), "Estampida");
+  EXPECT_EQ(saved("Estampida"), "Estampida");
+  EXPECT_EQ(saved("Hold the Line"), "Hold the Line");  // Another warlord's.
+  EXPECT_EQ(saved("Mi horda"), "Mi horda");
+  EXPECT_EQ(saved(""), "");
+  Localization::SetLanguage("en");
+  EXPECT_EQ(saved("Estampida"), "Stampede");
 }
 
 }  // namespace

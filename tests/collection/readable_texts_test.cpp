@@ -28,24 +28,23 @@ constexpr float kLeastPixels = 11;
 
 float TypeSize(const Text& text) { return text.FontSize() * text.ShrinkFactor(); }
 
-// The rows of the deck list, and the narrow tiles of a full deck of thirty different cards. Two
-// lines of a name stand clear of the art.
+// The rows of the deck list, and the narrow tiles of a full deck of thirty different cards. A name
+// stands on one line, and ends before the count of copies.
 TEST(ReadableTexts, EveryCardNameFitsADeckRow) {
   EngineRig rig;
-  for (const float width : {kCardRowWidth, 3.0f}) {
+  for (const auto& [width, copies] : {std::pair{kCardRowWidth, 2}, std::pair{3.0f, 1}}) {
     CardListItemScript* row = BuildCardListItem(rig.Root(), "Row", width);
-    const float artLeft = row->cardIcon->LocalPosition().x - row->cardIcon->Size().x / 2;
+    const Sprite& count = *row->multipleCopiesBg;
+    const float room = copies > 1 ? count.LocalPosition().x - count.Size().x / 2 : width / 2;
     for (const Language& language : Localization::Languages()) {
       Localization::SetLanguage(language.code);
       for (const RawCardScript* card : GameContent::Get().AllCards()) {
-        row->SetupCard(card, 2, false, GameContent::Get().cardSprites);
+        row->SetupCard(card, copies, false, GameContent::Get().cardSprites);
         const Text& name = *row->cardNameText;
-        EXPECT_GE(TypeSize(name), kLeastType)
-            << width << ' ' << language.code << ": " << name.GetText();
-        if (name.Measure().y > 1.5f * TypeSize(name)) {
-          EXPECT_LE(name.LocalPosition().x + name.Measure().x, artLeft)
-              << width << ' ' << language.code << " on two lines: " << name.GetText();
-        }
+        SCOPED_TRACE(fmt::format("{} {}: {}", width, language.code, name.GetText()));
+        EXPECT_GE(TypeSize(name), kLeastType);
+        EXPECT_LT(name.Measure().y, 1.5f * TypeSize(name));
+        EXPECT_LE(name.LocalPosition().x + name.Measure().x, room);
       }
     }
   }
@@ -123,6 +122,23 @@ TEST(ReadableTexts, EveryActiveSkillFitsTheBattlePanel) {
       }
     }
   }
+}
+
+// A language with a long word makes the whole bar smaller, not that one button.
+TEST(ReadableTexts, TheMainMenusBottomBarSpeaksInOneSize) {
+  GameRig game;
+  EnterMainMenu(game);
+  for (const Language& language : Localization::Languages()) {
+    Localization::SetLanguage(language.code);
+    game.Step();
+    std::vector<float> sizes;
+    for (const char* button : {"Warlords", "Skills", "Cards", "Quests", "Shop"})
+      sizes.push_back(
+          TypeSize(dynamic_cast<Text&>(*game.Find(fmt::format("BottomBar/{}/Label", button)))));
+    EXPECT_EQ(std::ranges::min(sizes), std::ranges::max(sizes)) << language.code;
+    EXPECT_GE(std::ranges::min(sizes), kLeastType) << language.code;
+  }
+  Localization::SetLanguage("en");
 }
 
 }  // namespace

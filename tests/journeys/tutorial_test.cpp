@@ -3,8 +3,14 @@
 #include "battle/battle_manager.h"
 #include "battle/tutorial/battle_tutorial.h"
 #include "board/card/card_script.h"
+#include "board/clock_manager.h"
+#include "board/displays/active_skill_display.h"
 #include "cards/content/game_content.h"
+#include "cards/faces/basic_card_script.h"
+#include "cards/faces/power_to_display.h"
+#include "cards/model/raw_card_script.h"
 #include "engine/draw/sprite.h"
+#include "engine/draw/text.h"
 #include "engine/localization.h"
 #include "menu/match_context.h"
 #include "menu/scene/blocking_overlay.h"
@@ -13,6 +19,7 @@
 #include "menu/tutorial/tutorial_pointer.h"
 #include "menu/tutorial/tutorial_stage.h"
 #include "opponents/ai_scripted.h"
+#include "opponents/scripted_turns.h"
 #include "player/player_data_manager.h"
 #include "support/game_rig.h"
 #include "support/tutorial_pupil.h"
@@ -32,6 +39,54 @@ std::vector<const Node*> SwitchedOnParts(const Node& node) {
   for (const Node* child : node.Children())
     std::ranges::copy(SwitchedOnParts(*child), std::back_inserter(parts));
   return parts;
+}
+
+// Where a sprite is drawn, as the smallest upright box around it.
+Rect AreaOf(const Sprite& sprite) {
+  const Transform world = sprite.WorldTransform();
+  const Vec2 half = sprite.Size() / 2.0f;
+  Vec2 low(1e9f), high(-1e9f);
+  for (const Vec2 corner : {-half, half, Vec2(half.x, -half.y), Vec2(-half.x, half.y)}) {
+    low = glm::min(low, world.Apply(corner));
+    high = glm::max(high, world.Apply(corner));
+  }
+  return {(low + high) / 2.0f, high - low};
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+  const Vec2 apart = glm::abs(a.centre - b.centre) * 2.0f;
+  return apart.x < a.size.x + b.size.x && apart.y < a.size.y + b.size.y;
+}
+
+// The cards, the button and the panel that a move of the player is made with.
+std::vector<std::pair<std::string, const Sprite*>> NamedBy(const ScriptedActionData& move) {
+  BattleManager& battle = Battle();
+  std::vector<std::pair<std::string, const Sprite*>> named;
+  for (const bool acting : {true, false}) {
+    if (!acting && move.targetUnitType == ScriptedActionUnit::None) continue;
+    if (const CardScript* card = AiScripted::GetActingCard(battle, move, acting))
+      named.emplace_back(card->node->name,
+                         card->minionFrame->IsActiveInTree() ? card->minionFrame : card->cardFrame);
+  }
+  if (move.actionType == ScriptedActionType::EndTurn)
+    named.emplace_back("end turn", battle.clockManager->clockButton);
+  if (move.actionType == ScriptedActionType::ActiveAbility)
+    named.emplace_back("ability", battle.activeSkillDesc->panel->cardFrame);
+  return named;
+}
+
+// The bubbles and the mascot that are showing, without the tails that point.
+std::vector<std::pair<std::string, const Sprite*>> ShownTips() {
+  const BattleTutorial& tutorial = *Battle().tutorial;
+  std::vector<std::pair<std::string, const Sprite*>> tips;
+  for (const TutorialTipScript* tip : {tutorial.smallTutorialTip, tutorial.tutorialTip}) {
+    if (tip->waitingForClickFlag) tips.emplace_back(tip->tipText->GetText(), tip->bg);
+  }
+  if (tutorial.varorizTip->waitingForClickFlag) {
+    tips.emplace_back("the mascot", tutorial.varorizTip->bg);
+    tips.emplace_back(tutorial.varorizTip->tipText->GetText(), tutorial.varorizTip->textBg);
+  }
+  return tips;
 }
 
 // A newcomer who has chosen a warlord.
@@ -87,6 +142,10 @@ TEST_P(TutorialJourney, TheHandAloneLeadsThroughEveryStage) {
     game.pupil.FinishStage();
     EXPECT_EQ(Profile().tutorialStageIndex, stage + 1);
     EXPECT_EQ(Count(Target("LessonBoard/Tick").Nodes()), stage + 1);
+    // The card that the lesson was about, with what it does: its ability too.
+    const BasicCardScript& card = *game.Find<BasicCardScript>("Lesson/Shared/Card");
+    EXPECT_EQ(card.descText->GetText(), card.rawCardData->GetLocalizedCombinedCardDesc(0));
+    if (card.rawCardData->hasActiveAbility) EXPECT_TRUE(card.descText->IsActiveInTree());
 
     // Won by the script's last move, and by none before it.
     const auto& turns = Profile().tutorialStages[stage]->turnScriptedData;
@@ -117,6 +176,68 @@ TEST(Tutorial, TheLaterWarlordsCanLearnAbilitiesToo) {
     game.pupil.FinishStage();
     EXPECT_EQ(Profile().tutorialStageIndex, 5);
   }
+}
+
+// Whatever the hand shows is said in words too, and no tip lies over the cards, the button or
+// the panel that the move is made with.
+TEST(Tutorial, EveryMoveIsToldInWordsBesideWhatItNames) {
+  for (const int height : {720, 960}) {
+    TutorialRig game("knight_warlord", {.height = height});
+    int moves = 0;
+    game.pupil.onSight = [&] {
+      if (!TutorialPupil::IsPointing()) return;
+      ++moves;
+      const BattleManager& battle = Battle();
+      const ScriptedAction& step = battle.tutorial->CurrentTurnScript()
+                                       ->scriptedActions[battle.aiScriptedmanager->actionCounter];
+      const auto tips = ShownTips();
+      SCOPED_TRACE(fmt::format("{} high, stage {}, turn {}, step {}", height,
+                               Profile().tutorialStageIndex + 1, battle.turnCounter,
+                               battle.aiScriptedmanager->actionCounter));
+      EXPECT_TRUE(std::ranges::any_of(tips, [](const auto& tip) { return !tip.first.empty(); }))
+          << "nothing says what to do";
+      const ScriptedActionData& move = step.scriptedActionData.front();
+      const bool tapsAUnit = (move.actionType == ScriptedActionType::TapCard ||
+                              move.actionType == ScriptedActionType::ClickCard) &&
+                             move.actingUnitType != ScriptedActionUnit::PlayerCardInHand;
+      if (tapsAUnit) {  // On the way to it the pointer may pass over the hand.
+        for (CardScript* card : battle.GetCardsInHandList(true, true, true, true, false)) {
+          game.Hover(card);
+          game.Run(0.5);
+          for (const auto& [what, thing] : NamedBy(move))
+            EXPECT_FALSE(Overlap(AreaOf(*card->cardFrame), AreaOf(*thing)))
+                << "the shown " << card->node->name << " covers " << what;
+        }
+        game.Hover(Vec2(-5.5f, 4.2f));
+        game.Run(0.5);
+      }
+      for (const auto& [what, thing] : NamedBy(move)) {
+        for (const auto& [tip, bubble] : tips)
+          EXPECT_FALSE(Overlap(AreaOf(*bubble), AreaOf(*thing)))
+              << '"' << tip << "\" covers " << what;
+      }
+    };
+    for (int stage = 0; stage < kStages; ++stage) {
+      game.Begin(stage);
+      game.pupil.FinishStage();
+    }
+    EXPECT_GT(moves, 30);
+  }
+}
+
+// A shown card explains its figures only while no tip speaks over them.
+TEST(Tutorial, TheFiguresAreExplainedWhenNoTipSpeaks) {
+  TutorialRig game;
+  game.Begin(1);
+  const BattleTutorial& tutorial = *Battle().tutorial;
+  game.WaitUntil("the mascot", [&] { return tutorial.varorizTip->waitingForClickFlag; });
+  EXPECT_FALSE(tutorial.ShowTutorialCardDescTip());
+  ASSERT_TRUE(game.pupil.AwaitPointer());
+  EXPECT_FALSE(tutorial.ShowTutorialCardDescTip());
+  game.Run(1.5);
+  game.Tap(Vec2(-5.5f, 4.2f));  // Away with the tip beside the card.
+  game.Run(1);
+  EXPECT_TRUE(tutorial.ShowTutorialCardDescTip());
 }
 
 TEST(Tutorial, WrongMovesAreRefusedAndTheHandWaits) {

@@ -7,7 +7,7 @@ namespace sb {
 
 void BuildTutorialGuides(Node* parent, BattleTutorial* tutorial) {
   tutorial->smallTutorialTip = BuildTutorialTip(parent, "SmallTutorialTip", {4, 1.4f});
-  tutorial->tutorialTip = BuildTutorialTip(parent, "TutorialTip", {4, 1.7f});
+  tutorial->tutorialTip = BuildTutorialTip(parent, "TutorialTip", {3.6f, 1.9f});
   tutorial->varorizTip = BuildVarorizTip(parent);
   tutorial->tutorialPointer = BuildTutorialPointer(parent);
 

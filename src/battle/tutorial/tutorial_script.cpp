@@ -45,7 +45,10 @@ void BattleTutorial::ShowTutorialTip(const SmallTipData& tipData, bool useVarori
   Start(presenter->ShowTip(tipData));
 }
 
-bool BattleTutorial::IsTipWaitingForClick() const { return tutorialTip->waitingForClickFlag; }
+// The mascot speaks over the lower half of the screen, where a shown card explains its figures.
+bool BattleTutorial::IsTipWaitingForClick() const {
+  return tutorialTip->waitingForClickFlag || varorizTip->waitingForClickFlag;
+}
 
 // A tip that stands beside the pointer has been followed too, however quickly.
 void BattleTutorial::StopPointerAnim() {

@@ -13,6 +13,7 @@ constexpr float kBesideTheScrollbar = -0.05f;
 constexpr float kArtWidth = 1.0f;
 constexpr float kArtInset = 0.04f;
 constexpr float kNameOverArt = 0.4f;
+constexpr float kCopiesWidth = 0.44f;
 
 }  // namespace
 
@@ -39,19 +40,21 @@ CardListItemScript* BuildCardListItem(Node* parent, std::string name, float widt
       root, "Mana", {.at = {0.29f - edge, 0}, .size = Vec2(0.56f), .picture = "card/mana"});
   row->manaCostText = kit::AddLabel(row->manaIcon, "Cost",
                                     {.size = {0.4f, 0}, .role = Role::Number, .fontSize = 0.36f});
-  // A long name takes two lines rather than shrinking out of reading, and they end before the
-  // art.
   const float nameLeft = 0.6f - edge;
-  row->nameBox = {edge - kArtInset - kArtWidth - nameLeft, kRowHeight - 0.04f};
+  const float nameWidth = edge - kArtInset - kArtWidth - nameLeft;
   row->cardNameText = kit::AddLabel(root, "Name",
                                     {.at = {nameLeft, 0},
-                                     .size = row->nameBox,
+                                     .size = {nameWidth, 0},
                                      .role = Role::Label,
                                      .fontSize = 0.28f,
                                      .align = Align::Left});
-  row->nameWidthOnOneLine = row->nameBox.x + kNameOverArt;
-  row->multipleCopiesBg = kit::AddPicture(
-      root, "Copies", {.at = {edge - 0.2f, 0}, .size = Vec2(0.44f), .picture = "ui/round_wood"});
+  row->nameWidthOnOneLine = nameWidth + kNameOverArt;
+  row->nameWidthAtMost = edge - kCopiesWidth - nameLeft;
+  row->nameWidthAlone = edge - kArtInset - nameLeft;
+  row->multipleCopiesBg = kit::AddPicture(root, "Copies",
+                                          {.at = {edge - kCopiesWidth / 2 + 0.02f, 0},
+                                           .size = Vec2(kCopiesWidth),
+                                           .picture = "ui/round_wood"});
   row->multipleCopiesText =
       kit::AddLabel(row->multipleCopiesBg, "Count",
                     {.role = Role::Number, .fontSize = 0.3f, .tint = theme::kGold});

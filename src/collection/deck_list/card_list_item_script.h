@@ -20,9 +20,11 @@ struct CardSprites;
 class CardListItemScript : public Component {
  public:
   Text* cardNameText = nullptr;
-  // Two lines of a name end before the art; a name on one line may run over its faint edge.
-  Vec2 nameBox;
+  // A name stands on one line. It may run over the art's faint edge, and further over the art
+  // rather than shrink out of reading, but not as far as the count of copies, if it shows.
   float nameWidthOnOneLine = 0;
+  float nameWidthAtMost = 0;
+  float nameWidthAlone = 0;
   Text* manaCostText = nullptr;
   Text* multipleCopiesText = nullptr;
   Sprite* bg = nullptr;

@@ -68,9 +68,11 @@ bool InputQueue::Take(Wheel wheel) {
 }
 
 bool InputQueue::Take(Key key) {
-  if (keyboardReceiver) {
-    RunProtected("a key hook", [&] { keyboardReceiver->OnKey(key); });
-    return true;
+  if (const Ref<KeyboardReceiver> receiver = keyboardReceiver) {
+    RunProtected("a key hook", [&] { receiver->OnKey(key); });
+    const bool passedOn =
+        key == Key::Back && receiver && !receiver->HasKeyboard() && receiver->PassesOnTheBackKey();
+    if (!passedOn) return true;
   }
   if (Input::KeyPressed(key)) return false;
   frame.keys.push_back(key);

@@ -45,6 +45,8 @@ class KeyboardReceiver : public Component {
   bool HasKeyboard() const;
 
   virtual void OnKey(Key key) = 0;
+  // Whether the back key, once it has ended the editing, goes on to the rest of the game too.
+  virtual bool PassesOnTheBackKey() const { return false; }
   // Typed or pasted.
   virtual void OnText(std::string_view text) = 0;
   virtual void OnKeyboardLost() = 0;

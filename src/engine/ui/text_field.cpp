@@ -111,6 +111,10 @@ void TextField::OnCreated() {
   Refresh();
 }
 
+void TextField::OnEnabled() {
+  if (editWhenShown) BeginEditing();
+}
+
 void TextField::OnDisabled() { EndEditing(); }
 
 void TextField::Replace(std::size_t from, std::size_t to, std::string_view replacement) {

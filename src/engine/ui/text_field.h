@@ -22,6 +22,8 @@ class TextField : public KeyboardReceiver {
 
   int characterLimit = 200;
   bool hidden = false;  // Shows a "*" for each character.
+  // For a field that is all that its popup asks for. Then the back key closes the popup at once.
+  bool editWhenShown = false;
   Ref<TextField> next;  // Where Tab leads.
 
   // Each sends the text as a std::string.
@@ -41,11 +43,13 @@ class TextField : public KeyboardReceiver {
 
   void OnPointerPress() override;
   void OnKey(Key key) override;
+  bool PassesOnTheBackKey() const override { return editWhenShown; }
   void OnText(std::string_view typed) override;
   void OnKeyboardLost() override;
 
  private:
   void OnCreated() override;
+  void OnEnabled() override;
   void OnDisabled() override;
 
   void Replace(std::size_t from, std::size_t to, std::string_view replacement);

@@ -34,6 +34,7 @@ RoleLook LookOf(Role role) {
     case Role::Title: return {"title", 0.7f};
     case Role::Label: return {"label", 0.38f};
     case Role::Number: return {"number", 0.42f};
+    case Role::Figure: return {"figure", 0.62f};
     case Role::Ink: return {"ink", 0.34f};
     case Role::InkHeading: return {"ink_bold", 0.44f};
   }

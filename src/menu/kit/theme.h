@@ -52,6 +52,7 @@ enum class Role {
   Title,       // 0.70, gold and outlined: reads on a backdrop.
   Label,       // 0.38, cream and outlined: on buttons and pictures.
   Number,      // 0.42, white and outlined.
+  Figure,      // 0.62, white and outlined in the serif of the texts: the amount of a reward.
   Ink,         // 0.34, for parchment.
   InkHeading,  // 0.44, for parchment.
 };

@@ -1,5 +1,6 @@
 // The warlord stands on the left, the ways to play hang on the right, and two bars hold the rest.
 #include "menu/game_menu_manager.h"
+#include "menu/kit/even_type.h"
 #include "menu/kit/kit.h"
 #include "menu/main/warlord_stand.h"
 #include "menu/skin/menu_anims.h"
@@ -189,16 +190,19 @@ void AddBottomBar(Node* root, GameMenuManager* menu) {
                 {.at = {0, -0.15f},
                  .size = {kit::View().size.x + 0.6f, kBottomBarHeight + 0.3f},
                  .kind = PanelKind::Bar});
+  auto* captions = bar->Add<EvenType>();
+  captions->fontSize = 0.42f;
   int place = 0;
   const auto add = [&](const std::string& name, Icon icon, const char* handler) {
     const Vec2 at{kit::Spread(place++, 5, 3.375f), -0.04f};
-    return AddArmyButton(bar, menu, name,
-                         {.at = at,
-                          .size = kSize,
-                          .icon = icon,
-                          .fontSize = 0.42f,
-                          .onClick = {menu, handler}})
-        ->node;
+    NavButton* button = AddArmyButton(bar, menu, name,
+                                      {.at = at,
+                                       .size = kSize,
+                                       .icon = icon,
+                                       .fontSize = captions->fontSize,
+                                       .onClick = {menu, handler}});
+    captions->texts.push_back(button->buttonText);
+    return button->node;
   };
 
   add("Warlords", Icon::Crown, "ClickChangeHero");

@@ -69,6 +69,7 @@ void AddNamePopup(Node* root, GameMenuManager* menu) {
                                                 .icon = Icon::Person,
                                                 .limit = kLongestPlayerName,
                                                 .onSubmit = {menu, "ClickChooseName"}});
+  menu->inputFieldUsername->editWhenShown = true;  // The caret shows where the name will go.
   kit::AddButton(panel, "Ok",
                  {.at = {0, -1.8f},
                   .term = "Popup/Ok",

@@ -89,8 +89,7 @@ MessagePopup* AddPrizePopup(Node* parent, std::string name) {
   Node* root = popup->node;
   AddHalo(root, "Rays", {.at = {0, 1.1f}, .size = 4, .rays = true});
   popup->prizeImage = AddPicture(root, "Prize", {.at = {0, 1.2f}, .size = {2.3f, 2.3f}});
-  popup->prizeQuantity =
-      AddLabel(root, "Quantity", {.at = {0, -0.15f}, .role = Role::Number, .fontSize = 0.62f});
+  popup->prizeQuantity = AddLabel(root, "Quantity", {.at = {0, -0.15f}, .role = Role::Figure});
   popup->messageText =
       AddLabel(root, "Message", {.at = {0, -1.25f}, .size = {6.6f, 1.3f}, .fontSize = 0.38f});
   AddButton(root, "Ok",

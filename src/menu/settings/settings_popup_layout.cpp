@@ -115,8 +115,10 @@ ClickButtonNavigation* AddTab(SettingsPopup* popup, std::string name, float x, I
 
 SettingsPopup* BuildSettingsPopup(Node* parent) {
   BuildScope scope;
-  auto* popup = kit::AddPopup<SettingsPopup>(
-      parent, "SettingsPopup", {.size = {12.2f, 7.5f}, .onClose = "ClickCloseSettingsPopup"});
+  auto* popup = kit::AddPopup<SettingsPopup>(parent, "SettingsPopup",
+                                             {.size = {12.2f, 8.1f},
+                                              .title = "MenuLogin/Settings/Title",
+                                              .onClose = "ClickCloseSettingsPopup"});
   popup->settingsTab = AddTab(popup, "SettingsTab", -1.9f, Icon::Gear, "MenuLogin/Settings/Title",
                               "ClickSettingsTab");
   popup->inboxTab =

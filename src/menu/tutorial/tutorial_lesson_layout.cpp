@@ -48,7 +48,7 @@ TutorialLessonItem* BuildItem(Node* board, const LessonPicture& lesson) {
       {.at = {0.1f, kPictureY}, .size = {1.2f, 1.2f}, .picture = lesson.icon, .tint = kChalk});
 
   BasicCardScript* face = AddCardFace(shared, "Card");
-  face->SetRawCardData(lesson.card, GameContent::Get().cardSprites, -1);
+  face->SetRawCardData(lesson.card, GameContent::Get().cardSprites, 0);
   face->node->SetLocalPosition({2.3f, kPictureY});
   face->node->SetScale(0.76f);
   face->node->SetRotation(-4);

@@ -194,7 +194,7 @@ void AddPrizeReveal(MenuTimedEvents* popup) {
   popup->displayIndividualCard->node->SetScale(kCardScale);
 
   popup->prizeText = kit::AddLabel(reveal, "Quantity",
-                                   {.at = {0, -2.7f}, .role = Role::Number, .fontSize = 0.85f});
+                                   {.at = {0, -2.7f}, .role = Role::Figure, .fontSize = 0.85f});
   popup->mineDisplay = AddMineDisplay(reveal, {0, -2.5f});
   popup->randomCardInfoText = kit::AddLabel(reveal, "CardInfo",
                                             {.at = {0, 3.45f},

@@ -37,7 +37,7 @@ QuestSlot* AddQuestSlot(Node* parent, int index, Vec2 at, Vec2 size) {
       {.at = {rewardX, 0.12f * unit}, .size = Vec2(0.48f * unit), .picture = Icon::Gem});
   slot->awardText = kit::AddLabel(
       body, "Reward",
-      {.at = {rewardX, -0.24f * unit}, .role = Role::Number, .fontSize = 0.16f + 0.17f * unit});
+      {.at = {rewardX, -0.24f * unit}, .role = Role::Figure, .fontSize = 0.16f + 0.17f * unit});
   return slot;
 }
 

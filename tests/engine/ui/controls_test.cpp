@@ -95,6 +95,23 @@ TEST_F(ControlsTest, EditingEndsOnceWhicheverWayItEnds) {
   }
 }
 
+// The only field of a popup shows its caret at once, and the back key still closes the popup.
+TEST_F(ControlsTest, AFieldCanBeginEditingWhenShown) {
+  TextField* field = AddField();
+  field->editWhenShown = true;
+  field->SetActive(false);
+  rig.Step();
+  field->SetActive(true);
+  rig.Step();
+  EXPECT_TRUE(field->IsEditing());
+  EXPECT_TRUE(field->caret->IsActive());
+  rig.Type("Al");
+  EXPECT_EQ(field->GetText(), "Al");
+  rig.PressKey(Key::Back);
+  EXPECT_FALSE(field->IsEditing());
+  EXPECT_TRUE(Input::BackPressed());
+}
+
 TEST_F(ControlsTest, TheCaretStaysInSightAndGoesWhereThePlayerPresses) {
   TextField* field = AddField();
   rig.Tap(field);
