@@ -17,6 +17,9 @@
 #include "support/test_client.h"
 
 namespace sb {
+
+void MeasureStrangerSeated(Bench& bench, const ServerProcess& server);
+
 namespace {
 
 constexpr int kWriters = 64;
@@ -204,6 +207,7 @@ void Run(Bench& bench) {
   const ServerProcess server(folder.Path(), ListenOn("127.0.0.1:0"));
   MeasureCalls(bench, server);
   MeasureRelay(bench, server);
+  MeasureStrangerSeated(bench, server);
   bench.ReportAtMost("server_rss_mb", server.PeakMegabytes(), 300);
   MeasureKills(bench);
 }
