@@ -202,9 +202,10 @@ class Referee {
     const double slowestLine = std::max(seats[0].faults->relayDelay, seats[1].faults->relayDelay);
     const float longest = countdown + kSecondsToNoticeSilence - kSecondsToReturn -
                           4 * static_cast<float>(slowestLine + beat);
-    const float seconds = OneIn(2) || longest <= countdown + 1
-                              ? Random::Range(1.0f, std::min(kLongestShortStall, countdown - 1))
-                              : Random::Range(countdown + 0.5f, longest);
+    const bool isLong = !OneIn(2) && longest > countdown + 1;
+    report.longStalls += isLong;
+    const float seconds = isLong ? Random::Range(countdown + 0.5f, longest)
+                                 : Random::Range(1.0f, std::min(kLongestShortStall, countdown - 1));
     for (Seat& seat : seats) {
       seat.faults->serverSilent = true;
       seat.outageEnd = Clock::RealSeconds() + seconds;

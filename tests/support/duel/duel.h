@@ -17,6 +17,7 @@ struct DuelReport {
   int movesTakenBack = 0;
   int cuts = 0;
   int serverCuts = 0;      // Of both lines at once, or stalls of the server. Also among the cuts.
+  int longStalls = 0;      // Of the server, longer than a device's countdown. Among the above.
   bool playedOut = false;  // To a warlord's death, on both devices.
 
   // Each is empty when all is well, and otherwise says what happened and after which move.
