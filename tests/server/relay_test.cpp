@@ -210,6 +210,25 @@ TEST_F(Relay, ALostConnectionHoldsItsSeatForAWhileAndAnotherRoomEndsTheHold) {
               ElementsAre("disconnected", "disconnected", "NotFound", "disconnected", "NotFound"));
 }
 
+// As when the winner of a match that the loser has dropped out of looks for the next one at once.
+TEST_F(Relay, ANewRoomOfTheNameLeavesTheHeldSeatsWhereTheyAre) {
+  Meet({.emptyRoomTtlMs = 500});
+  bob.faults->CutRelay();
+  Run();
+  ann.relay.LeaveRoom();
+  Run();
+  ann.relay.CreateRoom("room", {.emptyRoomTtlMs = 500});
+  bob.relay.Connect("1.0");
+  Run();
+  bob.relay.JoinRoom("room", {ann.id});
+  Guest& third = Arrive("third");
+  third.relay.JoinRoom("room");
+  Run();
+  ASSERT_TRUE(ann.relay.InRoom() && bob.relay.InRoom());
+  EXPECT_THAT(bob.relay.OtherPlayers(), IsEmpty());
+  EXPECT_THAT(ann.heard, ElementsAre("+" + bob.id, "-" + bob.id, "+" + third.id));
+}
+
 TEST_F(Relay, ConnectingAgainEvictsTheStaleConnection) {
   Meet();
   Arrive("bob").relay.JoinRoom("room");

@@ -87,16 +87,29 @@ RoomDirectory::Outcome RoomDirectory::Enter(const std::string& gameVersion,
       (Key{held->second->gameVersion, held->second->name} != key || !wish.mayJoin)) {
     EndHeldSeat(playerId);
   }
+  // Back to the seat, even in a room whose name a new one has taken.
+  if (const auto held = heldSeats.find(playerId); held != heldSeats.end()) {
+    return Join(*held->second, playerId, wish);
+  }
   auto found = rooms.find(key);
-  // An empty room lingers for a player who rejoins. It does not keep its name from a new one.
-  if (found != rooms.end() && found->second.IsEmpty() &&
-      (!wish.mayJoin || HasExpired(found->second))) {
-    Remove(found->second);
-    found = rooms.end();
+  if (found != rooms.end() && found->second.players.empty() && wish.mayCreate) {
+    Room& room = found->second;
+    // An empty room lingers for a player who rejoins, and a room with held seats for those who
+    // hold them. Neither keeps its name from a new one.
+    if (room.IsEmpty() && (!wish.mayJoin || HasExpired(room))) {
+      Remove(room);
+      found = rooms.end();
+    } else if (!room.IsEmpty() && !wish.mayJoin) {
+      SetAside(room);
+      found = rooms.end();
+    }
   }
   if (found == rooms.end()) return Create(key, playerId, wish);
+  return Join(found->second, playerId, wish);
+}
 
-  Room& room = found->second;
+RoomDirectory::Outcome RoomDirectory::Join(Room& room, const std::string& playerId,
+                                           const relay::EnterRoom& wish) {
   const bool isGuest = room.IsPersonal() && room.name != playerId;
   if (!wish.mayJoin) return RoomRefusal::NameTaken;
   // Guests come only while the owner is in, and keep no seats: the owner can always come back.
@@ -192,13 +205,27 @@ void RoomDirectory::RemoveExpired() {
   }
 }
 
+void RoomDirectory::SetAside(Room& room) {
+  RemoveFromLobby(room);
+  setAside.push_back(rooms.extract({room.gameVersion, room.name}));
+}
+
 void RoomDirectory::Remove(Room& room) {
   emptyRooms.erase(&room);
+  RemoveFromLobby(room);
+  const auto listed = rooms.find({room.gameVersion, room.name});
+  if (listed != rooms.end() && &listed->second == &room) {
+    rooms.erase(listed);
+  } else {
+    std::erase_if(setAside, [&](const RoomNode& node) { return &node.mapped() == &room; });
+  }
+}
+
+void RoomDirectory::RemoveFromLobby(Room& room) {
   if (const auto lobby = lobbies.find({room.gameVersion, room.lobby}); lobby != lobbies.end()) {
     std::erase(lobby->second, &room);
     if (lobby->second.empty()) lobbies.erase(lobby);
   }
-  rooms.erase({room.gameVersion, room.name});
 }
 
 }  // namespace sb

@@ -57,13 +57,20 @@ class RoomDirectory {
  private:
   using Key = std::pair<std::string, std::string>;  // The game version, and a name.
 
+  using RoomNode = std::map<Key, Room>::node_type;
+
   Outcome Create(const Key& key, const std::string& playerId, const relay::EnterRoom& wish);
+  Outcome Join(Room& room, const std::string& playerId, const relay::EnterRoom& wish);
   Seat Seated(Room& room, const std::string& playerId, bool created);
   void EndHeldSeat(const std::string& playerId);
   void NoteIfEmpty(Room& room);
+  // Out of the way of a new room of its name, for those who hold its seats.
+  void SetAside(Room& room);
   void Remove(Room& room);
+  void RemoveFromLobby(Room& room);
 
   std::map<Key, Room> rooms;
+  std::vector<RoomNode> setAside;             // Their addresses stay the same.
   std::map<std::string, Room*> heldSeats;     // By player: one can hold a seat in one room only.
   std::map<Key, std::vector<Room*>> lobbies;  // Oldest first, and without personal rooms.
   std::set<Room*> emptyRooms;
