@@ -7,8 +7,9 @@ namespace sb {
 namespace {
 
 void RunDuels(Bench& bench) {
-  int moves = 0, abilities = 0, takenBack = 0, cuts = 0, playedOut = 0;
-  int desyncs = 0, stuck = 0, doubleResults = 0, errors = 0;
+  int moves = 0, abilities = 0, takenBack = 0, cuts = 0, serverCuts = 0, longStalls = 0;
+  int playedOut = 0;
+  int desyncs = 0, stuck = 0, doubleResults = 0, bothLost = 0, errors = 0;
   for (int i = 0; i < bench.count; ++i) {
     const DuelReport report = PlayDuel(bench.NextSeed());
     if (const std::string problems = report.Problems(); !problems.empty()) bench.Fail(problems);
@@ -16,10 +17,13 @@ void RunDuels(Bench& bench) {
     abilities += report.abilitiesUsed;
     takenBack += report.movesTakenBack;
     cuts += report.cuts;
+    serverCuts += report.serverCuts;
+    longStalls += report.longStalls;
     playedOut += report.playedOut;
     desyncs += !report.desync.empty();
     stuck += !report.stuck.empty();
     doubleResults += !report.doubleResult.empty();
+    bothLost += !report.bothLost.empty();
     errors += Count(report.errors);
   }
 
@@ -29,9 +33,12 @@ void RunDuels(Bench& bench) {
   bench.Report("abilities_used", abilities);
   bench.Report("moves_taken_back", takenBack);
   bench.Report("cuts", cuts);
+  bench.Report("server_cuts", serverCuts);
+  bench.Report("long_server_stalls", longStalls);
   bench.ReportAtMost("desyncs", desyncs, 0);
   bench.ReportAtMost("stuck", stuck, 0);
   bench.ReportAtMost("double_results", doubleResults, 0);
+  bench.ReportAtMost("both_lost", bothLost, 0);
   bench.ReportAtMost("unexpected_errors", errors, 0);
 }
 

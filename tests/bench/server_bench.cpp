@@ -20,6 +20,7 @@ namespace sb {
 
 void MeasureReferralGifts(Bench& bench, const ServerProcess& server);
 void MeasureLookalikeNames(Bench& bench, const ServerProcess& server);
+void MeasureStrangerSeated(Bench& bench, const ServerProcess& server);
 
 namespace {
 
@@ -208,6 +209,7 @@ void Run(Bench& bench) {
   const ServerProcess server(folder.Path(), ListenOn("127.0.0.1:0"));
   MeasureCalls(bench, server);
   MeasureRelay(bench, server);
+  MeasureStrangerSeated(bench, server);
   bench.ReportAtMost("server_rss_mb", server.PeakMegabytes(), 300);
   MeasureReferralGifts(bench, server);
   MeasureLookalikeNames(bench, server);

@@ -3,6 +3,8 @@
 #include "server/relay/lobby_filter.h"
 #include "support/function_test.h"
 #include "support/log_capture.h"
+#include "support/relay_visitor.h"
+#include "support/server_process.h"
 
 namespace sb {
 namespace {
@@ -171,6 +173,62 @@ TEST_F(Relay, AnEmptyRoomLingersAndKeepsTheSeatOfAnExpectedPlayer) {
   EXPECT_THAT(third.heard, ElementsAre("Full", "NotFound"));
 }
 
+TEST_F(Relay, ALostConnectionHoldsItsSeatForAWhileAndAnotherRoomEndsTheHold) {
+  Guest& third = Arrive("third");
+  const auto lose = [&](Guest& guest) {
+    guest.faults->CutRelay();
+    Run();
+    guest.relay.Connect("1.0");
+    Run();
+  };
+  const auto rejoin = [&](Guest& guest) {
+    guest.relay.JoinRoom("room");
+    Run();
+    return guest.relay.InRoom();
+  };
+
+  Meet({.emptyRoomTtlMs = 500});
+  lose(bob);
+  EXPECT_FALSE(rejoin(third));
+  ann.relay.LeaveRoom();
+  Run(30);
+  EXPECT_TRUE(rejoin(bob));
+  lose(bob);
+  Run(45);
+  EXPECT_FALSE(rejoin(bob));
+
+  Meet({.emptyRoomTtlMs = 500});
+  lose(bob);
+  ann.relay.LeaveRoom();
+  bob.relay.JoinOrCreateRoom(bob.id, {});
+  Run();
+  bob.relay.LeaveRoom();
+  Run(1);
+  EXPECT_FALSE(rejoin(bob));
+  EXPECT_THAT(third.heard, ElementsAre("Full"));
+  EXPECT_THAT(bob.heard,
+              ElementsAre("disconnected", "disconnected", "NotFound", "disconnected", "NotFound"));
+}
+
+// As when the winner of a match that the loser has dropped out of looks for the next one at once.
+TEST_F(Relay, ANewRoomOfTheNameLeavesTheHeldSeatsWhereTheyAre) {
+  Meet({.emptyRoomTtlMs = 500});
+  bob.faults->CutRelay();
+  Run();
+  ann.relay.LeaveRoom();
+  Run();
+  ann.relay.CreateRoom("room", {.emptyRoomTtlMs = 500});
+  bob.relay.Connect("1.0");
+  Run();
+  bob.relay.JoinRoom("room", {ann.id});
+  Guest& third = Arrive("third");
+  third.relay.JoinRoom("room");
+  Run();
+  ASSERT_TRUE(ann.relay.InRoom() && bob.relay.InRoom());
+  EXPECT_THAT(bob.relay.OtherPlayers(), IsEmpty());
+  EXPECT_THAT(ann.heard, ElementsAre("+" + bob.id, "-" + bob.id, "+" + third.id));
+}
+
 TEST_F(Relay, ConnectingAgainEvictsTheStaleConnection) {
   Meet();
   Arrive("bob").relay.JoinRoom("room");
@@ -224,6 +282,95 @@ TEST_F(Relay, WhoeverBreaksTheProtocolIsClosedAndNobodyElse) {
   EXPECT_TRUE(closes(flood));
   Run();
   EXPECT_THAT(ann.heard, ElementsAre("+" + bob.id));
+}
+
+// The rooms in which the game's matches are played, as the game makes and finds them.
+struct BattleRoomKind {
+  const char* prefix;
+  std::string lobby;
+  RoomOptions options;
+  RoomSearch search;
+};
+
+const BattleRoomKind kBattleRooms[] = {
+    {"BattleRoom_",
+     "BattleRoom",
+     {.properties = {{"C0", 1000}}, .lobbyProperties = {"C0"}, .emptyRoomTtlMs = 500},
+     {.lobby = "BattleRoom", .filter = "C0 < 1100 AND C0 > 900", .maxPlayers = 2}},
+    {"BattleRoom_",
+     "",
+     {.properties = {{"PracticeRoom", 1}}, .emptyRoomTtlMs = 500},
+     {.expectedProperties = {{"PracticeRoom", 1}}, .maxPlayers = 2}},
+    {"ClosedDeckRoom_",
+     "ClosedDeckRoom",
+     {.properties = {{"C1", 3}}, .lobbyProperties = {"C1"}, .emptyRoomTtlMs = 500},
+     {.lobby = "ClosedDeckRoom", .filter = "C1 < 10 AND C1 > -4", .maxPlayers = 2}},
+};
+
+class RelayProgram : public testing::Test {
+ protected:
+  RelayVisitor& Arrive(const std::string& device) {
+    return visitors.emplace_back(server.Url(), device);
+  }
+
+  // The maker waits in a room of that kind, and the opponent finds it at random.
+  std::string Meet(RelayVisitor& maker, RelayVisitor& opponent, const BattleRoomKind& kind) {
+    const std::string name = kind.prefix + maker.Id();
+    EXPECT_TRUE(maker.Enters(
+        [&](RelayClient& relay) { return relay.CreateRoom(name, kind.options, kind.lobby); }));
+    EXPECT_TRUE(
+        opponent.Enters([&](RelayClient& relay) { return relay.JoinRandomRoom(kind.search); }));
+    EXPECT_EQ(opponent.Relay().Room()->name, name);
+    return name;
+  }
+
+  const TempFolder folder;
+  const ServerProcess server{folder.Path()};
+  std::deque<RelayVisitor> visitors;
+  RelayVisitor& watcher = Arrive("watcher");
+};
+
+TEST_F(RelayProgram, PlayersWhoLostTheRelayTogetherRejoinTheirMatch) {
+  for (const BattleRoomKind& kind : kBattleRooms) {
+    RelayVisitor& ann = Arrive(fmt::format("ann {}{}", kind.prefix, kind.lobby));
+    RelayVisitor& bob = Arrive(fmt::format("bob {}{}", kind.prefix, kind.lobby));
+    const std::string room = Meet(ann, bob, kind);
+
+    watcher.Lose({&ann, &bob});
+    EXPECT_TRUE(bob.Enters([&](RelayClient& relay) { return relay.JoinRoom(room, {ann.Id()}); }))
+        << room;
+    EXPECT_TRUE(ann.Enters([&](RelayClient& relay) { return relay.JoinRoom(room, {bob.Id()}); }))
+        << room;
+    bob.WaitUntil([&] { return bob.Relay().OtherPlayers().size() == 1; });
+    EXPECT_EQ(bob.Relay().OtherPlayers().at(0).name, ann.Id());
+    EXPECT_EQ(ann.Relay().OtherPlayers().at(0).name, bob.Id());
+  }
+}
+
+TEST_F(RelayProgram, AStrangerTakesNoSeatOfADroppedPlayer) {
+  const BattleRoomKind& ranked = kBattleRooms[0];
+  RelayVisitor& maker = Arrive("maker");
+  RelayVisitor& opponent = Arrive("opponent");
+  const std::string room = Meet(maker, opponent, ranked);
+  RelayVisitor& stranger = Arrive("stranger");
+
+  watcher.Lose({&opponent});
+  const std::function<bool(RelayClient&)> ways[] = {
+      [&](RelayClient& relay) { return relay.JoinRandomRoom(ranked.search); },
+      [&](RelayClient& relay) { return relay.CreateRoom(room, ranked.options); },
+      [&](RelayClient& relay) { return relay.JoinOrCreateRoom(room, ranked.options); },
+      [&](RelayClient& relay) { return relay.JoinRoom(room); },
+      [&](RelayClient& relay) { return relay.JoinRoom(room, {maker.Id()}); },
+  };
+  for (const auto& way : ways) {
+    stranger.ReturnToLobby();
+    EXPECT_FALSE(stranger.Enters(way));
+  }
+  EXPECT_TRUE(
+      opponent.Enters([&](RelayClient& relay) { return relay.JoinRoom(room, {maker.Id()}); }));
+  maker.WaitUntil([&] { return maker.heard.size() >= 3; });
+  EXPECT_THAT(maker.heard,
+              ElementsAre("+" + opponent.Id(), "-" + opponent.Id(), "+" + opponent.Id()));
 }
 
 }  // namespace

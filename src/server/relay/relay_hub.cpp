@@ -67,7 +67,7 @@ void RelayHub::Identified(PeerId id, const std::string& playerId) {
 void RelayHub::Closed(PeerId id) {
   const auto found = peers.find(id);
   if (found == peers.end()) return;
-  LeaveRoom(found->second);
+  LeaveRoom(found->second, /*connectionLost=*/true);
   peersByPlayer.erase(found->second.playerId);
   peers.erase(found);
 }
@@ -152,10 +152,11 @@ void RelayHub::Announce(Peer& peer, const RoomDirectory::Outcome& outcome) {
   SendToOthers(peer, relay::PlayerJoined{room->players.back()});
 }
 
-void RelayHub::LeaveRoom(Peer& peer) {
+void RelayHub::LeaveRoom(Peer& peer, bool connectionLost) {
   if (!peer.room) return;
   SendToOthers(peer, relay::PlayerLeft{SeatOf(*peer.room, peer.playerId)});
-  rooms.Leave(*std::exchange(peer.room, nullptr), peer.playerId);
+  Room& room = *std::exchange(peer.room, nullptr);
+  connectionLost ? rooms.Lose(room, peer.playerId) : rooms.Leave(room, peer.playerId);
 }
 
 void RelayHub::Drop(PeerId id) {

@@ -64,7 +64,8 @@ class RelayHub {
   bool Handle(Peer& peer, const relay::Call& call);
 
   void Announce(Peer& peer, const RoomDirectory::Outcome& outcome);
-  void LeaveRoom(Peer& peer);
+  // A lost connection keeps the seat for a while; a room that is left gives it up.
+  void LeaveRoom(Peer& peer, bool connectionLost = false);
   void Drop(PeerId id);
   void Send(const Peer& peer, const relay::ServerMessage& message);
   // To one actor of the peer's room, or with 0 to all but the peer.

@@ -13,6 +13,8 @@ constexpr std::size_t kMaxNameBytes = 128;
 constexpr std::size_t kMaxProperties = 8;
 constexpr int kMaxPlayers = 8;
 constexpr int kMaxTtlMs = 5000;
+// Longer than the game waits for a player who has lost the connection, on either side of a match.
+constexpr double kSeatHoldSeconds = 40;
 
 bool IsShort(const std::string& name) { return name.size() <= kMaxNameBytes; }
 
@@ -30,22 +32,25 @@ bool IsValid(const relay::EnterRoom& wish) {
 }
 
 bool HasExpired(const Room& room) {
-  return room.players.empty() &&
+  return room.IsEmpty() &&
          (Clock::RealSeconds() - room.emptySince) * 1000 >= room.options.emptyRoomTtlMs;
 }
 
+// Whether the room has a seat for the player and for those whom the player expects. The players in
+// the room, those it expects and those whose seats it holds have theirs.
 bool HasSeats(const Room& room, const std::string& playerId,
               const std::vector<std::string>& companions = {}) {
   std::set<std::string> seated = room.expectedPlayers;
   seated.insert(playerId);
   seated.insert(companions.begin(), companions.end());
   for (const RelayPlayer& player : room.players) seated.insert(player.name);
+  for (const auto& held : room.heldSeats) seated.insert(held.first);
   return Count(seated) <= room.options.maxPlayers;
 }
 
 bool IsMatchable(const Room* room) {
   return room->options.isVisible && room->options.isOpen && !room->players.empty() &&
-         Count(room->players) < room->options.maxPlayers;
+         Count(room->players) + Count(room->heldSeats) < room->options.maxPlayers;
 }
 
 bool Fits(const Room& room, const RoomSearch& search) {
@@ -54,7 +59,11 @@ bool Fits(const Room& room, const RoomSearch& search) {
 }
 
 void TakeSeat(Room& room, const std::string& playerId) {
-  room.players.push_back({playerId, ++room.lastActorNumber});
+  const auto held = room.heldSeats.find(playerId);
+  const int actorNumber =
+      held != room.heldSeats.end() ? held->second.actorNumber : ++room.lastActorNumber;
+  if (held != room.heldSeats.end()) room.heldSeats.erase(held);
+  room.players.push_back({playerId, actorNumber});
 }
 
 }  // namespace
@@ -65,21 +74,42 @@ bool Room::Holds(std::string_view playerId) const {
   return std::ranges::count(players, playerId, &RelayPlayer::name) > 0;
 }
 
+bool Room::IsEmpty() const { return players.empty() && heldSeats.empty(); }
+
 RoomDirectory::Outcome RoomDirectory::Enter(const std::string& gameVersion,
                                             const std::string& playerId,
                                             const relay::EnterRoom& wish) {
   if (!IsValid(wish)) return RoomRefusal::Invalid;
   const Key key{gameVersion, wish.name};
+  // A player who asks for a new room, or for another one, is not coming back to the old.
+  if (const auto held = heldSeats.find(playerId);
+      held != heldSeats.end() &&
+      (Key{held->second->gameVersion, held->second->name} != key || !wish.mayJoin)) {
+    EndHeldSeat(playerId);
+  }
+  // Back to the seat, even in a room whose name a new one has taken.
+  if (const auto held = heldSeats.find(playerId); held != heldSeats.end()) {
+    return Join(*held->second, playerId, wish);
+  }
   auto found = rooms.find(key);
-  // An empty room lingers for a player who rejoins. It does not keep its name from a new one.
-  if (found != rooms.end() && found->second.players.empty() &&
-      (!wish.mayJoin || HasExpired(found->second))) {
-    Remove(found->second);
-    found = rooms.end();
+  if (found != rooms.end() && found->second.players.empty() && wish.mayCreate) {
+    Room& room = found->second;
+    // An empty room lingers for a player who rejoins, and a room with held seats for those who
+    // hold them. Neither keeps its name from a new one.
+    if (room.IsEmpty() && (!wish.mayJoin || HasExpired(room))) {
+      Remove(room);
+      found = rooms.end();
+    } else if (!room.IsEmpty() && !wish.mayJoin) {
+      SetAside(room);
+      found = rooms.end();
+    }
   }
   if (found == rooms.end()) return Create(key, playerId, wish);
+  return Join(found->second, playerId, wish);
+}
 
-  Room& room = found->second;
+RoomDirectory::Outcome RoomDirectory::Join(Room& room, const std::string& playerId,
+                                           const relay::EnterRoom& wish) {
   const bool isGuest = room.IsPersonal() && room.name != playerId;
   if (!wish.mayJoin) return RoomRefusal::NameTaken;
   // Guests come only while the owner is in, and keep no seats: the owner can always come back.
@@ -89,9 +119,7 @@ RoomDirectory::Outcome RoomDirectory::Enter(const std::string& gameVersion,
   if (!HasSeats(room, playerId, wish.expectedPlayers)) return RoomRefusal::Full;
 
   room.expectedPlayers.insert(wish.expectedPlayers.begin(), wish.expectedPlayers.end());
-  emptyRooms.erase(&room);
-  TakeSeat(room, playerId);
-  return Seat{&room, false};
+  return Seated(room, playerId, false);
 }
 
 RoomDirectory::Outcome RoomDirectory::Create(const Key& key, const std::string& playerId,
@@ -100,8 +128,7 @@ RoomDirectory::Outcome RoomDirectory::Create(const Key& key, const std::string& 
   if (LooksLikeId(wish.name) && wish.name != playerId) return RoomRefusal::NameTaken;
   Room& room = rooms[key] = {{wish.name, wish.lobby, wish.options}, key.first};
   if (!room.IsPersonal()) lobbies[{room.gameVersion, room.lobby}].push_back(&room);
-  TakeSeat(room, playerId);
-  return Seat{&room, true};
+  return Seated(room, playerId, true);
 }
 
 RoomDirectory::Outcome RoomDirectory::EnterAny(const std::string& gameVersion,
@@ -109,13 +136,13 @@ RoomDirectory::Outcome RoomDirectory::EnterAny(const std::string& gameVersion,
                                                const RoomSearch& search) {
   const std::optional<LobbyFilter> filter = LobbyFilter::Parse(search.filter);
   if (!filter) return RoomRefusal::Invalid;
+  EndHeldSeat(playerId);
   const auto lobby = lobbies.find({gameVersion, search.lobby});
   if (lobby == lobbies.end()) return RoomRefusal::NoMatch;
   for (Room* room : lobby->second) {
     if (IsMatchable(room) && Fits(*room, search) && filter->Matches(room->options) &&
         HasSeats(*room, playerId)) {
-      TakeSeat(*room, playerId);
-      return Seat{room, false};
+      return Seated(*room, playerId, false);
     }
   }
   return RoomRefusal::NoMatch;
@@ -123,7 +150,36 @@ RoomDirectory::Outcome RoomDirectory::EnterAny(const std::string& gameVersion,
 
 void RoomDirectory::Leave(Room& room, const std::string& playerId) {
   std::erase_if(room.players, [&](const RelayPlayer& player) { return player.name == playerId; });
-  if (!room.players.empty()) return;
+  NoteIfEmpty(room);
+}
+
+void RoomDirectory::Lose(Room& room, const std::string& playerId) {
+  if (room.IsPersonal()) return Leave(room, playerId);
+  const auto seat = std::ranges::find(room.players, playerId, &RelayPlayer::name);
+  if (seat == room.players.end()) return;
+  room.heldSeats[playerId] = {seat->actorNumber, Clock::RealSeconds()};
+  heldSeats[playerId] = &room;
+  room.players.erase(seat);
+}
+
+RoomDirectory::Seat RoomDirectory::Seated(Room& room, const std::string& playerId, bool created) {
+  heldSeats.erase(playerId);  // Any held seat is in this room, and TakeSeat takes it up.
+  emptyRooms.erase(&room);
+  TakeSeat(room, playerId);
+  return {&room, created};
+}
+
+void RoomDirectory::EndHeldSeat(const std::string& playerId) {
+  const auto held = heldSeats.find(playerId);
+  if (held == heldSeats.end()) return;
+  Room& room = *held->second;
+  heldSeats.erase(held);
+  room.heldSeats.erase(playerId);
+  NoteIfEmpty(room);
+}
+
+void RoomDirectory::NoteIfEmpty(Room& room) {
+  if (!room.IsEmpty()) return;
   room.emptySince = Clock::RealSeconds();
   emptyRooms.insert(&room);
   if (HasExpired(room)) Remove(room);
@@ -136,19 +192,40 @@ int RoomDirectory::MatchableRoomsBeside(const Room& room) const {
 }
 
 void RoomDirectory::RemoveExpired() {
+  std::vector<std::string> ended;
+  for (const auto& [playerId, room] : heldSeats) {
+    if (Clock::RealSeconds() - room->heldSeats.at(playerId).since >= kSeatHoldSeconds)
+      ended.push_back(playerId);
+  }
+  for (const std::string& playerId : ended) EndHeldSeat(playerId);
+
   for (auto next = emptyRooms.begin(); next != emptyRooms.end();) {
     Room& room = **next++;
     if (HasExpired(room)) Remove(room);
   }
 }
 
+void RoomDirectory::SetAside(Room& room) {
+  RemoveFromLobby(room);
+  setAside.push_back(rooms.extract({room.gameVersion, room.name}));
+}
+
 void RoomDirectory::Remove(Room& room) {
   emptyRooms.erase(&room);
+  RemoveFromLobby(room);
+  const auto listed = rooms.find({room.gameVersion, room.name});
+  if (listed != rooms.end() && &listed->second == &room) {
+    rooms.erase(listed);
+  } else {
+    std::erase_if(setAside, [&](const RoomNode& node) { return &node.mapped() == &room; });
+  }
+}
+
+void RoomDirectory::RemoveFromLobby(Room& room) {
   if (const auto lobby = lobbies.find({room.gameVersion, room.lobby}); lobby != lobbies.end()) {
     std::erase(lobby->second, &room);
     if (lobby->second.empty()) lobbies.erase(lobby);
   }
-  rooms.erase({room.gameVersion, room.name});
 }
 
 }  // namespace sb

@@ -12,14 +12,23 @@
 namespace sb {
 
 struct Room : RelayRoom {
+  // The seat of a player whose connection was lost, who keeps the same actor number.
+  struct HeldSeat {
+    int actorNumber;
+    double since;
+  };
+
   std::string gameVersion;
   std::set<std::string> expectedPlayers;  // Their seats are kept.
+  std::map<std::string, HeldSeat> heldSeats;
   int lastActorNumber = 0;
-  double emptySince = 0;
+  double emptySince = 0;  // When the last player left and the last held seat ended.
 
   // It is named by a player's id, and is where that player can be challenged.
   bool IsPersonal() const;
   bool Holds(std::string_view playerId) const;
+  // Nobody is in it, and no seat is held.
+  bool IsEmpty() const;
 };
 
 class RoomDirectory {
@@ -36,7 +45,11 @@ class RoomDirectory {
   // The oldest room that fits.
   Outcome EnterAny(const std::string& gameVersion, const std::string& playerId,
                    const RoomSearch& search);
+  // The player has left on purpose, and gives the seat up.
   void Leave(Room& room, const std::string& playerId);
+  // The player's connection has gone. Outside a personal room the seat is held for a while, and the
+  // player gives it up by entering another room.
+  void Lose(Room& room, const std::string& playerId);
 
   int MatchableRoomsBeside(const Room& room) const;
   void RemoveExpired();
@@ -44,10 +57,21 @@ class RoomDirectory {
  private:
   using Key = std::pair<std::string, std::string>;  // The game version, and a name.
 
+  using RoomNode = std::map<Key, Room>::node_type;
+
   Outcome Create(const Key& key, const std::string& playerId, const relay::EnterRoom& wish);
+  Outcome Join(Room& room, const std::string& playerId, const relay::EnterRoom& wish);
+  Seat Seated(Room& room, const std::string& playerId, bool created);
+  void EndHeldSeat(const std::string& playerId);
+  void NoteIfEmpty(Room& room);
+  // Out of the way of a new room of its name, for those who hold its seats.
+  void SetAside(Room& room);
   void Remove(Room& room);
+  void RemoveFromLobby(Room& room);
 
   std::map<Key, Room> rooms;
+  std::vector<RoomNode> setAside;             // Their addresses stay the same.
+  std::map<std::string, Room*> heldSeats;     // By player: one can hold a seat in one room only.
   std::map<Key, std::vector<Room*>> lobbies;  // Oldest first, and without personal rooms.
   std::set<Room*> emptyRooms;
 };

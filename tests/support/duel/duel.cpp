@@ -22,6 +22,16 @@ constexpr PlayModes kEventModes[] = {PlayModes::Tournament, PlayModes::ClosedDec
 constexpr double kBeatSeconds[] = {0.0625, 0.25, 0.25, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5};
 constexpr double kLongestStandstill = 300;
 constexpr double kLongestDelay = 2;  // Between a device and the server, each way.
+// A device waits this long for its connection to come back, less for each earlier loss, but
+// notices a relay that has fallen silent only after some seconds. So a stall of the server can
+// outlast that wait, yet end before the device gives up: by as much as its return takes, over
+// quick lines.
+constexpr float kFirstCountdown = 25;
+constexpr float kShorterCountdownEachLoss = 5;
+constexpr float kShortestCountdown = 15;
+constexpr float kSecondsToNoticeSilence = 8.5f;
+constexpr float kSecondsToReturn = 2;  // Besides four trips over the lines, a beat each.
+constexpr float kLongestShortStall = 20;
 
 bool OneIn(int tries) { return Random::Range(0, tries) == 0; }
 
@@ -42,6 +52,7 @@ struct Seat {
   bool started = false;
   std::shared_ptr<NetworkFaults> faults = std::make_shared<NetworkFaults>();
   double outageEnd = 0;
+  int cuts = 0;
 };
 
 class Referee {
@@ -162,18 +173,46 @@ class Referee {
     const bool isCalm = Both(std::mem_fn(&DeviceStatus::connected)) && seats[0].outageEnd == 0 &&
                         seats[1].outageEnd == 0;
     const double meanSecondsToCut = !isCalm ? 400 : stage == BattleStage::Mulligan ? 20 : 120;
-    if (Random::Value() < beat / meanSecondsToCut) Cut(seats[Random::Range(0, 2)]);
+    if (Random::Value() >= beat / meanSecondsToCut) return;
+    OneIn(4) ? CutTheServer() : Cut(seats[Random::Range(0, 2)]);
   }
 
   // At once, or with the server out of reach for a while, or without either end being told.
   void Cut(Seat& seat) {
     ++report.cuts;
+    ++seat.cuts;
     if (OneIn(3)) return seat.faults->CutRelay();
     (OneIn(2) ? seat.faults->serverDown : seat.faults->serverSilent) = true;
     seat.outageEnd = Clock::RealSeconds() + Random::Range(0.2f, OneIn(15) ? 40.0f : 8.0f);
   }
 
-  // Both can lose: by giving up together, or by both staying away.
+  // Both lines at once, or the server stalls and neither device hears from it for a while: for less
+  // than a device's wait, or for longer.
+  void CutTheServer() {
+    ++report.cuts;
+    ++report.serverCuts;
+    for (Seat& seat : seats) ++seat.cuts;
+    if (OneIn(3)) {
+      for (Seat& seat : seats) seat.faults->CutRelay();
+      return;
+    }
+    const float countdown = std::max(
+        kShortestCountdown,
+        kFirstCountdown - kShorterCountdownEachLoss * (std::max(seats[0].cuts, seats[1].cuts) - 1));
+    const double slowestLine = std::max(seats[0].faults->relayDelay, seats[1].faults->relayDelay);
+    const float longest = countdown + kSecondsToNoticeSilence - kSecondsToReturn -
+                          4 * static_cast<float>(slowestLine + beat);
+    const bool isLong = !OneIn(2) && longest > countdown + 1;
+    report.longStalls += isLong;
+    const float seconds = isLong ? Random::Range(countdown + 0.5f, longest)
+                                 : Random::Range(1.0f, std::min(kLongestShortStall, countdown - 1));
+    for (Seat& seat : seats) {
+      seat.faults->serverSilent = true;
+      seat.outageEnd = Clock::RealSeconds() + seconds;
+    }
+  }
+
+  // Each side has one result, and at most one of them is a loss.
   void JudgeResults() {
     const DeviceStatus &a = seats[0].status, &b = seats[1].status;
     const auto is = [](BattleWinner winner) {
@@ -190,6 +229,8 @@ class Referee {
       report.doubleResult = "Both claim the match: " + results;
     } else if (report.playedOut && Both(is(BattleWinner::Enemy))) {
       report.desync = "Each saw its own warlord fall: " + results;
+    } else if (Both(is(BattleWinner::Enemy))) {
+      report.bothLost = "Both have lost: " + results;
     }
   }
 
@@ -217,7 +258,7 @@ class Referee {
 }  // namespace
 
 std::string DuelReport::Problems() const {
-  std::vector<std::string> all{desync, stuck, doubleResult};
+  std::vector<std::string> all{desync, stuck, doubleResult, bothLost};
   all.insert(all.end(), errors.begin(), errors.end());
   std::erase(all, "");
   return fmt::format("{}", fmt::join(all, "\n"));

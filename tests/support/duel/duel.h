@@ -16,12 +16,15 @@ struct DuelReport {
   int abilitiesUsed = 0;
   int movesTakenBack = 0;
   int cuts = 0;
+  int serverCuts = 0;      // Of both lines at once, or stalls of the server. Also among the cuts.
+  int longStalls = 0;      // Of the server, longer than a device's countdown. Among the above.
   bool playedOut = false;  // To a warlord's death, on both devices.
 
   // Each is empty when all is well, and otherwise says what happened and after which move.
   std::string desync;
   std::string stuck;
   std::string doubleResult;
+  std::string bothLost;
   std::vector<std::string> errors;  // Logged by a device, and not due to a cut.
 
   std::string Problems() const;
