@@ -17,6 +17,10 @@
 #include "support/test_client.h"
 
 namespace sb {
+
+void MeasureFakeWins(Bench& bench, const ServerProcess& server);
+void MeasureLockedEvents(Bench& bench, const ServerProcess& server);
+
 namespace {
 
 constexpr int kWriters = 64;
@@ -203,6 +207,8 @@ void Run(Bench& bench) {
   const TempFolder folder(OnDisk());
   const ServerProcess server(folder.Path(), ListenOn("127.0.0.1:0"));
   MeasureCalls(bench, server);
+  MeasureFakeWins(bench, server);
+  MeasureLockedEvents(bench, server);
   MeasureRelay(bench, server);
   bench.ReportAtMost("server_rss_mb", server.PeakMegabytes(), 300);
   MeasureKills(bench);
