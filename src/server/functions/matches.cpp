@@ -121,8 +121,11 @@ bool IsSoonerThanABattle(const CallContext& call, std::int64_t sinceMs) {
 }
 
 bool IsSoonerThanABattleSinceTheLast(const CallContext& call, std::int64_t sinceMs) {
-  return IsSoonerThanABattle(call, sinceMs) ||
-         IsSoonerThanABattle(call, call.caller.PrivateData().Get<std::int64_t>(kLastBattleKey));
+  return IsSoonerThanABattle(call, sinceMs) || IsSoonerThanABattleSinceTheLast(call);
+}
+
+bool IsSoonerThanABattleSinceTheLast(const CallContext& call) {
+  return IsSoonerThanABattle(call, call.caller.PrivateData().Get<std::int64_t>(kLastBattleKey));
 }
 
 void NoteBattleReported(const CallContext& call) {
@@ -138,6 +141,9 @@ void RequireResultPossible(const CallContext& call, const AnnouncedMatch& match,
             "The match cannot be over yet.");
   } else {
     Require(match.bothStarted, "The opponent never started this match.");
+    // A person may concede at once, but no one wins two battles within one battle's length.
+    Require(match.IsReported() || !IsSoonerThanABattleSinceTheLast(call),
+            "The last battle has only just ended.");
   }
 }
 

@@ -35,11 +35,12 @@ TimeSpan ShortestBattle();
 // player reported, since a player fights one battle at a time.
 bool IsSoonerThanABattle(const CallContext& call, std::int64_t sinceMs);
 bool IsSoonerThanABattleSinceTheLast(const CallContext& call, std::int64_t sinceMs);
+bool IsSoonerThanABattleSinceTheLast(const CallContext& call);
 void NoteBattleReported(const CallContext& call);
 
 // Refuses a win or a draw that the match cannot have come to yet: against the computer sooner
-// than a battle lasts, against a person who never started this match against the caller. A loss
-// can always be taken.
+// than a battle lasts, against a person who never started this match against the caller, or
+// sooner than a battle lasts after the last one. A loss can always be taken.
 void RequireResultPossible(const CallContext& call, const AnnouncedMatch& match, bool lost);
 
 struct RatedTally {

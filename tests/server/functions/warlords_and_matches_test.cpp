@@ -168,6 +168,14 @@ TEST_F(WithWarlord, APersonIsBeatenOnlyInAMatchThatBothStarted) {
   EXPECT_EQ(RatedTallyOf(player).won, 1);
   EXPECT_FALSE(report(rival, client.Id(), 0).error);
 
+  // Two who take turns to concede at once gain one victory for each battle's length.
+  EXPECT_TRUE(announce(rival, client.Id()));
+  EXPECT_TRUE(announce(client, rival.Id()));
+  EXPECT_TRUE(report(client, rival.Id(), 1).error);
+  clock.Advance(ShortestBattle());
+  EXPECT_FALSE(report(client, rival.Id(), 1).error);
+  EXPECT_EQ(RatedTallyOf(player).won, 2);
+
   // A third player who names either of them gains nothing by it.
   TestClient stranger = AnotherClient("stranger");
   EXPECT_TRUE(announce(stranger, client.Id()));
