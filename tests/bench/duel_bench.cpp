@@ -8,7 +8,7 @@ namespace {
 
 void RunDuels(Bench& bench) {
   int moves = 0, abilities = 0, takenBack = 0, cuts = 0, playedOut = 0;
-  int desyncs = 0, stuck = 0, doubleResults = 0, errors = 0;
+  int desyncs = 0, stuck = 0, doubleResults = 0, refusedResults = 0, errors = 0;
   for (int i = 0; i < bench.count; ++i) {
     const DuelReport report = PlayDuel(bench.NextSeed());
     if (const std::string problems = report.Problems(); !problems.empty()) bench.Fail(problems);
@@ -20,6 +20,7 @@ void RunDuels(Bench& bench) {
     desyncs += !report.desync.empty();
     stuck += !report.stuck.empty();
     doubleResults += !report.doubleResult.empty();
+    refusedResults += !report.refusedResult.empty();
     errors += Count(report.errors);
   }
 
@@ -32,6 +33,7 @@ void RunDuels(Bench& bench) {
   bench.ReportAtMost("desyncs", desyncs, 0);
   bench.ReportAtMost("stuck", stuck, 0);
   bench.ReportAtMost("double_results", doubleResults, 0);
+  bench.ReportAtMost("refused_results", refusedResults, 0);
   bench.ReportAtMost("unexpected_errors", errors, 0);
 }
 

@@ -22,6 +22,7 @@ struct DuelReport {
   std::string desync;
   std::string stuck;
   std::string doubleResult;
+  std::string refusedResult;        // By the back end's rules, which an honest game never breaks.
   std::vector<std::string> errors;  // Logged by a device, and not due to a cut.
 
   std::string Problems() const;
