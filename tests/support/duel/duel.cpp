@@ -6,10 +6,10 @@
 
 #include "base/clock.h"
 #include "base/random.h"
+#include "server/store/store.h"
 #include "support/duel/duel_device.h"
 #include "support/duel/online_seat.h"
 #include "support/duel/rule_state.h"
-#include "server/store/store.h"
 #include "support/test_server.h"
 
 namespace sb {
