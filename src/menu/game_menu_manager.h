@@ -165,7 +165,10 @@ class GameMenuManager : public Component,
 
   // ---- First-time guides (guides.cpp) ----
 
-  Routine ShowMenuTips(std::vector<TutorialTip> tips, bool showFirstSessionAnim);
+  // A guide to a screen is given what tells that the screen is still open: the mascot goes with
+  // the screen, and does not come for one that has gone.
+  Routine ShowMenuTips(std::vector<TutorialTip> tips, bool showFirstSessionAnim,
+                       std::function<bool()> explains = {});
   void ShowFirstSessionAnim();
   Routine ShowChangeWarlordsFirstTime();
   Routine ShowMinesFirstTime();
@@ -248,7 +251,8 @@ class GameMenuManager : public Component,
   // guides.cpp
   void StartGuides();
   bool IsWarlordGuideDue() const;
-  void ShowTipsOnce(bool& seenFlag, const std::vector<TutorialTip>& tips);
+  void ShowTipsOnce(bool& seenFlag, const std::vector<TutorialTip>& tips,
+                    std::function<bool()> explains);
 
   // notices.cpp
   bool CanTakeNotice() const;

@@ -94,6 +94,7 @@ void PlayerDataManager::ReportRankedMatch(MatchType matchType, float matchResult
                              .characterId = heroInUse->backendCharacterId};
   CallForResult<OnlineRankedMatchResult>(
       this, Recorded(FunctionCall("onRankedMatchOver", args)), apply,
+      [done](const ServerFunctionResult&) { done(false, {}, nullptr); },
       [done](const BackendError& error) { done(false, error, nullptr); });
 }
 

@@ -27,7 +27,7 @@ PlayerDataManager::PlayerDataManager(PlayerContent content)
       shopDatabase(std::make_unique<ShopDatabase>()),
       gameAnalytics(std::make_unique<GameAnalytics>(*this)),
       gameServiceManager(std::make_unique<GameServiceManager>()),
-      adsHandler(std::make_unique<AdsHandler>(AdsHandler{.gameId = advertGameId})),
+      adsHandler(std::make_unique<AdsHandler>(advertGameId)),
       pushManager(std::make_unique<PushManager>()),
       uploadGate(std::make_unique<UploadGate>()) {}
 

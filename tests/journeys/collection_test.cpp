@@ -167,7 +167,8 @@ TEST_F(Collection, ATradeWhoseRequestOrAnswerWasLostIsMadeOnce) {
   const int gold = Profile().playerGold;
   Open();
 
-  // The player tries again after the failure: the back end refuses a trade that it has made.
+  // The player tries again after the failure: the back end refuses a trade that it has made, and
+  // its refusal has no message.
   for (const Trade& trade : trades) {
     SCOPED_TRACE(fmt::format("{} {}", trade.function, static_cast<int>(trade.fault)));
     const int calls = Calls(trade.function);
@@ -180,7 +181,7 @@ TEST_F(Collection, ATradeWhoseRequestOrAnswerWasLostIsMadeOnce) {
           "the answer", [] { return !BlockingOverlay::singletonOverlay->isSpinning; }, 60);
       game->Run(0.5);
       const bool refused = game->IsOn("MessagePopup");
-      EXPECT_EQ(refused, attempt == 0 || trade.fault == Fault::LoseAnswer);
+      EXPECT_EQ(refused, attempt == 0);
       if (refused) game->PressKey(Key::Back);
       game->Run(0.5);
     }

@@ -8,6 +8,7 @@
 #include "meta/events/start_dungeon_button.h"
 #include "meta/events_popup_fixture.h"
 #include "meta/tournaments/tournament_result_popup.h"
+#include "support/test_client.h"
 
 namespace sb {
 namespace {
@@ -151,7 +152,10 @@ TEST_F(EventJourneys, TheFreeArenaNeedsNoGemsIsClaimedAndThenHasItsPrice) {
   OpenEvents();
   Select("Vampire2");
   EXPECT_TRUE(game.IsOn("Start/FreeEntry"));
-  Enter();
+  game.Tap("Event/Start");
+  game.Run(1);
+  EXPECT_TRUE(game.IsOn("EntrancePaid")) << "The arena has a price, though none was taken today";
+  FinishEntering();
   EXPECT_EQ(Record().AttemptsLeft, 3);
   game.Tap("Event/Play");
   game.WaitForScene("ClosedDeckMenu");
@@ -227,8 +231,12 @@ TEST_F(EventJourneys, TheTournamentsLastMatchLeavesItSelected) {
   OpenEvents();
   Select("EastPlains2");
   Enter();
+  TestClient rival(server.Connect());
+  server.PlayerWithId(rival.SignIn("device of a rival"))
+      .SetStatistic(Event().eventStatName, 100'000'000);
   for (int match = 0; match < 11; ++match) SkipMatch(true, MatchType::TournamentBot);
   WaitForAnimation();
+  EXPECT_EQ(Profile().tournamentRank, 1) << "Behind the rival, counting from 0";
   EXPECT_EQ(Event().uniqueId, "Tournament");
   EXPECT_THAT(Popup().tournamentCurrentScore->GetText(), testing::EndsWith("\n10/10"));
 }

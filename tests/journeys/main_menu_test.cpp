@@ -8,6 +8,7 @@
 #include "engine/draw/text.h"
 #include "engine/localization.h"
 #include "menu/game_menu_manager.h"
+#include "menu/kit/basics.h"
 #include "menu/news/balance_changes_popup.h"
 #include "menu/news/rebalanced_displays.h"
 #include "menu/popups/message_popup.h"
@@ -16,6 +17,8 @@
 #include "menu/tips/varoriz_tip_script.h"
 #include "menu/widgets/click_navigation.h"
 #include "meta/events/menu_timed_events.h"
+#include "net/backend_client.h"
+#include "net/connection.h"
 #include "player/player_data_manager.h"
 #include "player/profile/online_player_data.h"
 #include "support/game_rig.h"
@@ -308,6 +311,25 @@ TEST_F(MainMenu, TheLanguageIsKeptBetweenRuns) {
   EXPECT_TRUE(game.Shows("Tienda"));
 }
 
+// Before the back end has ever handed out quests, the badge promises as many as there will be.
+TEST_F(MainMenu, TheQuestsBadgeCountsNewQuestsOnceTheyAreKnown) {
+  Enter();
+  while (Profile().GetHighestWarlordLevel() < 2) Profile().currentHero()->expPoints += 100;
+  Profile().newQuestAvailable = 1;
+  struct Case {
+    bool signedIn, tipSeen;
+    std::string badge;
+  };
+  for (const Case& test : std::vector<Case>{
+           {true, false, "1"}, {true, true, "1"}, {false, true, "1"}, {false, false, "3"}}) {
+    if (!test.signedIn) Connection::Backend().ForgetCredentials();
+    Profile().mainMenuTipSeenFlag = test.tipSeen;
+    menu->UpdateUnseenQuestsCounter();
+    EXPECT_EQ(menu->unseenQuestsCounter->label->GetText(), test.badge)
+        << test.signedIn << test.tipSeen;
+  }
+}
+
 TEST_F(MainMenu, GoesOfflineAndComesBack) {
   Enter();
   faults->serverDown = true;
@@ -430,7 +452,7 @@ TEST_F(MainMenu, EverySettingsSwitchFlipsAndSaysWhatItIsNow) {
   Enter();
   Open("Settings");
   SettingsPopup& settings = *menu->settingsPopup;
-  int& adverts = Profile().adsPlayerData.playerEnabled;
+  int& adverts = Profile().adsPlayerData.value().playerEnabled;
   const struct {
     const char* button;
     ClickButtonNavigation* control;
@@ -468,6 +490,21 @@ TEST_F(MainMenu, EverySettingsSwitchFlipsAndSaysWhatItIsNow) {
   game.WaitUntil(
       "the popup closed", [&] { return !game.IsOn("SettingsPopup"); }, 3);
   ExpectMenuWorks();
+}
+
+// The advert choice is the account's, so after a start without the server, before any sign-in,
+// there is none to show or to change.
+TEST_F(MainMenu, WithoutASignInTheAdvertSwitchIsOffAndStaysSo) {
+  Enter();
+  faults->serverDown = true;
+  game.Restart();
+  menu = &WaitForMainMenu(game);
+  Open("Settings");
+  const Text& label = *menu->settingsPopup->disableAdsButton->buttonText;
+  const std::string disabled = Translate("MainMenu/Settings/ButtonLabel/Disabled");
+  EXPECT_EQ(label.GetText(), disabled);
+  game.Tap("SettingsPopup/Adverts");
+  EXPECT_EQ(label.GetText(), disabled);
 }
 
 // The game service's button signs in, and once signed in offers to sign out.

@@ -192,6 +192,24 @@ TEST_F(Progress, AQuestMovesOnAndIsFinishedAndPaidOnce) {
   EXPECT_TRUE(game.IsOn(Label("0 / 3")));
 }
 
+// The deck's quest is one that cannot be replaced, and the quests given once wait for it.
+TEST_F(Progress, TheDeckQuestCanBeFinishedByAnAccountThatHasEditedADeckBefore) {
+  Account().UserData().Set("activeQuests", std::vector<OnlineActiveQuest>{});
+  Account().PrivateData().Set("QuestLedger", Json{{"oneOffsGiven", 2}});  // The deck's quest next.
+  Profile().deckEditedFlag = true;
+  ReturnToMenu();
+  const auto isDeckQuest = [](const ActiveQuest& quest) {
+    return quest.questScript->uniqueId == "FirstDeckChange";
+  };
+  ASSERT_TRUE(std::ranges::any_of(Profile().activeQuests, isDeckQuest));
+  DismissNotices();
+  ReturnToMenu();  // As after another edit, which leaves the flag as it was.
+  EXPECT_FALSE(std::ranges::any_of(Profile().activeQuests, isDeckQuest));
+  EXPECT_TRUE(std::ranges::any_of(Profile().activeQuests, [](const ActiveQuest& quest) {
+    return quest.questScript->uniqueId == "FirstEvent";
+  })) << "The next quest given once";
+}
+
 TEST_F(Progress, OneQuestADayCanBeReplaced) {
   Tap("Quests");
   ASSERT_TRUE(Profile().activeQuests.at(0).isUnique);
@@ -291,6 +309,37 @@ TEST_F(Progress, ASeasonEndsWithAPrizeAndBecomesTheLastSeason) {
   EXPECT_TRUE(game.Shows(Translate("MainMenu/Leaderboards/Empty")));
   Tap("Tabs/LastSeason");
   EXPECT_TRUE(game.IsOn(Label("Rival1")));
+}
+
+// A season's board that answers with no one at all, as a board that fails, keeps the rows that it
+// showed.
+TEST_F(Progress, AnEmptySeasonBoardKeepsItsRows) {
+  AddRivals(Profile().onlinePlayerData->SeasonData.StatisticName, 2, 2400);
+  Tap("Achievements");
+  Tap("Tabs/ThisSeason");
+  EXPECT_TRUE(game.IsOn(Label("Rival1")));
+
+  Profile().onlinePlayerData->SeasonData.StatisticName = "A season that nobody has played";
+  Tap("Tabs/LastSeason");
+  Tap("Tabs/ThisSeason");
+  game.Run(1);
+  EXPECT_TRUE(game.IsOn(Label("Rival1")) && game.IsOn(Label("Rival2")));
+  EXPECT_FALSE(game.Shows(Translate("MainMenu/Leaderboards/Empty")));
+}
+
+// The answer names the whole list of rewards still to collect, or says nothing of them.
+TEST_F(Progress, TheSeasonsResultsReplaceThePendingRewardsOnlyWhenTheyNameThem) {
+  for (const bool named : {true, false}) {
+    Profile().pendingTournamentRewards = {{.tournamentDataId = "earlier", .eventId = "Tournament"}};
+    Profile().lastSeasonLogin = Profile().lastSeasonPlayed = 0;
+    if (!named)
+      faults->Rewrite("updateEndSeason",
+                      [](Json& data) { data["functionResult"].erase("Rewards"); });
+    Profile().RefreshSeason(true);
+    game.Run(1);
+    EXPECT_EQ(Profile().lastSeasonLogin, Profile().onlinePlayerData->SeasonData.SeasonNumber);
+    EXPECT_EQ(Profile().pendingTournamentRewards.size(), named ? 0u : 1u) << named;
+  }
 }
 
 TEST_F(Progress, ATournamentShowsItsBoardAndPaysWhenItEnds) {

@@ -245,9 +245,11 @@ TEST_F(Shop, APackThatGivesTooFewCardsKeepsThemMarkedNewAndLosesNone) {
   for (int i = 0; i < Count(everyCard->cardLibrary); i += 2) older.Add(everyCard->cardLibrary[i]);
   Profile().cardCollection = &older;
 
+  const int opened = Profile().openedBoostersCount;
   game->Tap("Pack0");
   game->WaitForText("The pack could not be opened");
   Profile().cardCollection = everyCard;
+  EXPECT_EQ(Profile().openedBoostersCount, opened) << "Only a whole pack counts for the quests";
   Answer("ErrorPopup");
   EXPECT_FALSE(game->IsOn("NewCard0"));
 
@@ -334,7 +336,7 @@ TEST_P(DailyDeal, CostsThePriceShownAndIsGoneAsSoonAsItIsPaid) {
   const Wealth before;
   const int price = Profile().shopDatabase->dailyItems.front()->price;
   game->Tap("DailyDeal");
-  game->Tap(Label(std::to_string(price)));
+  game->Tap(Label("  " + std::to_string(price)));  // As the buy button writes it.
   game->WaitFor("PurchasePopup");
   EXPECT_FALSE(game->IsOn("DailyDeal"));
   AnswerPopups();

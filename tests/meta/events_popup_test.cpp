@@ -1,6 +1,7 @@
 #include "base/json.h"
 #include "base/log.h"
 #include "cards/faces/basic_card_script.h"
+#include "cards/support_methods.h"
 #include "engine/draw/sprite.h"
 #include "engine/localization.h"
 #include "menu/widgets/click_navigation.h"
@@ -93,6 +94,74 @@ TEST_F(EventsPopup, AnEventInItsLastMinuteLeavesTheMap) {
   EXPECT_FALSE(game.IsOn(place));
   EXPECT_EQ(Profile().currentlySelectedEventIndex, 0);
   EXPECT_TRUE(game.IsOn("Map/Orc"));
+}
+
+TEST_F(EventsPopup, AnEventEndingNowIsStillOfferedThoughTheMapLeavesItOut) {
+  SetLevel(4);
+  OpenEvents();
+  SelectWeeklyDungeon();
+  const std::string weekly = Event().uniqueId;
+  const std::string place = "Map/" + EnumName(Event().mapLocation);
+  std::erase_if(Profile().availableTimedEvents, [](const auto& event) {
+    return event->eventType == TimedEventType::Campaign ||
+           event->eventType == TimedEventType::ClosedDeck;
+  });
+  Record().AttemptsLeft = 1;  // So that the list selects it again.
+  Event().endDate = CrappyDate::From(Clock::UtcNow() + std::chrono::hours(1));
+  game.clock.Advance(Event().endDate.GetNormalDate() - Clock::UtcNow());
+  const auto offered = [&] {
+    Profile().RefreshTimedEvents();
+    return std::ranges::any_of(Profile().availableEventsList, [&](const DisplayedEvent& event) {
+      return event.eventMainData->uniqueId == weekly;
+    });
+  };
+  ASSERT_TRUE(offered());
+  EXPECT_EQ(Event().uniqueId, weekly);
+
+  Popup().RefreshDungeonMenu();
+  EXPECT_FALSE(game.IsOn(place));
+  ASSERT_TRUE(Profile().currentlySelectedEvent());
+  EXPECT_NE(Event().uniqueId, weekly);
+  EXPECT_FALSE(game.IsOn("NoEvents"));
+
+  game.clock.Advance(std::chrono::minutes(1));
+  EXPECT_FALSE(offered());
+}
+
+// After a won battle the panel shows the stage just beaten. When the run has gone back to its
+// first battle, that was the last stage, and it is shown as a boss.
+TEST_F(EventsPopup, AfterAVictoryTheStageBeatenIsShown) {
+  OpenEvents();
+  using enum TimedEventStageType;
+  struct Case {
+    std::vector<TimedEventStageType> stages;
+    int current, shown;
+    bool boss, chest;
+  };
+  const auto campaign = std::make_shared<TimedEventMainData>(Event());
+  for (const Case& test : std::vector<Case>{{{NormalAI, NormalAI, BossAI}, 0, 2, true, false},
+                                            {{NormalAI, NormalAI, NormalAI}, 0, 2, true, false},
+                                            {{NormalAI, NormalAI, NormalPrize}, 0, 2, true, false},
+                                            {{NormalPrize, NormalAI, NormalAI}, 0, 0, false, true},
+                                            {{NormalAI, NormalAI, NormalAI}, 2, 1, false, false}}) {
+    SCOPED_TRACE(fmt::format("at stage {} of {}", test.current, test.stages.size()));
+    campaign->stageData.resize(test.stages.size());
+    for (int i = 0; i < Count(test.stages); ++i) campaign->stageData[i].stageType = test.stages[i];
+    PlayerTimedEventData record(*campaign);
+    record.CurrentStage = test.current;
+    record.AttemptsLeft = 2;
+    ShowOnly(campaign, record);
+    Profile().matchWonAnimPending = true;
+    Popup().RefreshDungeonMenu();
+    EXPECT_EQ(Popup().dungeonDifficultyText->GetText(),
+              SupportMethods::GetLocalizedStageTitle(*campaign, test.shown));
+    EXPECT_EQ(Popup().prizeCoffer->IsActive(), test.chest);
+    if (!test.chest) {
+      EXPECT_EQ(Popup().enemyBg->GetPicture(),
+                test.boss ? Popup().enemyBgBossSprite : Popup().enemyBgNormalSprite);
+    }
+    WaitForAnimation();
+  }
 }
 
 TEST_F(EventsPopup, ALostMatchWithoutAnEventDoesNotLockIt) {

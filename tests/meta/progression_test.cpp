@@ -49,7 +49,7 @@ TEST_F(Progression, AnAchievementIsPendingUntilItsLastStepIsClaimed) {
   EXPECT_EQ(Achievements::GetAchievementsPendingToClaim(*player), 0);
 
   player->isGuestAccount = false;
-  player->adsPlayerData.adsWatched = 1;
+  player->adsPlayerData.emplace().adsWatched = 1;
   EXPECT_EQ(Achievements::GetAchievementProgress(AvailableAchievements::Register, *player), 1);
 }
 
@@ -120,7 +120,10 @@ TEST_F(Progression, EveryAdvertEndsWithOneResultAndOnlyAFinishedOnePays) {
     device->adverts.End(result);
     device->adverts.End(AdvertResult::Finished);
   }
-  EXPECT_THAT(results, ElementsAre(false, false, true));
+  // Asked for without an action, the advert is still shown and the last action hears of it.
+  player->adsHandler->ShowRewardedAd({});
+  device->adverts.End(AdvertResult::Skipped);
+  EXPECT_THAT(results, ElementsAre(false, false, true, false));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "board/player_hand.h"
 #include "cards/settings/vars_global.h"
 #include "device/device.h"
+#include "engine/scene/game_time.h"
 #include "online/scripted_match.h"
 #include "support/duel/duel.h"
 
@@ -181,9 +182,13 @@ TEST_F(OnlineMatch, AMulliganThatIsNeverAcknowledgedEndsTheMatch) {
   EXPECT_EQ(peer->Heard("ReceiveRequestMulliganResend").size(), 11);
 }
 
+// The waits are in the battle's own time, which runs faster once the match proper has begun.
 TEST_F(OnlineMatch, ATurnThatNeverEndsEndsTheMatch) {
   ReachPeersTurn();
-  WaitForText(Translate("Battle/SyncError"), 2 * battle->scenarioVariables().clockTimeLimit + 40);
+  const float battleSeconds = 2 * battle->scenarioVariables().clockTimeLimit + 11 * 2;
+  Run(battleSeconds / Time::Scale() - 2);
+  EXPECT_FALSE(Shows(Translate("Battle/SyncError")));
+  WaitForText(Translate("Battle/SyncError"), 3);
   EXPECT_EQ(peer->Heard("ReceiveResendLostActions").size(), 11);
 }
 

@@ -42,6 +42,9 @@ void FaultyTransport::Post(int requestId, const WireRequest& request) {
   }
   if (faults->serverSilent || fault == Fault::LoseRequest) return;
   if (fault == Fault::LoseAnswer) lostAnswers.push_back(requestId);
+  if (const auto edit = faults->plannedEdits.find(name); edit != faults->plannedEdits.end()) {
+    edits[requestId] = faults->plannedEdits.extract(edit).mapped();
+  }
   requests.After(faults->requestDelay, [=, this] { inner->Post(requestId, request); });
 }
 
@@ -78,6 +81,12 @@ std::vector<TransportEvent> FaultyTransport::TakeEvents() {
 void FaultyTransport::Pass(TransportEvent event) {
   const bool ofRelay = event.kind == Frame || event.kind == LinkClosed;
   if (faults->serverSilent || (!ofRelay && std::erase(lostAnswers, event.id))) return;
+  if (const auto edit = edits.find(event.id); !ofRelay && edit != edits.end()) {
+    WireAnswer answer = DecodeAnswer(event.text);
+    edit->second(answer.data);
+    event.text = EncodeAnswer(answer);
+    edits.erase(edit);
+  }
   (ofRelay ? framesIn : answers)
       .After(ofRelay ? faults->relayDelay : faults->answerDelay,
              [this, event = std::move(event)] { arrived.push_back(event); });

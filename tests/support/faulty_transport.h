@@ -5,6 +5,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -31,9 +32,15 @@ struct NetworkFaults {
   void Next(const std::string& name, Fault fault) { planned.emplace(name, fault); }
   // For the request, of whatever name, that follows this many others.
   void AfterRequests(int others, Fault fault) { plannedByNumber[requests.size() + others] = fault; }
+  // For the next request of that name: its answer's data is changed on the way back, as a back end
+  // of another version might answer.
+  void Rewrite(const std::string& name, std::function<void(Json& data)> edit) {
+    plannedEdits.emplace(name, std::move(edit));
+  }
   void ForgetPlans() {
     planned.clear();
     plannedByNumber.clear();
+    plannedEdits.clear();
   }
   // The link breaks, with the frames on their way. A new one can be opened.
   void CutRelay() { cutRelay = true; }
@@ -45,6 +52,7 @@ struct NetworkFaults {
   friend class FaultyTransport;
   std::multimap<std::string, Fault> planned;
   std::map<std::size_t, Fault> plannedByNumber;
+  std::multimap<std::string, std::function<void(Json&)>> plannedEdits;
   bool cutRelay = false;
 };
 
@@ -77,6 +85,7 @@ class FaultyTransport : public Transport {
   std::shared_ptr<NetworkFaults> faults;
   Line requests, answers, framesOut, framesIn;
   std::vector<int> lostAnswers;
+  std::map<int, std::function<void(Json&)>> edits;  // By the request's id.
   std::vector<TransportEvent> arrived;
   int openLink = 0;
 };

@@ -151,10 +151,13 @@ Routine Reconnection::MulliganFallbackCountdown() {
   }
 }
 
+// In the battle's own time, like the turns it waits for. The time spent reconnecting does not
+// count: no request could get through, and the reconnection has its own end.
 Routine Reconnection::WaitWhileConnected(float seconds) {
-  while (seconds > 0) {
-    co_await RealSeconds(1);
-    if (!countdown.IsRunning()) --seconds;
+  for (double end = Time::Now() + seconds; Time::Now() < end;) {
+    const double before = Time::Now();
+    co_await NextFrame();
+    if (countdown.IsRunning()) end += Time::Now() - before;
   }
 }
 

@@ -88,6 +88,8 @@ TipPrebattle* AddTips(Node* face) {
   constexpr Vec2 kSize{7.4f, 1.55f};
   auto* tips = AddHiddenGroup(face, "Tips", {0, kFootY + 0.1f}, kAboveFace)->Add<TipPrebattle>();
   tips->node->Add<Collider>(kSize);
+  // The paper is drawn at its open size, which a wider scale would carry off the screen.
+  tips->openBgWidth = 1;
   tips->bg = kit::AddPanel(tips->node, "Paper", {.size = kSize, .kind = PanelKind::Parchment});
   tips->tipText =
       kit::AddLabel(tips->node, "Tip", {.size = kSize - Vec2(0.7f, 0.35f), .role = Role::Ink});

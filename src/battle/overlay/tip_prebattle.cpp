@@ -57,7 +57,7 @@ Routine TipPrebattle::OpenTip() {
   showingTip = true;
   SetupClosed();
   GameStaticData::GetStaticSound(ButtonSounds::prebattleTipOpen).Play();
-  bg->ScaleTo(1, timeToOpenBg).Ease(Ease::Linear);
+  bg->ScaleTo({openBgWidth, 1}, timeToOpenBg).Ease(Ease::Linear);
   co_await Seconds(timeToOpenBg / 2);
   tipText->SetText(newTip);
   co_await tipText->FadeTo(1, timeToOpenBg);

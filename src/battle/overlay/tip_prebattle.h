@@ -15,6 +15,7 @@ class TipPrebattle : public Component {
  public:
   Node* bg = nullptr;  // Opens by its width.
   Text* tipText = nullptr;
+  float openBgWidth = 1.8f;  // The width scale of the open box.
   float timeToOpenBg = 0.3f;
 
   void SetupClosed();

@@ -29,6 +29,8 @@ void SkillsMenuManager::ClickCloseSkills() {
   Start(kClosing, Close());
 }
 
+bool SkillsMenuManager::IsShowing() const { return IsActiveInTree() && !IsRunning(kClosing); }
+
 Routine SkillsMenuManager::Open() {
   characterMain->SetLocalPosition(mainCharStartPos);
   characterMain->SetScale(mainCharStartScale);

@@ -38,6 +38,8 @@ class SkillsMenuManager : public Component {
   Routine DisplayHeroSkillsPopup(std::shared_ptr<OwnedHero> ownedHero);
   // It may overtake the opening.
   void ClickCloseSkills();
+  // On, and not closing.
+  bool IsShowing() const;
   Handlers GetHandlers() override { return {SB_HANDLER(ClickCloseSkills)}; }
 
  private:

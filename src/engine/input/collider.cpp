@@ -18,13 +18,13 @@ bool IsClippedAway(const Node* node, Vec2 worldPoint) {
   return false;
 }
 
-bool IsAbove(const Node* node, const Node* other) {
+}  // namespace
+
+bool Collider::IsDrawnAbove(const Node* node, const Node* other) {
   const DrawOrder order = node->WorldOrder();
   const DrawOrder otherOrder = other->WorldOrder();
   return order == otherOrder ? other->PrecedesInTree(node) : order > otherOrder;
 }
-
-}  // namespace
 
 Collider::~Collider() { Unlist(); }
 
@@ -39,7 +39,7 @@ Collider* Collider::TopmostAt(Vec2 worldPoint) {
   Collider* topmost = nullptr;
   for (Collider* collider : switchedOnColliders) {
     if (!collider->enabled || !collider->Contains(worldPoint)) continue;
-    if (!topmost || IsAbove(collider->node, topmost->node)) topmost = collider;
+    if (!topmost || IsDrawnAbove(collider->node, topmost->node)) topmost = collider;
   }
   return topmost;
 }

@@ -20,6 +20,8 @@ class Collider : public Component {
 
   bool Contains(Vec2 worldPoint) const;
   static Collider* TopmostAt(Vec2 worldPoint);
+  // By draw order: what a press on both would hit.
+  static bool IsDrawnAbove(const Node* node, const Node* other);
 
  private:
   void OnEnabled() override;

@@ -101,13 +101,20 @@ bool KeyboardReceiver::HasKeyboard() const {
 
 Vec2 Input::PointerPosition() { return InputQueue::Current().pointer.Position(); }
 
-bool Input::PointerHeld() { return InputQueue::Current().pointer.IsHeld(); }
+bool Input::PointerHeld() {
+  const Pointer& pointer = InputQueue::Current().pointer;
+  return pointer.IsHeld() && !pointer.IsPressCaught();
+}
 
-bool Input::PointerPressed() { return InputQueue::Current().pointer.FrameEdge() == Edge::Press; }
+bool Input::PointerPressed() {
+  const Pointer& pointer = InputQueue::Current().pointer;
+  return pointer.FrameEdge() == Edge::Press && !pointer.IsPressCaught();
+}
 
 bool Input::PointerReleased() {
-  const Edge edge = InputQueue::Current().pointer.FrameEdge();
-  return edge == Edge::Release || edge == Edge::Cancel;
+  const Pointer& pointer = InputQueue::Current().pointer;
+  const Edge edge = pointer.FrameEdge();
+  return (edge == Edge::Release || edge == Edge::Cancel) && !pointer.IsPressCaught();
 }
 
 bool Input::PointerOverInterface() {

@@ -1,10 +1,16 @@
 #include "engine/input/pointer.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "base/log.h"
 #include "engine/scene/node.h"
 
 namespace sb {
 namespace {
+
+// In the order they were made.
+std::vector<PressCatcher*> pressCatchers;
 
 void Tell(Collider* collider, void (Component::*hook)()) {
   if (!collider) return;
@@ -51,9 +57,28 @@ void Pointer::Hover(Collider* collider) {
 
 void Pointer::Press() {
   pressPoint = position;
+  pressCaught = CatchPress();
+  if (pressCaught) {
+    pressed = nullptr;
+    dragReceiver = nullptr;
+    return;
+  }
   pressed = hit && hit->IsActiveInTree() ? hit : nullptr;
   dragReceiver = ReceiverAround(pressed);
   Tell(pressed, &Component::OnPointerPress);
+}
+
+bool Pointer::CatchPress() {
+  std::vector<Ref<PressCatcher>> catchers;
+  for (PressCatcher* catcher : pressCatchers) {
+    if (catcher->IsActiveInTree() && !catcher->IsDestroyed() &&
+        catcher->WantsPress(position, hit.Get()))
+      catchers.emplace_back(catcher);
+  }
+  for (const Ref<PressCatcher>& catcher : catchers) {
+    if (catcher) RunProtected("a press catcher", [&] { catcher->OnPressCaught(); });
+  }
+  return !catchers.empty();
 }
 
 void Pointer::Drag() {
@@ -75,5 +100,9 @@ void Pointer::Release() {
   if (clicked) Tell(pressed, &Component::OnPointerReleaseOver);
   Tell(std::exchange(pressed, nullptr), &Component::OnPointerRelease);
 }
+
+PressCatcher::PressCatcher() { pressCatchers.push_back(this); }
+
+PressCatcher::~PressCatcher() { std::erase(pressCatchers, this); }
 
 }  // namespace sb

@@ -19,12 +19,15 @@ class Pointer {
   Vec2 Position() const { return position; }
   bool IsHeld() const { return held; }
   Edge FrameEdge() const { return edge; }
+  // From a press that a catcher took to the next press.
+  bool IsPressCaught() const { return pressCaught; }
   // The topmost collider under the pointer.
   Collider* Hit() const { return hit; }
 
  private:
   void Hover(Collider* collider);
   void Press();
+  bool CatchPress();
   void Drag();
   void Release();
 
@@ -33,6 +36,7 @@ class Pointer {
   Edge edge = Edge::None;
   bool held = false;
   bool dragTaken = false;
+  bool pressCaught = false;
   Ref<Collider> hit;
   Ref<Collider> hovered;
   Ref<Collider> pressed;

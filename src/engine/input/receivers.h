@@ -8,6 +8,8 @@
 
 namespace sb {
 
+class Collider;
+
 // Takes the wheel, and may take over a drag, from every collider on or below its node. The pressed
 // collider then gets a leave and in the end its release, but no more drags and no click.
 class DragReceiver : public Component {
@@ -19,6 +21,19 @@ class DragReceiver : public Component {
   virtual void OnDragEnd() = 0;
   // Positive is away from the player.
   virtual void OnWheel(float notches) = 0;
+};
+
+// While it wants one, takes a press wherever it falls, before any collider. A press that a catcher
+// has taken is its own to the end: no collider hears of it, and Input shows no press, hold or
+// release of it. Every catcher that wants the press gets it.
+class PressCatcher : public Component {
+ public:
+  PressCatcher();
+  ~PressCatcher() override;
+
+  // Asked only while the catcher is on. `hit` is the topmost collider under the point, if any.
+  virtual bool WantsPress(Vec2 point, const Collider* hit) const = 0;
+  virtual void OnPressCaught() = 0;
 };
 
 // Has the keyboard to itself from TakeKeyboard until it gives it up, another takes it, or the

@@ -8,7 +8,7 @@
 namespace sb {
 namespace {
 
-constexpr std::string_view kDot = "•";
+constexpr std::string_view kMask = "*";
 constexpr float kBlinkSeconds = 0.53f;
 constexpr float kCaretMargin = 0.04f;
 
@@ -63,9 +63,9 @@ void TextField::SetText(std::string value) {
 
 std::string TextField::ShownText() const {
   if (!hidden) return text;
-  std::string dots;
-  for (int i = CountCharacters(text); i > 0; --i) dots += kDot;
-  return dots;
+  std::string stars;
+  for (int i = CountCharacters(text); i > 0; --i) stars += kMask;
+  return stars;
 }
 
 void TextField::BeginEditing() {
@@ -127,7 +127,7 @@ void TextField::MoveCaret(std::size_t place) {
 
 float TextField::OffsetOf(std::size_t place) const {
   const std::string_view before = std::string_view(text).substr(0, place);
-  return label->OffsetOf(hidden ? CountCharacters(before) * kDot.size() : place);
+  return label->OffsetOf(hidden ? CountCharacters(before) * kMask.size() : place);
 }
 
 std::size_t TextField::PlaceNearest(Vec2 worldPoint) const {

@@ -21,7 +21,7 @@ class TextField : public KeyboardReceiver {
   Node* editingLook = nullptr;  // Optional: shown while it is being edited.
 
   int characterLimit = 200;
-  bool hidden = false;  // Shows a dot for each character.
+  bool hidden = false;  // Shows a "*" for each character.
   Ref<TextField> next;  // Where Tab leads.
 
   // Each sends the text as a std::string.
@@ -32,7 +32,7 @@ class TextField : public KeyboardReceiver {
   const std::string& GetText() const { return text; }
   // Tells no handler and is not held to the limit.
   void SetText(std::string value);
-  // As it is on screen: for a hidden field, the dots.
+  // As it is on screen: for a hidden field, the stars.
   std::string ShownText() const;
 
   bool IsEditing() const { return HasKeyboard(); }

@@ -85,7 +85,7 @@ TextField* AddTextField(Node* parent, std::string name, const TextFieldOptions& 
                                  .role = Role::Caption,
                                  .fontSize = fontSize,
                                  .align = Align::Left,
-                                 .tint = kWhite.WithAlpha(0.7f)});
+                                 .tint = kWhite.WithAlpha(0.5f)});
   field->label = AddLabel(window, "Text", {.fontSize = fontSize, .align = Align::Left});
   field->caret =
       AddPicture(window, "Caret",

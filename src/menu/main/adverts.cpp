@@ -73,7 +73,8 @@ void GameMenuManager::FinishedWatchingAd() {
     showAdAfterMatch = grantAdReward = false;
     GrantGems(adReward);
     UpdateAdsWatched(watchedToday);
-    ++playerData->adsPlayerData.adsWatched;
+    if (!playerData->adsPlayerData) playerData->adsPlayerData.emplace();
+    ++playerData->adsPlayerData->adsWatched;
     playerData->UpdateAdsPlayerData([profile = playerData, watchedToday] {
       profile->gameAnalytics->SendWatchAd(watchedToday);
     });

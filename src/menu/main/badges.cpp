@@ -1,6 +1,7 @@
 // The numbers and markers on the menu's buttons and in its top bar.
 #include <algorithm>
 
+#include "cards/settings/game_static_data.h"
 #include "engine/engine.h"
 #include "menu/game_menu_manager.h"
 #include "menu/kit/basics.h"
@@ -52,10 +53,12 @@ void GameMenuManager::UpdateUnopenedPacksCounter() {
   unopenedPacksCounter->SetCount(playerData->GetTotalUnopenedPacks());
 }
 
-// This badge and the events' wait until the player is past the first level.
+// This badge and the events' wait until the player is past the first level. Before the quests
+// have ever come from the back end, the badge points at the ones that will.
 void GameMenuManager::UpdateUnseenQuestsCounter() {
-  unseenQuestsCounter->SetCount(
-      playerData->GetHighestWarlordLevel() > 1 ? playerData->newQuestAvailable : 0);
+  const bool questsKnown = playerData->IsLoggedIn() || playerData->mainMenuTipSeenFlag;
+  const int unseen = questsKnown ? playerData->newQuestAvailable : GameStaticData::maxActiveQuests;
+  unseenQuestsCounter->SetCount(playerData->GetHighestWarlordLevel() > 1 ? unseen : 0);
 }
 
 void GameMenuManager::UpdateUnseenEvents() {

@@ -55,7 +55,8 @@ void GameMenuManager::ClickQuest() {
   if (IsBusy() || !PassesOnlineGate(&GameMenuManager::ClickQuest)) return;
   Start(OpenPopup(questPopup));
   gemCounter->SetLayer(kAboveShadeLayer);
-  ShowTipsOnce(playerData->questsTipSeenFlag, MainMenuTipLibrary::Get().questsPopupTips);
+  ShowTipsOnce(playerData->questsTipSeenFlag, MainMenuTipLibrary::Get().questsPopupTips,
+               [this] { return questPopup->IsShowing(); });
   questManager->DisplayQuests();
   playerData->newQuestAvailable = 0;
   mineManager->DisplayMines(playerData->availableMines, playerData->currentMine);

@@ -92,7 +92,8 @@ void GameMenuManager::ClickHeroSkills() {
   fullHero->SetActive(false);
   heroSkillsManager->SetActive(true);
   Start(heroSkillsManager->DisplayHeroSkillsPopup(playerData->currentHero()));
-  ShowTipsOnce(playerData->skillsTipSeenFlag, MainMenuTipLibrary::Get().skillsPopupTips);
+  ShowTipsOnce(playerData->skillsTipSeenFlag, MainMenuTipLibrary::Get().skillsPopupTips,
+               [this] { return heroSkillsManager->IsShowing(); });
 }
 
 void GameMenuManager::CloseSkills() {

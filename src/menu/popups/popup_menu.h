@@ -28,6 +28,8 @@ class PopupMenu : public Component {
 
   // Only between the end of the opening and the start of a close.
   bool isOpen() const { return IsActive() && opened; }
+  // From the start of an opening to the start of a close.
+  bool IsShowing() const { return IsActiveInTree() && lastOrderWasOpen; }
 
   Routine OpenPopup(float timeToOpen, bool specialPrizeSound = false);
   Routine ClosePopup(float timeToClose);

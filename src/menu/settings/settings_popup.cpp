@@ -75,7 +75,8 @@ void SettingsPopup::ShowPage(bool inbox) {
 }
 
 void SettingsPopup::UpdateSettingsButtonsText() {
-  const bool adsOn = manager->playerData->adsPlayerData.playerEnabled == AdsPlayerData::kAlways;
+  const auto& adverts = manager->playerData->adsPlayerData;
+  const bool adsOn = adverts && adverts->playerEnabled == AdsPlayerData::kAlways;
   ShowLabel(musicButton, GameStaticData::musicOn ? "Music_On" : "Music_Off");
   ShowLabel(soundFxButton, GameStaticData::soundFxOn ? "Music_On" : "Music_Off");
   ShowLabel(notificationsButton,
@@ -127,7 +128,9 @@ void SettingsPopup::ClickNotifications() {
 
 void SettingsPopup::ClickDisableAds() {
   if (!TakeClick()) return;
-  int& choice = manager->playerData->adsPlayerData.playerEnabled;
+  // The choice is the account's: without its record, as before a sign-in, there is none to make.
+  if (!manager->playerData->adsPlayerData) return;
+  int& choice = manager->playerData->adsPlayerData->playerEnabled;
   choice = choice == AdsPlayerData::kAlways ? AdsPlayerData::kNever : AdsPlayerData::kAlways;
   manager->playerData->UpdateAdsPlayerData();
   UpdateSettingsButtonsText();

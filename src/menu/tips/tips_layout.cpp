@@ -41,7 +41,10 @@ VarorizTipScript* BuildVarorizTip(Node* parent, MascotInput input) {
   BuildScope scope;
   Node* root = AddTipRoot(parent, "VarorizTip");
   auto* tip = root->Add<VarorizTipScript>();
-  if (input == MascotInput::Blocks) kit::AddHitArea(root, "Blocker", {.size = kit::kBeyondTheView});
+  if (input == MascotInput::Blocks) {
+    kit::AddHitArea(root, "Blocker", {.size = kit::kBeyondTheView});
+    tip->blocksPresses = true;
+  }
   tip->bgLight = kit::AddPicture(root, "Dusk",
                                  {.at = {0, -2.1f},
                                   .size = {kit::View().size.x + 1, 6},

@@ -3,6 +3,7 @@
 #include "cards/content/game_content.h"
 #include "cards/settings/game_static_data.h"
 #include "device/device.h"
+#include "engine/draw/sprite.h"
 #include "engine/engine.h"
 
 namespace sb {
@@ -47,7 +48,7 @@ Routine TutorialTipScript::ShowBubble(SmallTipData tip) {
   node->SetAlpha(0);
   node->FadeTo(1, fadeDuration);
 
-  waitingForClickFlag = true;
+  waitingForClickFlag = textShown = true;
   inPlayClickTime = Time::Now();
   StopTipAfter(fadeDuration + tip.tipDuration);
   co_await UntilTipEnds();
@@ -65,11 +66,39 @@ Routine TutorialTipScript::UntilTipEnds() {
   while (waitingForClickFlag) co_await Seconds(0.1f);
 }
 
-void TutorialTipScript::OnFrame() {
-  if (!waitingForClickFlag || preventSkipTip || !Input::PointerPressed()) return;
-  if (Time::Now() - inPlayClickTime <= minTimeBeforeSkip) return;
+bool TutorialTipScript::CanBeTappedAway() const {
+  return waitingForClickFlag && textShown && !preventSkipTip &&
+         Time::Now() - inPlayClickTime > minTimeBeforeSkip;
+}
+
+bool TutorialTipScript::Covers(Vec2 point, const Collider* hit) const {
+  return blocksPresses || Covers(bg, point, hit);
+}
+
+bool TutorialTipScript::Covers(const Sprite* part, Vec2 point, const Collider* hit) {
+  if (!part || !part->IsActiveInTree()) return false;
+  if (hit && Collider::IsDrawnAbove(hit->node, part)) return false;
+  const Transform transform = part->WorldTransform();
+  return !transform.IsFlat() && Rect{.size = part->Size()}.Contains(transform.Unapply(point));
+}
+
+bool TutorialTipScript::WantsPress(Vec2 point, const Collider* hit) const {
+  return waitingForClickFlag && Covers(point, hit);
+}
+
+void TutorialTipScript::TakeTap() {
+  if (!CanBeTappedAway()) return;
   waitingForClickFlag = false;
   Stop(kStopTip);
+}
+
+void TutorialTipScript::OnFrame() {
+  // A tap elsewhere ends the tip and goes on to what it fell on.
+  if (Input::PointerPressed()) TakeTap();
+  if (!explains || explains() || !IsActive()) return;
+  waitingForClickFlag = false;
+  Stop(kStopTip);
+  SetActive(false);
 }
 
 }  // namespace sb

@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "engine/scene/component.h"
+#include "engine/input/receivers.h"
 #include "engine/scene/routine.h"
 #include "menu/tips/tutorial_tip.h"
 
@@ -14,7 +14,10 @@ namespace sb {
 class Sprite;
 class Text;
 
-class TutorialTipScript : public Component {
+// A tap anywhere may close a tip. A tap on the tip itself while it shows, even one too early to
+// close it, is the tip's alone: it reaches nothing under the tip, nor any gesture. A tip that
+// blocks is everywhere for this.
+class TutorialTipScript : public PressCatcher {
  public:
   Text* tipText = nullptr;
   Sprite* bg = nullptr;
@@ -24,22 +27,38 @@ class TutorialTipScript : public Component {
   float minTimeBeforeSkip = 1;
   // For a battle that waits for the tip: told as it starts to fade. May be empty.
   std::function<void()> onTipGone;
+  // What the tip explains is still there. Once it answers false the tip goes at once, without
+  // fading, and its routine ends. May be empty.
+  std::function<bool()> explains;
   bool waitingForClickFlag = false;
   bool preventSkipTip = false;
+  bool blocksPresses = false;
 
   // Each ends when the tip has faded.
   virtual Routine ShowTip(TutorialTip tip);
   virtual Routine ShowTip(SmallTipData smallTipData);
 
+  // A tap would close the tip now.
+  bool CanBeTappedAway() const;
+
  protected:
   void StopTipAfter(float timeToWait);
   Routine UntilTipEnds();
+  // Where the tip is drawn above whatever else a tap would hit.
+  virtual bool Covers(Vec2 point, const Collider* hit) const;
+  static bool Covers(const Sprite* part, Vec2 point, const Collider* hit);
+  // The tap ends the tip when it may.
+  void TakeTap();
 
   double inPlayClickTime = std::numeric_limits<double>::lowest();
+  // A tap closes a tip only once its words can be read.
+  bool textShown = false;
   // A tip that a later one has replaced leaves the fading to that one.
   int tipsShown = 0;
 
  private:
+  bool WantsPress(Vec2 point, const Collider* hit) const override;
+  void OnPressCaught() override { TakeTap(); }
   void OnFrame() override;
   Routine ShowBubble(SmallTipData tip);
 };

@@ -19,6 +19,7 @@ Routine VarorizTipScript::Speak(std::string text, float duration, SoundAsset voi
   SetTipPosition();
   SetupTipObject();
   waitingForClickFlag = true;
+  textShown = false;
   inPlayClickTime = Time::Now();
   StopTipAfter(textDelay + fadeDuration + duration);
   co_await Seconds(textDelay);
@@ -39,13 +40,20 @@ Routine VarorizTipScript::ShowTipSequence(std::vector<TutorialTip> tips) {
   SetupTipObject();
   for (const TutorialTip& tip : tips) {
     waitingForClickFlag = true;
+    textShown = false;
     StopTipAfter(fadeDuration + tip.tipDuration);
     co_await Seconds(textDelay);
+    if (!IsActive()) co_return;
+    // Each tip of the guide is read before a tap can send it on, so that neither a quick second
+    // tap nor one in the pause between two tips passes over a tip unread.
     DisplayTipText(tip.GetLocalizedText());
+    inPlayClickTime = Time::Now();
     tip.tipSound.Play();
     co_await UntilTipEnds();
+    if (!IsActive()) co_return;
     co_await HideTipText();
   }
+  if (!IsActive()) co_return;
   co_await HideMascot();
 }
 
@@ -62,7 +70,12 @@ void VarorizTipScript::SetupTipObject() {
   for (Sprite* part : {bg, bgLight}) part->FadeTo(1, fadeDuration);
 }
 
+bool VarorizTipScript::Covers(Vec2 point, const Collider* hit) const {
+  return TutorialTipScript::Covers(point, hit) || TutorialTipScript::Covers(textBg, point, hit);
+}
+
 void VarorizTipScript::DisplayTipText(std::string tipLocalizedText) {
+  textShown = true;
   tipText->SetText(std::move(tipLocalizedText));
   textBg->FadeTo(1, fadeDuration);
 }

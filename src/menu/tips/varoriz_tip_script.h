@@ -19,6 +19,9 @@ class VarorizTipScript : public TutorialTipScript {
   // One after the other, in a single appearance.
   Routine ShowTipSequence(std::vector<TutorialTip> tips);
 
+ protected:
+  bool Covers(Vec2 point, const Collider* hit) const override;
+
  private:
   Routine Speak(std::string text, float duration, SoundAsset voice, bool reportsEnd);
   void SetTipPosition();

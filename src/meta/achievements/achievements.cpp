@@ -17,7 +17,7 @@ int CampaignProgress(const PlayerDataManager& playerData) {
 int RegisterProgress(const PlayerDataManager& playerData) {
   if (playerData.isGuestAccount) return 0;
   if (!playerData.ratedGameFlag) return 1;
-  return playerData.adsPlayerData.adsWatched > 0 ? 3 : 2;
+  return playerData.adsPlayerData && playerData.adsPlayerData->adsWatched > 0 ? 3 : 2;
 }
 
 int DifferentCardsOwned(const PlayerDataManager& playerData) {

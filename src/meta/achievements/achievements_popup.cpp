@@ -57,7 +57,7 @@ void AchievementsPopup::SwitchLeaderboardTab(LeaderboardList* list, bool on, aut
   spinner->SetActive(true);
   std::invoke(fetch, *manager->playerData, Guarded(this, [this, list](const auto* entries) {
                 spinner->SetActive(false);
-                if (list->IsActive()) list->Fill(entries);
+                if (list->IsActive()) list->FillUnlessEmpty(entries);
               }));
 }
 

@@ -16,11 +16,17 @@ bool AdsHandler::IsAdReady(int adsAvailability) const {
 }
 
 void AdsHandler::ShowRewardedAd(std::function<void(bool)> completedAd) {
-  if (!completedAd) return Log::Error("An advert was asked for with nobody to hear its result");
-  Device::Current().adverts.Show(AdvertService::kRewardedPlacement,
-                                 [completedAdAction = std::move(completedAd)](AdvertResult result) {
-                                   completedAdAction(HandleShowResult(result));
-                                 });
+  if (completedAd) {
+    *completedAdAction = std::move(completedAd);
+  } else {
+    Log::Error("An advert was asked for without an action; the previous one hears its result");
+  }
+  // The action is the one of the moment the result comes, and none once the handler has gone.
+  const auto action = std::weak_ptr(completedAdAction);
+  Device::Current().adverts.Show(AdvertService::kRewardedPlacement, [action](AdvertResult result) {
+    const bool finished = HandleShowResult(result);
+    if (const auto completed = action.lock(); completed && *completed) (*completed)(finished);
+  });
 }
 
 bool AdsHandler::AdsEnabledByPlayer(int adsAvailability) {

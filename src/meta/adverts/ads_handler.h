@@ -2,7 +2,9 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 
 namespace sb {
 
@@ -10,12 +12,15 @@ enum class AdvertResult;
 
 class AdsHandler {
  public:
+  explicit AdsHandler(std::string gameId = {}) : gameId(std::move(gameId)) {}
+
   std::string gameId;
   bool enableTestMode = false;
 
   void SetupAds(int adsAvailability);
   bool IsAdReady(int adsAvailability) const;
-  // The action runs exactly once, and gets true only for an advert that was watched to its end.
+  // The action runs once an advert, and gets true only for one that was watched to its end.
+  // Without an action the previous one is told.
   void ShowRewardedAd(std::function<void(bool finished)> completedAd);
 
  private:
@@ -23,6 +28,9 @@ class AdsHandler {
   static bool AdsReady();
   static bool HandleShowResult(AdvertResult result);
   void InitializeAds() const;
+
+  std::shared_ptr<std::function<void(bool finished)>> completedAdAction =
+      std::make_shared<std::function<void(bool)>>();
 };
 
 }  // namespace sb

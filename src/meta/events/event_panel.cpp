@@ -123,17 +123,20 @@ void MenuTimedEvents::LoadStageData(const DisplayedEvent& event, bool showPrevio
   const TimedEventMainData& definition = *event.eventMainData;
   const auto& stages = definition.stageData;
   const int next = event.eventPlayerData->CurrentStage;
-  // A victory over the last stage has sent the run back to the first.
-  const bool wrapped =
-      showPreviousStage && next == 0 && !stages.empty() && !stages.back().prizeData;
-  const int index = wrapped ? Count(stages) - 1 : std::max(next - (showPreviousStage ? 1 : 0), 0);
+  const int index = std::max(next - (showPreviousStage ? 1 : 0), 0);
   if (!HasIndex(stages, index)) return Log::Error("{} has no stage {}", definition.uniqueId, index);
+  // A victory over the last stage has sent the run back to its first battle, so the stage just
+  // beaten is the last one.
+  const bool wrapped =
+      showPreviousStage && next == 0 && stages[0].stageType == TimedEventStageType::NormalAI;
+  const int shown = wrapped ? Count(stages) - 1 : index;
 
-  dungeonDifficultyText->SetText(SupportMethods::GetLocalizedStageTitle(definition, index));
-  dungeonDescText->SetText(SupportMethods::GetLocalizedStageDesc(definition, index));
+  dungeonDifficultyText->SetText(SupportMethods::GetLocalizedStageTitle(definition, shown));
+  dungeonDescText->SetText(SupportMethods::GetLocalizedStageDesc(definition, shown));
+  if (wrapped) return DisplayEnemyChar(shown, true);
   switch (stages[index].stageType) {
     using enum TimedEventStageType;
-    case NormalAI: return DisplayEnemyChar(index, wrapped);
+    case NormalAI: return DisplayEnemyChar(index, false);
     case BossAI: return DisplayEnemyChar(index, true);
     case NormalPrize:
     case SpecialPrize: return DisplayPrize(index);

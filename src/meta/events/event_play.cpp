@@ -56,7 +56,7 @@ Routine MenuTimedEvents::ShowDungeonEntrance() {
   const DisplayedEvent event = Selected();
   arenaPromoSign->SetActive(false);
   startEventLight->SetActive(false);
-  if (event.eventPlayerData->AmountPaid > 0) co_await purchaseConfirmationPopup->OpenPopup(0.4f);
+  if (event.eventMainData->costInGems > 0) co_await purchaseConfirmationPopup->OpenPopup(0.4f);
 
   gemStartButton->SetElementAlpha(0, stepTime);
   for (Text* text : {dungeonDescText, dungeonDifficultyText}) text->FadeTo(0, stepTime);

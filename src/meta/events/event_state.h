@@ -18,10 +18,10 @@ inline bool IsArenaRunOver(const DisplayedEvent& event) {
           record.CurrentStage >= std::ssize(event.eventMainData->stageData));
 }
 
-// The last minute of a timed event counts as past its end.
-inline bool IsClosing(const TimedEventMainData& event) {
-  return event.timedDungeonFlag &&
-         TotalMinutes(event.endDate.GetNormalDate() - Clock::UtcNow()) < 1;
+// The events popup takes the last minute of a timed event as past its end. No event is not closing.
+inline bool IsClosing(const TimedEventMainData* event) {
+  return event && event->timedDungeonFlag &&
+         TotalMinutes(event->endDate.GetNormalDate() - Clock::UtcNow()) < 1;
 }
 
 }  // namespace sb

@@ -24,12 +24,24 @@ constexpr std::string_view kRefreshTimer = "RefreshTimedEvents";
 constexpr float kRefreshSeconds = 60;
 constexpr int kLevelsInSight = 5;  // An event locked further ahead is not on the map.
 
+// The map shows no event in its last minute, so it never opens on one either. -1 when none is left.
+int FirstOpenEvent(const std::vector<DisplayedEvent>& events) {
+  const auto open = std::ranges::find_if(
+      events, [](const DisplayedEvent& event) { return !IsClosing(event.eventMainData.get()); });
+  return open == events.end() ? -1 : static_cast<int>(open - events.begin());
+}
+
 }  // namespace
 
 PlayerDataManager& MenuTimedEvents::PlayerData() const { return *manager->playerData; }
 
 const DisplayedEvent& MenuTimedEvents::Selected() const {
   return PlayerData().availableEventsList.at(PlayerData().currentlySelectedEventIndex);
+}
+
+const TimedEventMainData* MenuTimedEvents::SelectedOrNone() const {
+  const DisplayedEvent* event = PlayerData().currentlySelectedEvent();
+  return event ? event->eventMainData.get() : nullptr;
 }
 
 void MenuTimedEvents::OnEnabled() {
@@ -84,21 +96,24 @@ void MenuTimedEvents::RefreshEventsDisplayed() {
   manager->UpdateAchievementsCounter();
   highestWarlordLevel = playerData.GetHighestWarlordLevel();
 
+  if (IsClosing(SelectedOrNone())) {
+    playerData.currentlySelectedEventIndex = -1;
+    playerData.timedEventsSynced = false;
+    RebuildEventList();
+    // The list still offers an event in its last minute, and may select it again.
+    if (IsClosing(SelectedOrNone())) playerData.currentlySelectedEventIndex = -1;
+    return RefreshDungeonMenu();
+  }
   if (!playerData.currentlySelectedEvent()) {
-    playerData.currentlySelectedEventIndex = 0;
+    playerData.currentlySelectedEventIndex = FirstOpenEvent(playerData.availableEventsList);
     playerData.ClearActiveEventFlags();
   }
-  const bool anyEvent = !playerData.availableEventsList.empty();
+  const bool anyEvent = playerData.currentlySelectedEvent() != nullptr;
   noMoreEventText->SetActive(!anyEvent);
   currentEventPanel->SetActive(anyEvent);
   if (!anyEvent) return;
 
   const DisplayedEvent event = Selected();
-  if (IsClosing(*event.eventMainData)) {
-    playerData.currentlySelectedEventIndex = -1;
-    playerData.timedEventsSynced = false;
-    return RefreshDungeonMenu();
-  }
 
   const bool won = playerData.matchWonAnimPending;
   const bool lost = playerData.matchLostAnimPending;
@@ -132,7 +147,7 @@ void MenuTimedEvents::DisplayEventsInMap(const std::vector<DisplayedEvent>& even
 
   for (const DisplayedEvent& event : events) {
     const TimedEventMainData& definition = *event.eventMainData;
-    if (IsClosing(definition)) continue;
+    if (IsClosing(&definition)) continue;
     if (definition.epicForId == selected.uniqueId) epicModeButton->SetActive(true);
 
     const bool locked = SupportMethods::IsDisplayedEventLocked(highestWarlordLevel, event);

@@ -16,6 +16,7 @@ class RawCardScript;
 struct BackendError;
 struct DisplayedEvent;
 struct EventPrizeData;
+struct TimedEventMainData;
 struct TimedEventStageData;
 
 class MenuTimedEvents : public PopupMenu, public EventsPopupParts {
@@ -59,6 +60,7 @@ class MenuTimedEvents : public PopupMenu, public EventsPopupParts {
   PlayerDataManager& PlayerData() const;
   // Only while the panel is shown, which it is not without a selected event.
   const DisplayedEvent& Selected() const;
+  const TimedEventMainData* SelectedOrNone() const;
   void OnEnabled() override;
   void OnDisabled() override;
   void RefreshTimedEvents();

@@ -33,6 +33,12 @@ void LeaderboardList::Fill(const std::vector<LeaderboardEntry>* entries,
   notice->SetActive(rows.empty());
 }
 
+void LeaderboardList::FillUnlessEmpty(const std::vector<LeaderboardEntry>* entries) {
+  if (!entries || !entries->empty()) return Fill(entries);
+  notice->SetTerm("MainMenu/Leaderboards/Empty");
+  notice->SetActive(rows.empty());
+}
+
 void LeaderboardList::Clear() {
   KeepRows(0);
   notice->SetActive(false);

@@ -34,6 +34,8 @@ class LeaderboardList : public Component {
 
   // Those without a score are left out. Null stands for a failed request, and keeps the rows.
   void Fill(const std::vector<LeaderboardEntry>* entries, const FormatScore& formatScore = {});
+  // The same, but an empty list keeps the rows too: a season's board is only ever replaced.
+  void FillUnlessEmpty(const std::vector<LeaderboardEntry>* entries);
   void Clear();
   // To the top, when the player has no row.
   void ScrollToPlayer();

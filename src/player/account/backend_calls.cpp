@@ -90,6 +90,14 @@ BackendError FunctionFailure(const ServerFunctionResult& answer) {
           answer.error ? answer.error->message : answer.functionName + " gave no result"};
 }
 
+NoResultHandler FailsQuietly(Completion done) {
+  return [done = std::move(done)](const ServerFunctionResult& answer) {
+    // A function's own error has been logged already.
+    if (!answer.error) Log::Error("{} gave no result", answer.functionName);
+    if (done) done(false, {});
+  };
+}
+
 void CallForEffect(Object* owner, const ServerFunctionRequest& request, Completion done) {
   const auto onAnswer = [done](const ServerFunctionResult& answer) {
     if (done) done(!answer.error, answer.error ? FunctionFailure(answer) : BackendError{});

@@ -2,7 +2,7 @@
 //
 //   CallForResult<int>(this, FunctionCall("buyCard", args),
 //                      [=, this](int gold) { playerGold = gold; done(true, {}); },
-//                      Fails(done));
+//                      FailsQuietly(done), Fails(done));
 #pragma once
 
 #include "engine/scene/object.h"
@@ -72,21 +72,39 @@ void CallWithPlayerEntry(Object* owner, const ServerFunctionRequest& request,
 // The general failure (code 1) that stands for an answer with an error or without its result.
 BackendError FunctionFailure(const ServerFunctionResult& answer);
 
+// Hears of an answer that the service ran but that holds no result the call can read: the
+// function's own error, or nothing. What that means is the operation's to say.
+using NoResultHandler = std::function<void(const ServerFunctionResult& answer)>;
+// Such an answer as the operation not having happened, with nothing for the player to read:
+// (false, no error).
+NoResultHandler FailsQuietly(Completion done);
+
 // For a function whose result nobody reads: its own error is a failure too.
 void CallForEffect(Object* owner, const ServerFunctionRequest& request, Completion done);
+
+// For a function with a result, where an answer without one goes to its own handler.
+template <class Result>
+void CallForResult(Object* owner, const ServerFunctionRequest& request,
+                   std::function<void(Result)> onResult, NoResultHandler onNoResult,
+                   FailureHandler onFailure) {
+  const auto onAnswer = [=](const ServerFunctionResult& answer) {
+    if (std::optional<Result> result = answer.As<Result>()) {
+      onResult(std::move(*result));
+    } else if (onNoResult) {
+      onNoResult(answer);
+    }
+  };
+  CallFunction(owner, request, onAnswer, onFailure);
+}
 
 // For a function with a result: its own error, or a missing or unreadable result, is a failure too.
 template <class Result>
 void CallForResult(Object* owner, const ServerFunctionRequest& request,
                    std::function<void(Result)> onResult, FailureHandler onFailure = {}) {
-  const auto onAnswer = [=](const ServerFunctionResult& answer) {
-    if (std::optional<Result> result = answer.As<Result>()) {
-      onResult(std::move(*result));
-    } else if (onFailure) {
-      onFailure(FunctionFailure(answer));
-    }
+  const auto onNoResult = [onFailure](const ServerFunctionResult& answer) {
+    if (onFailure) onFailure(FunctionFailure(answer));
   };
-  CallFunction(owner, request, onAnswer, onFailure);
+  CallForResult<Result>(owner, request, std::move(onResult), onNoResult, onFailure);
 }
 
 }  // namespace sb

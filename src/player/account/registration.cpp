@@ -65,12 +65,22 @@ Routine PlayerDataManager::SendAccountConfirmationEmail(std::string email) {
 }
 
 void PlayerDataManager::OnPlayerRegistered(RegistrationGrant done) {
+  if (!IsLoggedIn()) {
+    Log::Error("The registration grant needs a signed-in player");
+    return done(false, {}, 0);
+  }
   const auto apply = [this, done](const OnlineRegistrationData& grant) {
     if (grant.BoosterData) GrantBooster(*grant.BoosterData);
     done(true, {}, grant.NumberGranted);
   };
+  // An answer without a grant granted nothing, which is no failure; the function's own error is.
+  const auto nothingGranted = [done](const ServerFunctionResult& answer) {
+    if (answer.error) return done(false, FunctionFailure(answer), 0);
+    Log::Warning("The registration granted nothing");
+    done(true, {}, 0);
+  };
   CallForResult<OnlineRegistrationData>(
-      this, FunctionCall("OnPlayerRegistered", Json()), apply,
+      this, FunctionCall("OnPlayerRegistered", Json()), apply, nothingGranted,
       [done](const BackendError& error) { done(false, error, 0); });
 }
 

@@ -74,7 +74,8 @@ void PlayerDataManager::OpenBooster(int simpleBoxIndex, int packOpened, PackChos
   const int boxIndex = GetFullBoxIndex(simpleBoxIndex);
   const PackBoxData& box = *packBoxData.at(boxIndex);
   const auto onAnswer = [=, usualPack = box.itemCatalogId](const ServerFunctionResult& answer) {
-    onPackChosen(answer.error ? "" : answer.As<std::string>().value_or(usualPack), boxIndex);
+    // Also after the script's own error: the pack is the back end's to refuse when it is opened.
+    onPackChosen(answer.As<std::string>().value_or(usualPack), boxIndex);
   };
   const OpenBoosterArgs args{box.itemID, packOpened, box.itemInventoryId};
   CallFunction(this, Recorded(FunctionCall("openBooster", args)), onAnswer,

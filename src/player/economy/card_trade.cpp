@@ -22,7 +22,7 @@ void PlayerDataManager::BuyCard(const RawCardScript* card, Completion done) {
     done(true, {});
   };
   CallForResult<GoldMoved>(this, FunctionCall("buyCard", SingleCardArgs{card->uniqueId}), apply,
-                           Fails(done));
+                           FailsQuietly(done), Fails(done));
 }
 
 void PlayerDataManager::SellCard(const RawCardScript* card, Completion done) {
@@ -35,7 +35,7 @@ void PlayerDataManager::SellCard(const RawCardScript* card, Completion done) {
     done(true, {});
   };
   CallForResult<GoldMoved>(this, FunctionCall("sellCard", SingleCardArgs{card->uniqueId}), apply,
-                           Fails(done));
+                           FailsQuietly(done), Fails(done));
 }
 
 void PlayerDataManager::SellBulkCard(const std::map<std::string, int>& copiesByCard,
@@ -50,7 +50,7 @@ void PlayerDataManager::SellBulkCard(const std::map<std::string, int>& copiesByC
     done(true, {});
   };
   CallForResult<GoldMoved>(this, FunctionCall("sellCard", BulkSaleArgs{copiesByCard}), apply,
-                           Fails(done));
+                           FailsQuietly(done), Fails(done));
 }
 
 }  // namespace sb

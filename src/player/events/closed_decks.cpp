@@ -58,11 +58,13 @@ const PrebuiltDeck* PlayerDataManager::GetPlayerClosedDeck() const {
 void PlayerDataManager::ChooseClosedDeck(int deckNumber, Completion done) {
   if (!IsLoggedIn()) return done(false, {});
   const std::string name = GetClosedDeckByIndex(deckNumber)->deckName;
-  CallForEffect(this, FunctionCall("chooseClosedDeck", ClosedDeckChoice{name}),
-                [=, this](bool ok, const BackendError& error) {
-                  if (ok) currentClosedDeck = {name};
-                  done(ok, error);
-                });
+  // Only whether the script failed is read; the back end keeps the choice.
+  const auto choose = [=, this](const ServerFunctionResult& answer) {
+    if (answer.error) return done(false, {});
+    currentClosedDeck = {name};
+    done(true, {});
+  };
+  CallFunction(this, FunctionCall("chooseClosedDeck", ClosedDeckChoice{name}), choose, Fails(done));
 }
 
 void PlayerDataManager::RefreshClosedDecksToChooseFrom(Completion done) {
@@ -74,7 +76,7 @@ void PlayerDataManager::RefreshClosedDecksToChooseFrom(Completion done) {
     done(true, {});
   };
   CallForResult<RefreshPayment>(this, FunctionCall("payRefreshClosedDecks", kClosedDeckEventId),
-                                drawAgain, Fails(done));
+                                drawAgain, FailsQuietly(done), Fails(done));
 }
 
 bool PlayerDataManager::IsArenaPromoActive() const {

@@ -70,7 +70,7 @@ void PlayerDataManager::RefreshTimedEvents(Completion done) {
   availableEventsList.clear();
   Claim best = Claim::HasAttempts;
   for (const auto& event : availableTimedEvents) {
-    if (!IsEventAvailable(*event) || IsClosing(*event)) continue;
+    if (!IsEventAvailable(*event)) continue;
     availableEventsList.push_back({RecordFor(*this, *event), event});
     if (const Claim claim = ClaimOf(availableEventsList.back(), selectedTournament);
         claim >= best) {

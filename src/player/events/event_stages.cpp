@@ -100,7 +100,8 @@ void PlayerDataManager::PayEventEntrance(Completion done) {
     done(true, {});
   };
   CallForResult<PlayerTimedEventData>(
-      this, Recorded(FunctionCall("payEventEntrance", definition.uniqueId)), enter, Fails(done));
+      this, Recorded(FunctionCall("payEventEntrance", definition.uniqueId)), enter,
+      FailsQuietly(done), Fails(done));
 }
 
 void PlayerDataManager::GrantEventStagePrize(const std::string& eventId, int eventStage,
@@ -168,6 +169,7 @@ void PlayerDataManager::UpdateEventProgress(MatchType matchType, float matchResu
       tournamentBestVictories = result.BestTournamentVictories;
       tournamentTotalVictories = result.TournamentTotalVictories;
       tournamentCurrentVictories = result.CurrentTournamentVictories;
+      tournamentRank = result.TournamentRank;
     }
     if (heroInUse) heroInUse->expPoints = result.XP;
     if (!MatchAdvancesStage(*event.eventMainData, record, won)) {
@@ -178,7 +180,7 @@ void PlayerDataManager::UpdateEventProgress(MatchType matchType, float matchResu
     done(true, {});
   };
   CallForResult<EventMatchResult>(this, Recorded(FunctionCall("onBattleEventStageFinished", args)),
-                                  apply, Fails(done));
+                                  apply, FailsQuietly(done), Fails(done));
 }
 
 void PlayerDataManager::UpdateCurrentEventMatchOnlineData() {

@@ -58,13 +58,21 @@ void PlayerDataManager::RefreshSeason(bool firstMenuLoad) {
 
 void PlayerDataManager::GetLeaguePrizes() {
   if (!IsLoggedIn()) return Log::Warning("Not signed in, so the season's results must wait");
-  CallForResult<OnlineUpdateEndSeasonResponse>(
-      this, FunctionCall("updateEndSeason"), [this](const OnlineUpdateEndSeasonResponse& results) {
-        lastSeasonLogin = results.LastSeasonLogin;
-        if (results.NewRating >= legendElo) currentEloRating = results.NewRating;
-        pendingTournamentRewards = results.Rewards;
-        AnnouncePendingRewards();
-      });
+  // As it came, for an answer without rewards must leave those still pending.
+  CallForResult<Json>(this, FunctionCall("updateEndSeason"), [this](const Json& answer) {
+    const auto results = TryFromJson<OnlineUpdateEndSeasonResponse>(answer);
+    if (!results) return Log::Warning("The season's results cannot be read");
+    lastSeasonLogin = results->LastSeasonLogin;
+    Log::Warning("A season has ended. lastSeasonLogin updated to {}; checking rewards",
+                 lastSeasonLogin);
+    if (results->NewRating >= legendElo) currentEloRating = results->NewRating;
+    if (results->HighestPosition) {
+      Log::Info("The best place of the season was {}", results->HighestPosition->Position);
+    }
+    if (!answer.contains("Rewards")) return;
+    pendingTournamentRewards = results->Rewards;
+    AnnouncePendingRewards();
+  });
 }
 
 void PlayerDataManager::RefreshTournamentFinished(std::function<void()> onComplete) {
@@ -117,8 +125,12 @@ void PlayerDataManager::CollectTournamentReward(const OnlineTournamentReward& re
     }
     done(BackendErrorCode::Success);
   };
+  // The function's own error leaves the reward pending; an answer without prizes took it.
+  const auto empty = [=](const ServerFunctionResult& answer) {
+    answer.error ? done(FunctionFailure(answer).code) : collect({});
+  };
   CallForResult<std::vector<OnlineRewardResult>>(
-      this, FunctionCall("collectTournamentReward", reward), collect, FailsWithCode(done));
+      this, FunctionCall("collectTournamentReward", reward), collect, empty, FailsWithCode(done));
 }
 
 }  // namespace sb

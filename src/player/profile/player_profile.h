@@ -82,6 +82,7 @@ struct PlayerProfile : MatchCounters {
   int tournamentTotalVictories = 0;
   int tournamentBestVictories = 0;
   int tournamentCurrentVictories = 0;
+  int tournamentRank = 0;  // As the last tournament match left it.
   std::vector<OnlineTournamentReward> pendingTournamentRewards;
 
   // Closed decks and daily limits.
@@ -110,8 +111,8 @@ struct PlayerProfile : MatchCounters {
   DateTime xpBoostUntil;  // UTC.
   std::vector<std::shared_ptr<OnlineMineData>> availableMines;
   std::shared_ptr<OnlineMineData> currentMine;  // The one that is digging.
-  AdsPlayerData adsPlayerData;
-  std::optional<AdSettingsData> adSettings;  // Without them no advert is offered.
+  std::optional<AdsPlayerData> adsPlayerData;   // None until a sign-in brings the player's.
+  std::optional<AdSettingsData> adSettings;     // Without them no advert is offered.
   ConnectionSettingsData connectionSettings;
   int forumPostCount = 0;
   std::optional<OnlinePlayerSettings> onlinePlayerSettings;

@@ -36,7 +36,8 @@ QuestStates AdoptQuests(PlayerDataManager& playerData,
                       online.isNew};
     if (quest.isNew) {
       quest.lastRawValueShown = definition->GetCurrentRawValue(playerData);
-      // A flag that is set already could never grow.
+      // A flag that is set already could never grow: once an account has edited a deck, its flag
+      // stays set on every device. So a deck edited earlier counts.
       const bool isFlag = definition->kind == QuestKind::QuestChangeCardInDeck;
       quest.initialRawValue = isFlag ? 0 : quest.lastRawValueShown;
       assigned.push_back(StateOf(quest));

@@ -152,7 +152,13 @@ void PlayerDataManager::CollectReferralGift(const std::string& entry, CodeComple
     gameAnalytics->SendReferralReceivedEvent(entry);
     done(Success);
   };
-  CallForResult<OnlineBoosterData>(this, FunctionCall("collectReferralGift", entry), receive,
+  // The function's own error leaves the gift to collect again; an answer without one took it.
+  const auto empty = [=, this](const ServerFunctionResult& answer) {
+    if (answer.error) return done(FunctionFailure(answer).code);
+    std::erase(pendingReferralGifts, entry);
+    done(Success);
+  };
+  CallForResult<OnlineBoosterData>(this, FunctionCall("collectReferralGift", entry), receive, empty,
                                    FailsWithCode(done));
 }
 

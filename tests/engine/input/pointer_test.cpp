@@ -28,6 +28,16 @@ struct Probe : Component {
   std::string destroyOn;
 };
 
+struct Catcher : PressCatcher {
+  bool WantsPress(Vec2 point, const Collider* hit) const override {
+    return wants && point.x < 0 && (!hit || hit->node->name != "above");
+  }
+  void OnPressCaught() override { ++caught; }
+
+  bool wants = true;
+  int caught = 0;
+};
+
 class PointerTest : public testing::Test {
  protected:
   Node* AddBox(std::string name, Vec2 position = {}, Node* parent = Stage::SceneRoot()) {
@@ -104,6 +114,33 @@ TEST_F(PointerTest, EventsQuickerThanAFrameAreSpreadOverFrames) {
   EXPECT_THAT(NextFrame(), ElementsAre("a leave", "b enter", "a drag"));
   EXPECT_THAT(NextFrame(), ElementsAre("a release"));
   EXPECT_THAT(NextFrame(), ElementsAre("b leave"));
+}
+
+TEST_F(PointerTest, APressThatACatcherTakesIsHiddenToTheEnd) {
+  AddBox("under", {-1, 0});
+  AddBox("above", {-4, 0});
+  auto* catcher = Stage::SceneRoot()->AddChild("Catcher")->Add<Catcher>();
+  QueueMove({-1, 0});
+  rig.input.PressPointer();
+  QueueMove({-1.2f, 0});
+  rig.input.ReleasePointer();
+
+  EXPECT_THAT(NextFrame(), ElementsAre("under enter"));
+  EXPECT_FALSE(Input::PointerPressed() || Input::PointerHeld());
+  EXPECT_THAT(NextFrame(), IsEmpty());
+  EXPECT_FALSE(Input::PointerHeld());
+  EXPECT_THAT(NextFrame(), IsEmpty());
+  EXPECT_FALSE(Input::PointerReleased());
+  EXPECT_EQ(catcher->caught, 1);
+
+  // Where it does not want the press, or when it wants none, the press goes on as ever.
+  rig.Tap(Vec2(-4, 0));
+  catcher->wants = false;
+  rig.Press(Vec2(-1, 0));
+  EXPECT_TRUE(Input::PointerPressed() && Input::PointerHeld());
+  EXPECT_THAT(trace, ElementsAre("under leave", "above enter", "above press", "above click",
+                                 "above release", "above leave", "under enter", "under press"));
+  EXPECT_EQ(catcher->caught, 1);
 }
 
 TEST_F(PointerTest, TwoPressesOfOneKeyTakeTwoFrames) {

@@ -76,7 +76,7 @@ TEST_F(ControlsTest, AFieldEditsWholeCharactersUpToItsLimit) {
   EXPECT_EQ(field->GetText(), "abcdño");
   field->hidden = true;
   rig.PressKey(Key::End);
-  EXPECT_THAT(rig.Texts(), ElementsAre("••••••"));
+  EXPECT_THAT(rig.Texts(), ElementsAre("******"));
 }
 
 TEST_F(ControlsTest, EditingEndsOnceWhicheverWayItEnds) {

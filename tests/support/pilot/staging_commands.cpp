@@ -1,4 +1,6 @@
 // Commands that bring about at once what would take a player hours, or another player.
+#include <iostream>
+
 #include "battle/battle_manager.h"
 #include "board/card/card_script.h"
 #include "board/player_hand.h"
@@ -14,6 +16,7 @@
 #include "server/functions/matches.h"
 #include "support/main_menu.h"
 #include "support/pilot/pilot.h"
+#include "support/screen_reader.h"
 #include "support/test_server.h"
 
 namespace sb {
@@ -114,6 +117,28 @@ void Crowd(Pilot& pilot, PilotArguments&) {
   }
 }
 
+// Gives the first unit of each side's board that many lasting +1/+1 effects, each from another
+// card in play, so that none is merged into another.
+void Enchant(Pilot& pilot, PilotArguments& arguments) {
+  BattleManager& battle = *pilot.Game().Find<BattleManager>("BattleManager");
+  const int count = static_cast<int>(arguments.Number());
+  const CardList sources = battle.GetUnitsInPlayList(true, true, true, true, true);
+  for (const bool side : {true, false}) {
+    const CardList units = battle.GetUnitsInPlayList(false, true, false, side, !side);
+    if (units.empty()) throw RigError("A side has no unit to enchant: `crowd` first");
+    for (int i = 0; i < count; ++i) {
+      const CardEffect effect{.enchantingCard = sources[i % sources.size()],
+                              .buffType = BuffType::addStats,
+                              .attackChange = 1,
+                              .healthChange = 1,
+                              .permanentBuff = true};
+      battle.AddEffect(units.front(), std::make_shared<CardEffect>(effect),
+                       ActionPriority::Instant);
+    }
+    std::cout << PathOf(units.front()->node) << "\n";
+  }
+}
+
 // Leaves every card of both decks out of the game, so that the next draws cost fatigue.
 void EmptyDecks(Pilot& pilot, PilotArguments&) {
   BattleManager& battle = *pilot.Game().Find<BattleManager>("BattleManager");
@@ -126,6 +151,7 @@ void EmptyDecks(Pilot& pilot, PilotArguments&) {
 const PilotCommand kCommands[] = {
     {"crowd", "", "Fill both boards and both hands of the battle", Crowd},
     {"empty-decks", "", "Take every card out of both decks of the battle", EmptyDecks},
+    {"enchant", "COUNT", "Give the first unit of each board that many effects", Enchant},
     {"notice", "KIND", "Queue a sample of RankUp, NewSkill, ... for the main menu", Notice},
     {"no-notices", "", "Drop the main menu's notices, the open one too", NoNotices},
     {"veteran", "", "Restart with a high level, gems, gold and a mine", Veteran},

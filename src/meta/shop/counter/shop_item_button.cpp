@@ -67,7 +67,7 @@ void ShopItemButton::SetupItemSprite(const CardSprites& sprites) {
 
 void ShopItemButton::SetupButton() {
   buyButton->SetActive(true);
-  buyButton->SetPriceText(std::to_string(shopItem->price), true);
+  buyButton->SetPriceText("  " + std::to_string(shopItem->price), true);
 }
 
 void ShopItemButton::SetupItemCounter() {

@@ -19,6 +19,8 @@
 namespace sb {
 namespace {
 
+constexpr int kCardsInPack = 5;
+
 bool HoldsLegendary(const std::vector<const RawCardScript*>& cards) {
   return std::ranges::any_of(cards, [](const RawCardScript* card) { return card->cardRarity > 2; });
 }
@@ -66,6 +68,9 @@ void ShopManager::UnlockPack(Opening opening, const std::string& packId) {
   playerData->UnlockBooster(packId, [=, profile = playerData](const Cards& cards) mutable {
     if (!cards.empty()) {
       profile->UpdatePackBoxData(opening.fullBoxIndex, opening.slot, HoldsLegendary(cards));
+    }
+    // Only a whole pack counts as opened.
+    if (Count(cards) == kCardsInPack) {
       ++profile->openedBoostersCount;
       profile->UploadOnlineQuestCountersData(false);
     }
@@ -78,7 +83,7 @@ void ShopManager::OnPackUnlocked(const Opening& opening, const Cards& cards) {
     if (!IsBusyWithPack()) UpdateOpenPacksData();
     return;
   }
-  if (cards.size() < newCardsManager->newCardSlots.size()) {
+  if (Count(cards) != kCardsInPack) {
     Log::Error("A pack gave {} cards", cards.size());
     return CancelPackOpening();
   }

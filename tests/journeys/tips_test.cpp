@@ -1,0 +1,132 @@
+// The mascot's guides and the tutorial's bubbles as a newcomer meets them: every tip of a guide can
+// be read, a tap on a tip is the tip's alone, and a tip goes with the screen that it explains.
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "battle/tutorial/battle_tutorial.h"
+#include "engine/localization.h"
+#include "menu/game_menu_manager.h"
+#include "menu/tips/varoriz_tip_script.h"
+#include "player/player_data_manager.h"
+#include "support/battle_rig.h"
+#include "support/game_rig.h"
+#include "support/main_menu.h"
+#include "support/test_server.h"
+
+namespace sb {
+namespace {
+
+PlayerDataManager& Profile() { return *PlayerDataManager::singletonManager; }
+
+std::string Plain(const std::string& text) {
+  return std::regex_replace(text, std::regex("<[^>]*>"), "");
+}
+
+class MenuTips : public testing::Test {
+ protected:
+  TestServer server{{.grantsAnyWarlord = true}};
+  GameRig game{
+      {.connect = [this](const auto&) { return server.Connect(); },
+       .extraScenes = {
+           {"CardsMenu", [](Node*) {}}, {"ShopMenu", [](Node*) {}}, {"Battle", [](Node*) {}}}}};
+};
+
+TEST_F(MenuTips, ATipGoesWithThePopupThatTheBackKeyCloses) {
+  const struct {
+    const char* opener;
+    const char* popup;
+    bool PlayerDataManager::*seen;
+    const char* tip;
+  } popups[] = {
+      {"Quests", "QuestPopup", &PlayerDataManager::questsTipSeenFlag, "Tips/QuestsIntro"},
+      {"Skills", "SkillsMenu", &PlayerDataManager::skillsTipSeenFlag, "Tips/SkillsIntro"},
+  };
+  GameMenuManager& menu = EnterMainMenu(game);
+  for (const auto& [opener, popup, seen, tip] : popups) {
+    SCOPED_TRACE(popup);
+    Profile().*seen = false;
+    game.Tap(opener);
+    game.WaitUntil(
+        "the tip", [&] { return game.Shows(Plain(Translate(tip))); }, 3);
+    game.PressKey(Key::Back);
+    game.WaitUntil(
+        popup, [&] { return !game.IsOn(popup); }, 3);
+    EXPECT_FALSE(game.IsOn("VarorizTip"));
+    EXPECT_FALSE(menu.tipsOpen);
+    // The next tap is the menu's.
+    EXPECT_TRUE(game.CanTap("Settings"));
+    game.Tap("Settings");
+    game.WaitFor("SettingsPopup", 1);
+    game.Run(0.6);
+    game.PressKey(Key::Back);
+    game.WaitUntil(
+        "the settings closed", [&] { return !game.IsOn("SettingsPopup"); }, 3);
+  }
+}
+
+// A player who taps on and on, as on a button that seems not to answer, still reads every tip of
+// the guide, and the tap that ends it does not start a match.
+TEST_F(MenuTips, EveryTipOfTheFirstVisitGuideIsReadAndItsTapsReachNothingElse) {
+  Ref<GameMenuManager> menu = &EnterMainMenu(game, {.firstVisit = true});
+  game.WaitFor("ChooseNamePopup", 3);
+  game.Tap("Username");
+  game.Type("Alda");
+  game.Tap("ChooseNamePopup/Ok");
+  const std::vector<TutorialTip>& guide = MainMenuTipLibrary::Get().mainMenuFirstTimeTips;
+  game.WaitUntil(
+      "the guide", [&] { return menu->tipsOpen; }, 5);
+
+  const Vec2 practice = game.Find("Practice")->WorldPosition();
+  std::vector<double> secondsRead(guide.size());
+  for (int taps = 0; menu->tipsOpen; ++taps) {
+    if (taps == 100) game.Fail("The guide does not end");
+    game.Tap(practice);
+    for (int frame = 0; frame < 15; ++frame) {
+      game.Step();
+      for (size_t tip = 0; tip < guide.size(); ++tip) {
+        if (game.Shows(Plain(guide[tip].GetLocalizedText()))) secondsRead[tip] += game.frameSeconds;
+      }
+    }
+  }
+  for (size_t tip = 0; tip < guide.size(); ++tip)
+    EXPECT_GE(secondsRead[tip], 1.0) << guide[tip].uniqueId;
+
+  game.Run(2);
+  ASSERT_TRUE(menu) << "A match has started";
+  EXPECT_FALSE(menu->animFlag) << "A match is starting";
+  EXPECT_NE(MatchContext::playMode, PlayModes::Practice);
+}
+
+// The bubble stands over a card of the hand, which the pointer raises as it comes to the bubble.
+TEST(BattleTips, ATapOnABubbleOverTheHandPicksUpNoCardAndTheNextClicksStillDo) {
+  BattleRig rig;
+  BattleTutorial& tutorial = *rig.manager->tutorial;
+  BuildTutorialGuides(Stage::SceneRoot(), &tutorial);
+  CardScript* card = rig.Give(kPlayer, R"({"attack": 2, "maxHealth": 2})");
+  rig.Run(1);
+  const Vec2 onBubble = card->node->WorldPosition();
+  tutorial.ShowTutorialTip({.tipText = "A bubble", .tipPosition = onBubble, .tipDuration = 600},
+                           false);
+  rig.Hover(onBubble);
+  rig.Run(1.2);
+
+  rig.Tap(onBubble);
+  rig.Run(0.5);
+  EXPECT_FALSE(tutorial.tutorialTip->waitingForClickFlag);
+  rig.MoveTo(Vec2(4, 1), 0.5);
+  EXPECT_EQ(rig.manager->GetUIState(), UIstateOptions::normalBattle);
+  EXPECT_NE(card->cardState, CardStateOptions::inHandMoving);
+
+  // A real click on the card picks it up, and the next one puts it down on the field.
+  rig.Run(1);
+  rig.Tap(card);
+  EXPECT_EQ(card->cardState, CardStateOptions::inHandMoving);
+  rig.MoveTo(Vec2(4, -0.2f), 0.5);
+  rig.Tap(Vec2(4, -0.2f));
+  rig.Settle();
+  EXPECT_EQ(rig.Units(kPlayer).size(), 1u);
+}
+
+}  // namespace
+}  // namespace sb
