@@ -31,6 +31,7 @@ void RunBattles(Bench& bench) {
   std::vector<double> decisionMs;
   int unfinished = 0, errors = 0, turns = 0;
   double gameSeconds = 0;
+  double shortestSeconds = std::numeric_limits<double>::infinity();
 
   const Stopwatch watch;
   for (int i = 0; i < bench.count; ++i) {
@@ -42,10 +43,13 @@ void RunBattles(Bench& bench) {
     errors += Count(report.problems);
     turns += report.turns;
     gameSeconds += report.gameSeconds;
+    if (report.finished) shortestSeconds = std::min(shortestSeconds, report.gameSeconds);
   }
 
   bench.Report("battles", bench.count);
   bench.Report("mean_turns", static_cast<double>(turns) / bench.count);
+  // In the battle's own time: the soonest that one side can have lost.
+  bench.Report("shortest_battle_s", shortestSeconds);
   bench.ReportAtMost("unfinished", unfinished, 0);
   bench.ReportAtMost("unexpected_errors", errors, 0);
   bench.ReportAtLeast("realtime_ratio", gameSeconds / watch.Seconds(), 1000);

@@ -21,6 +21,8 @@ namespace sb {
 void MeasureReferralGifts(Bench& bench, const ServerProcess& server);
 void MeasureLookalikeNames(Bench& bench, const ServerProcess& server);
 void MeasureStrangerSeated(Bench& bench, const ServerProcess& server);
+void MeasureFakeWins(Bench& bench, const ServerProcess& server);
+void MeasureLockedEvents(Bench& bench, const ServerProcess& server);
 
 namespace {
 
@@ -208,6 +210,8 @@ void Run(Bench& bench) {
   const TempFolder folder(OnDisk());
   const ServerProcess server(folder.Path(), ListenOn("127.0.0.1:0"));
   MeasureCalls(bench, server);
+  MeasureFakeWins(bench, server);
+  MeasureLockedEvents(bench, server);
   MeasureRelay(bench, server);
   MeasureStrangerSeated(bench, server);
   bench.ReportAtMost("server_rss_mb", server.PeakMegabytes(), 300);

@@ -21,8 +21,6 @@ class Arena : public EventsPopupFixture {
   void BeginRun(int gems) {
     Register();
     SetLevel(3);
-    const OwnedHero& hero = *Profile().currentHero();
-    Account().CharacterWithId(hero.backendCharacterId).data.Set("XP", hero.expPoints);
     SetGems(gems);
     OpenEvents();
     Select("Vampire2");
@@ -63,6 +61,7 @@ class Arena : public EventsPopupFixture {
 
   void FinishBattle(BattleManager& battle, bool won) {
     if (won) {
+      game.clock.Advance(ShortestBattle());  // The battle is not fought, but takes its time.
       battle.DeadHero(false, BattleResult::BattleVictory);
     } else {
       game.PressKey(Key::Back);

@@ -69,6 +69,7 @@ TEST_F(EventJourneys, ACampaignStageIsLostThenWonAndItsChestOpened) {
   ASSERT_TRUE(Popup().isOpen());
 
   battle = &StartBattle();
+  game.clock.Advance(ShortestBattle());  // The battle is not fought, but takes its time.
   battle->DeadHero(false, BattleResult::BattleVictory);
   LeaveBattle(*battle);
   EXPECT_TRUE(game.IsOn("Event/Enemy"));

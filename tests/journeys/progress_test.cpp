@@ -13,6 +13,7 @@
 #include "player/player_data_manager.h"
 #include "player/profile/online_player_data.h"
 #include "protocol/records/event_calls.h"
+#include "server/functions/matches.h"
 #include "support/game_rig.h"
 #include "support/main_menu.h"
 #include "support/reach.h"
@@ -71,12 +72,15 @@ class Progress : public testing::Test {
     ASSERT_TRUE(*succeeded);
   }
 
+  // Without the battle, though after its length.
   void WinMatch(MatchType type) {
     Await([&](Completion done) {
-      const auto report = [=] {
-        Profile().SaveMatchResult(type, 1, "", [=](bool ok, auto&&...) { done(ok, {}); });
-      };
-      Profile().NotifyRankedGameStarted("", type, report, [=] { done(false, {}); });
+      Profile().NotifyRankedGameStarted(
+          "", type, [=] { done(true, {}); }, [=] { done(false, {}); });
+    });
+    game.clock.Advance(ShortestBattle());
+    Await([&](Completion done) {
+      Profile().SaveMatchResult(type, 1, "", [=](bool ok, auto&&...) { done(ok, {}); });
     });
   }
 

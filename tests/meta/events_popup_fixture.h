@@ -9,6 +9,7 @@
 #include "menu/game_menu_manager.h"
 #include "meta/events/menu_timed_events.h"
 #include "player/player_data_manager.h"
+#include "server/functions/matches.h"
 #include "support/game_rig.h"
 #include "support/main_menu.h"
 #include "support/reach.h"
@@ -40,9 +41,11 @@ class EventsPopupFixture : public testing::Test {
     if (!*outcome) game.Fail("The back end refused");
   }
 
-  // On the device only, until the next battle is reported.
-  static void SetLevel(int level) {
-    while (Profile().GetHighestWarlordLevel() < level) Profile().currentHero()->expPoints += 100;
+  // On the device and the back end alike, which refuses an event above the warlords' level too.
+  void SetLevel(int level) {
+    OwnedHero& hero = *Profile().currentHero();
+    while (Profile().GetHighestWarlordLevel() < level) hero.expPoints += 100;
+    Account().CharacterWithId(hero.backendCharacterId).data.Set("XP", hero.expPoints);
   }
 
   void SetGems(int gems) {
@@ -74,7 +77,8 @@ class EventsPopupFixture : public testing::Test {
     game.Run(3);
   }
 
-  // Reports the stage's match without fighting it, and comes back to the menu.
+  // Reports the stage's match without fighting it, though after a battle's length, and comes back
+  // to the menu.
   void SkipMatch(bool won, MatchType type = MatchType::EventAI) {
     if (type != MatchType::EventAI) {
       Await([=](Completion done) {
@@ -82,6 +86,7 @@ class EventsPopupFixture : public testing::Test {
             "", type, [=] { done(true, {}); }, [=] { done(false, {}); });
       });
     }
+    game.clock.Advance(ShortestBattle());
     Await([=](auto done) { Profile().UpdateEventProgress(type, won ? 1 : 0, done); });
     game.LoadScene("GameMenu");
     game.Run(0.1);

@@ -18,10 +18,12 @@ class OnlineMatch : public testing::Test, public ScriptedMatch {
  protected:
   using ScriptedMatch::Run;
 
+  // And announces the match to the back end, as the game on its side would.
   void PeerWaitsInRankedRoom(int rating) {
     peer->Enter("BattleRoom_" + peer->Id(),
                 {.maxPlayers = 2, .properties = {{"C0", rating}}, .lobbyProperties = {"C0"}},
                 "BattleRoom");
+    peer->Call("rankedGameStarted", OwnId());
   }
   bool ShowsDisconnectPopup() const { return IsOn("DisconnectPopup"); }
   void ExpectResult(BattleWinner winner, BattleResult result) {

@@ -15,12 +15,37 @@ namespace {
 constexpr char kMatchKey[] = "AnnouncedMatch";
 constexpr char kRatingKey[] = "Rating";
 constexpr char kTallyKey[] = "RatedTally";
+constexpr char kLastBattleKey[] = "LastBattleReported";
 
+// The two games of a match announce it within moments of each other.
+constexpr auto kPairingWindow = std::chrono::minutes(2);
+
+bool IsRecent(const CallContext& call, const AnnouncedMatch& match) {
+  return call.now - DateTime::FromUnixMs(match.startedAtMs) <= kPairingWindow;
+}
+
+// A match against a person counts only once both have announced it, each naming the other.
 bool RankedGameStarted(CallContext& call, const std::string& opponentId) {
   // The computer is always an even match.
   const Player opponent = opponentId.empty() ? call.caller : Player(call.store, opponentId);
   if (opponentId == call.caller.Id() || !opponent.Exists()) return false;
-  SaveAnnouncedMatch(call.caller, {opponentId, RatingOf(opponent)});
+
+  const std::optional<AnnouncedMatch> earlier = AnnouncedMatchOf(call.caller);
+  AnnouncedMatch match{opponentId, RatingOf(opponent), call.now.UnixMs()};
+  // A game that announces its match again keeps the start, and what the other side has said.
+  if (earlier && earlier->opponentId == opponentId && !earlier->IsReported()) {
+    match.bothStarted = earlier->bothStarted;
+    if (opponentId.empty()) match.startedAtMs = earlier->startedAtMs;
+  }
+  if (!opponentId.empty() && !match.bothStarted) {
+    std::optional<AnnouncedMatch> theirs = AnnouncedMatchOf(opponent);
+    if (theirs && theirs->opponentId == call.caller.Id() && !theirs->IsReported() &&
+        IsRecent(call, *theirs)) {
+      theirs->bothStarted = match.bothStarted = true;
+      SaveAnnouncedMatch(opponent, *theirs);
+    }
+  }
+  SaveAnnouncedMatch(call.caller, match);
   return true;
 }
 
@@ -63,6 +88,7 @@ OnlineRankedMatchResult OnRankedMatchOver(CallContext& call, const RankedMatchAr
   std::optional<AnnouncedMatch> match = AnnouncedMatchOf(call.caller);
   Require(match && match->opponentId == args.challenger, "No such match was announced.");
   if (match->rankedAnswer) return *match->rankedAnswer;
+  RequireResultPossible(call, *match, args.hasWon == 0);
 
   const bool won = args.hasWon == 1;
   OnlineRankedMatchResult& answer = match->rankedAnswer.emplace();
@@ -72,6 +98,7 @@ OnlineRankedMatchResult OnRankedMatchOver(CallContext& call, const RankedMatchAr
   const RatedTally tally = RatedTallyOf(call.caller);
   call.caller.PrivateData().Set(kTallyKey, RatedTally{tally.played + 1, tally.won + won});
   SaveAnnouncedMatch(call.caller, *match);
+  NoteBattleReported(call);
   return answer;
 }
 
@@ -83,6 +110,41 @@ std::optional<AnnouncedMatch> AnnouncedMatchOf(const Player& player) {
 
 void SaveAnnouncedMatch(const Player& player, const AnnouncedMatch& match) {
   player.PrivateData().Set(kMatchKey, match);
+}
+
+TimeSpan ShortestBattle() {
+  return std::chrono::seconds(AuthoredProgressRules().shortestBattleSeconds);
+}
+
+bool IsSoonerThanABattle(const CallContext& call, std::int64_t sinceMs) {
+  return call.now - DateTime::FromUnixMs(sinceMs) < ShortestBattle();
+}
+
+bool IsSoonerThanABattleSinceTheLast(const CallContext& call, std::int64_t sinceMs) {
+  return IsSoonerThanABattle(call, sinceMs) || IsSoonerThanABattleSinceTheLast(call);
+}
+
+bool IsSoonerThanABattleSinceTheLast(const CallContext& call) {
+  return IsSoonerThanABattle(call, call.caller.PrivateData().Get<std::int64_t>(kLastBattleKey));
+}
+
+void NoteBattleReported(const CallContext& call) {
+  call.caller.PrivateData().Set(kLastBattleKey, call.now.UnixMs());
+}
+
+void RequireResultPossible(const CallContext& call, const AnnouncedMatch& match, bool lost) {
+  if (lost) return;
+  if (match.opponentId.empty()) {
+    // The second report of a tournament match follows the first at once.
+    Require(match.IsReported() ? !IsSoonerThanABattle(call, match.startedAtMs)
+                               : !IsSoonerThanABattleSinceTheLast(call, match.startedAtMs),
+            "The match cannot be over yet.");
+  } else {
+    Require(match.bothStarted, "The opponent never started this match.");
+    // A person may concede at once, but no one wins two battles within one battle's length.
+    Require(match.IsReported() || !IsSoonerThanABattleSinceTheLast(call),
+            "The last battle has only just ended.");
+  }
 }
 
 RatedTally RatedTallyOf(const Player& player) {

@@ -18,13 +18,16 @@ struct ProgressRules {
   int climberBonus = 0;  // More for a win below the gold tier, so that the early tiers go quickly.
   int gemsPerWin = 0;
   int maxGemsFromWinsPerDay = 0;
+  // Below what a battle against the computer has been seen to last, by a margin: no result that
+  // comes sooner can be a real victory.
+  int shortestBattleSeconds = 0;
 
   AdSettingsData adverts;
   ConnectionSettingsData connection;
 
   SB_FIELDS(startingGems, startingGold, activeExpansions, maxDecksPerWarlord, referralPacks,
             maxReferralGiftsPerDay, startingRating, ratingStake, climberBonus, gemsPerWin,
-            maxGemsFromWinsPerDay, adverts, connection)
+            maxGemsFromWinsPerDay, shortestBattleSeconds, adverts, connection)
 
   // The result is 1, 0.5 or 0.
   int RatingAfter(int rating, int opponentRating, float result) const;

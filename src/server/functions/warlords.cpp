@@ -1,5 +1,6 @@
 #include "server/functions/warlords.h"
 
+#include "base/files.h"
 #include "protocol/records/account_calls.h"
 #include "protocol/records/card_rules.h"
 #include "protocol/records/match_rewards.h"
@@ -13,6 +14,25 @@ namespace sb {
 namespace {
 
 constexpr int kOptionsPerSkill = 3;
+
+// Read from the game's own tuning, where it sits among values that the back end has no use for.
+struct LevelCurve {
+  int heroLvl2XP = 0;  // Each level needs this much more than the one before.
+  int maxHeroLevel = 0;
+  SB_FIELDS(heroLvl2XP, maxHeroLevel)
+
+  int LevelAt(int xp) const {
+    int level = 1;
+    for (; level < maxHeroLevel && xp >= level * heroLvl2XP; ++level) xp -= level * heroLvl2XP;
+    return level;
+  }
+};
+
+const LevelCurve& GameLevelCurve() {
+  static const auto curve =
+      FromJson<LevelCurve>(ParseJsonFile(ContentFolder() / "tuning/global.json"));
+  return curve;
+}
 
 std::string EarnedKey(const std::string& warlordId) { return "WarlordEarned:" + warlordId; }
 
@@ -91,6 +111,14 @@ std::optional<Character> FindWarlord(const Player& player, std::string_view warl
     if (character.data.Text("CardId") == warlordId) return character;
   }
   return std::nullopt;
+}
+
+int HighestWarlordLevel(const Player& player) {
+  int highest = 0;
+  for (const Character& character : player.Characters()) {
+    highest = std::max(highest, GameLevelCurve().LevelAt(character.data.Get<int>("XP", 1)));
+  }
+  return highest;
 }
 
 int GainExperience(const Player& player, const Character& warlord, int xp) {

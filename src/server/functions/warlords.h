@@ -12,6 +12,9 @@ void EarnWarlord(const Player& player, const std::string& warlordId);
 
 std::optional<Character> FindWarlord(const Player& player, std::string_view warlordId);
 
+// By the curve that the game shows; 0 without a warlord.
+int HighestWarlordLevel(const Player& player);
+
 // Doubled under an experience boost. Returns the warlord's new total.
 int GainExperience(const Player& player, const Character& warlord, int xp);
 

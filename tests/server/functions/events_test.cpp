@@ -26,7 +26,9 @@ class BackendEvents : public FunctionTest {
   PlayerTimedEventData Enter(const std::string& id) {
     return Result<PlayerTimedEventData>("payEventEntrance", id);
   }
+  // After a battle's length.
   EventMatchResult Report(const std::string& id, bool win) {
+    clock.Advance(ShortestBattle());
     return Result<EventMatchResult>("onBattleEventStageFinished", BattleStageArgs{id, win, 9999});
   }
   EventMatchResult Play(const std::string& id, bool win) {
@@ -46,6 +48,10 @@ class BackendEvents : public FunctionTest {
       }
     }
   }
+  // High enough for every event.
+  void Veteran() { player.CharacterWithId(character).data.Set("XP", kVeteranXp); }
+  static constexpr int kVeteranXp = 100'000;
+
   void Collect(const OnlineTournamentReward& reward) {
     EXPECT_FALSE(Refuses("collectTournamentReward", reward));
   }
@@ -55,12 +61,17 @@ class BackendEvents : public FunctionTest {
 };
 
 TEST_F(BackendEvents, EveryDungeonCanBePlayedOutAndNamesOnlyWhatExists) {
+  Veteran();
   for (const ScheduledEvent& scheduled : EventSchedule()) {
     const TimedEventMainData& event = scheduled.event;
     if (event.eventType == TimedEventType::Tournament ||
         event.eventType == TimedEventType::ClosedDeck)
       continue;
     SCOPED_TRACE(event.uniqueId);
+    if (event.mustNotOwnArmy == CardArmy::Knight) {
+      EXPECT_TRUE(Refuses("payEventEntrance", event.uniqueId)) << "a knight is owned";
+      continue;
+    }
     for (const TimedEventStageData& stage : event.stageData) {
       if (!stage.prizeData) {
         EXPECT_THAT(ServerContent::Shipped().decks,
@@ -88,6 +99,7 @@ TEST_F(BackendEvents, EveryDungeonCanBePlayedOutAndNamesOnlyWhatExists) {
 
 // Years on, the map still holds the campaigns, the arena, a tournament round and a weekly dungeon.
 TEST_F(BackendEvents, TheEventsRollOnWithTheClock) {
+  Veteran();
   std::set<int> rounds;
   for (const auto later : {std::chrono::days(0), std::chrono::days(400), std::chrono::days(3653)}) {
     Wait(later);
@@ -128,6 +140,7 @@ TEST_F(BackendEvents, StagesAndAttemptsBoundWhatIsPaid) {
   const PrizeStageArgs chest{"Campaign1", 1};
   EXPECT_TRUE(Refuses("onEventStageCompleted", chest));
   EXPECT_EQ(Report("Campaign1", true).XP, 121);
+  clock.Advance(ShortestBattle());
   EXPECT_TRUE(Refuses("onBattleEventStageFinished", BattleStageArgs{"Campaign1", true}));
 
   const int gems = player.Gems().Balance();
@@ -136,11 +149,44 @@ TEST_F(BackendEvents, StagesAndAttemptsBoundWhatIsPaid) {
   EXPECT_EQ(player.Gems().Balance(), gems + first["PrizeResult"].get<int>());
 
   for (int left = 2; left >= 0; --left) EXPECT_EQ(Report("Campaign1", false).attempts, left);
+  clock.Advance(ShortestBattle());
   EXPECT_TRUE(Refuses("onBattleEventStageFinished", BattleStageArgs{"Campaign1", false}));
   EXPECT_EQ(Enter("Campaign1").CurrentStage, 2);
 }
 
+// Where the events menu would refuse, and as often as battles can really be won.
+TEST_F(BackendEvents, AnEventIsEnteredOnlyWhereTheMenuOffersIt) {
+  for (const char* locked : {"MineEvent1", "Crypt", "Tournament", "ClosedDeck", "UnlockOrcs"})
+    EXPECT_TRUE(Refuses("payEventEntrance", locked)) << locked;
+  Veteran();
+  EXPECT_FALSE(Refuses("payEventEntrance", "MineEvent1"));
+  EXPECT_FALSE(Refuses("payEventEntrance", "UnlockOrcs"));
+  EXPECT_TRUE(Refuses("payEventEntrance", "UnlockKnight")) << "a knight is owned";
+  EXPECT_TRUE(Refuses("payEventEntrance", "MineEvent2")) << "the first comes first";
+}
+
+TEST_F(BackendEvents, AStageIsWonOnceARunAndNoSoonerThanABattleLasts) {
+  const BattleStageArgs won{.eventId = "Campaign1", .win = true};
+  const auto report = [&] { return client.Call("onBattleEventStageFinished", won); };
+  EXPECT_TRUE(report().error) << "before the entrance";
+  Enter("Campaign1");
+  EXPECT_TRUE(report().error) << "at once";
+  clock.Advance(ShortestBattle());
+  const ServerFunctionResult first = report();
+  ASSERT_FALSE(first.error);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(report().functionResult, first.functionResult);
+  EXPECT_EQ(Record("Campaign1").CurrentStage, 1);
+
+  Result<PrizeStageResult>("onEventStageCompleted", PrizeStageArgs{"Campaign1", 1});
+  report();
+  EXPECT_EQ(Record("Campaign1").CurrentStage, 2) << "the next battle has only begun";
+  clock.Advance(ShortestBattle());
+  EXPECT_FALSE(report().error);
+  EXPECT_EQ(Record("Campaign1").CurrentStage, 3);
+}
+
 TEST_F(BackendEvents, AnArenaRunIsFreeOnceADayAndPaysOnceWhatTheBackEndSays) {
+  Veteran();
   EXPECT_EQ(Enter("ClosedDeck").AmountPaid, 0);
   EXPECT_TRUE(Refuses("updateEndClosedDeck", "ClosedDeck"));
   Play("ClosedDeck", true);
@@ -165,6 +211,7 @@ TEST_F(BackendEvents, OnlyAnArenaDeckCanBeChosenAndOnlyBeforeTheFirstMatch) {
     return !Refuses("chooseClosedDeck", ClosedDeckChoice{deck});
   };
   EXPECT_FALSE(choose("Grandmother's Stew")) << "before the entrance";
+  Veteran();
   Enter("ClosedDeck");
   EXPECT_FALSE(choose("Orc (AI)")) << "a practice deck";
   EXPECT_FALSE(choose("")) << "no deck";
@@ -179,6 +226,7 @@ TEST_F(BackendEvents, OnlyAnArenaDeckCanBeChosenAndOnlyBeforeTheFirstMatch) {
 }
 
 TEST_F(BackendEvents, ATournamentRanksTheBestRunAndPaysWhenItsRoundIsOver) {
+  Veteran();
   EXPECT_TRUE(Refuses("payEventEntrance", "Tournament"));
   client.Register("Alda");
   const int version = Enter("Tournament").EventVersion;
@@ -187,7 +235,7 @@ TEST_F(BackendEvents, ATournamentRanksTheBestRunAndPaysWhenItsRoundIsOver) {
   const EventMatchResult last = Play("Tournament", false);
   EXPECT_EQ(std::tuple(last.BestTournamentVictories, last.TournamentTotalVictories,
                        last.CurrentTournamentVictories, last.XP),
-            std::tuple(9, 10, 0, 1));
+            std::tuple(9, 10, 0, kVeteranXp));
   EXPECT_EQ(player.Statistic("Tournament" + std::to_string(version)), 100'010);
 
   EXPECT_THAT(Result<Rewards>("updateEndTournament", "Tournament"), testing::IsEmpty());
@@ -202,6 +250,7 @@ TEST_F(BackendEvents, ASeasonPaysOnceAndLegendsStartAgainFromTheThreshold) {
   const int legendElo = AuthoredRatingTiers().legendElo;
   SetRating(player, legendElo + 300);
   Result<bool>("rankedGameStarted", "");
+  clock.Advance(ShortestBattle());
   Result<OnlineRankedMatchResult>("onRankedMatchOver",
                                   RankedMatchArgs{.hasWon = 0.5f, .characterId = character});
   EXPECT_THAT(Result<OnlineUpdateEndSeasonResponse>("updateEndSeason").Rewards, testing::IsEmpty());

@@ -30,6 +30,7 @@ class WithWarlord : public FunctionTest {
   }
   OnlineRankedMatchResult Play(float result) {
     EXPECT_TRUE(Result<bool>("rankedGameStarted", ""));
+    clock.Advance(ShortestBattle());
     return Report(result);
   }
   bool IsValid(const CardCounts& cards) {
@@ -106,6 +107,79 @@ TEST_F(WithWarlord, OnlyAnAnnouncedMatchIsPaidOnceAndByTheBackEndsOwnRules) {
   EXPECT_TRUE(Result<bool>("rankedGameStarted", ""));
   EXPECT_FALSE(Refuses("onMatchCancelled", ""));
   EXPECT_TRUE(Refuses("onRankedMatchOver", win));
+}
+
+// A report is worth no more than a match that the back end saw start could be.
+TEST_F(WithWarlord, TheComputerIsBeatenNoSoonerThanABattleLasts) {
+  const RankedMatchArgs win{.hasWon = 1, .characterId = character};
+  for (int i = 0; i < 20; ++i) {
+    EXPECT_TRUE(Result<bool>("rankedGameStarted", ""));
+    EXPECT_TRUE(Refuses("onRankedMatchOver", win));
+    EXPECT_TRUE(Refuses("onRankedMatchOver", RankedMatchArgs{.hasWon = 0.5f}));
+  }
+  clock.Advance(ShortestBattle() - std::chrono::seconds(1));
+  EXPECT_TRUE(Refuses("onRankedMatchOver", win)) << "a second too soon";
+  clock.Advance(std::chrono::seconds(1));
+  const OnlineRankedMatchResult paid = Report(1);
+  EXPECT_EQ(ToJson(Report(1)), ToJson(paid)) << "a report sent again is answered alike";
+  EXPECT_EQ(RatedTallyOf(player).won, 1);
+
+  // Announcing the match again does not start it anew, and a loss may come at any time.
+  EXPECT_TRUE(Result<bool>("rankedGameStarted", ""));
+  clock.Advance(ShortestBattle() / 2);
+  EXPECT_TRUE(Result<bool>("rankedGameStarted", ""));
+  clock.Advance(ShortestBattle() / 2);
+  EXPECT_EQ(Report(1).EarnedRating, paid.EarnedRating);
+  EXPECT_TRUE(Result<bool>("rankedGameStarted", ""));
+  EXPECT_LT(Report(0).EarnedRating, 0);
+  EXPECT_EQ(RatedTallyOf(player).played, 3);
+}
+
+TEST_F(WithWarlord, APersonIsBeatenOnlyInAMatchThatBothStarted) {
+  TestClient rival = AnotherClient("rival");
+  const auto announce = [](TestClient& who, const std::string& opponent) {
+    return FromJson<bool>(who.Call("rankedGameStarted", opponent).functionResult);
+  };
+  const auto report = [this](TestClient& who, const std::string& opponent, float result) {
+    const std::string warlord = FromJson<std::string>(
+        who.Call("grantNewWarlord", NewWarlordArgs{.WarlordId = deck.deckHero}).functionResult);
+    return who.Call(
+        "onRankedMatchOver",
+        RankedMatchArgs{.hasWon = result, .challenger = opponent, .characterId = warlord});
+  };
+
+  EXPECT_TRUE(announce(client, rival.Id()));
+  EXPECT_TRUE(report(client, rival.Id(), 1).error) << "the rival never started it";
+  EXPECT_TRUE(report(client, rival.Id(), 0.5f).error);
+  EXPECT_FALSE(report(client, rival.Id(), 0).error) << "a loss is always taken";
+
+  // Each has announced the other, but not within the same moments.
+  EXPECT_TRUE(announce(rival, client.Id()));
+  clock.Advance(std::chrono::minutes(3));
+  EXPECT_TRUE(announce(client, rival.Id()));
+  EXPECT_TRUE(report(client, rival.Id(), 1).error);
+
+  // A real match: both start it, either order of reports, and a forfeit may end it at once.
+  EXPECT_TRUE(announce(rival, client.Id()));
+  EXPECT_TRUE(announce(client, rival.Id())) << "the game announces again after a reconnection";
+  const ServerFunctionResult won = report(client, rival.Id(), 1);
+  ASSERT_FALSE(won.error);
+  EXPECT_EQ(report(client, rival.Id(), 1).functionResult, won.functionResult);
+  EXPECT_EQ(RatedTallyOf(player).won, 1);
+  EXPECT_FALSE(report(rival, client.Id(), 0).error);
+
+  // Two who take turns to concede at once gain one victory for each battle's length.
+  EXPECT_TRUE(announce(rival, client.Id()));
+  EXPECT_TRUE(announce(client, rival.Id()));
+  EXPECT_TRUE(report(client, rival.Id(), 1).error);
+  clock.Advance(ShortestBattle());
+  EXPECT_FALSE(report(client, rival.Id(), 1).error);
+  EXPECT_EQ(RatedTallyOf(player).won, 2);
+
+  // A third player who names either of them gains nothing by it.
+  TestClient stranger = AnotherClient("stranger");
+  EXPECT_TRUE(announce(stranger, client.Id()));
+  EXPECT_TRUE(report(stranger, client.Id(), 1).error);
 }
 
 TEST_F(WithWarlord, GemsForWinsRunOutUntilTheNextDay) {

@@ -6,6 +6,7 @@
 
 #include "base/clock.h"
 #include "base/random.h"
+#include "server/store/store.h"
 #include "support/duel/duel_device.h"
 #include "support/duel/online_seat.h"
 #include "support/duel/rule_state.h"
@@ -223,6 +224,15 @@ class Referee {
     const std::string results = fmt::format("{} by {} and {} by {}, after {}", a.winner, a.result,
                                             b.winner, b.result, lastMove);
 
+    const int refused =
+        server.Records()
+            .First(
+                "SELECT count(*) FROM events WHERE name IN ('onRankedMatchOver', "
+                "'onBattleEventStageFinished') AND json_extract(body, '$.succeeded') = 0")
+            ->Int(0);
+    if (refused > 0) {
+      report.refusedResult = fmt::format("The back end refused {} reports: {}", refused, results);
+    }
     if (a.resultsRecorded > 1 || b.resultsRecorded > 1) {
       report.doubleResult = "A device has recorded two results: " + results;
     } else if (!oneLost && !Both(is(BattleWinner::Draw))) {
@@ -258,7 +268,11 @@ class Referee {
 }  // namespace
 
 std::string DuelReport::Problems() const {
+<<<<<<< HEAD
   std::vector<std::string> all{desync, stuck, doubleResult, bothLost};
+=======
+  std::vector<std::string> all{desync, stuck, doubleResult, refusedResult};
+>>>>>>> w-results
   all.insert(all.end(), errors.begin(), errors.end());
   std::erase(all, "");
   return fmt::format("{}", fmt::join(all, "\n"));

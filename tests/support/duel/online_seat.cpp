@@ -92,7 +92,12 @@ void SignInWithDeck(GameRig& game, const PrebuiltDeck& deck) {
 }
 
 void GrantEntranceFee(const Player& player, PlayModes mode) {
-  if (IsEvent(mode)) player.Gems().Earn(EventOf(mode).costInGems);
+  if (!IsEvent(mode)) return;
+  const TimedEventMainData& event = EventOf(mode);
+  player.Gems().Earn(event.costInGems);
+  const int experience = GameContent::Get().globalVars.GetHeroXP(event.minWarlordLevel);
+  for (const Character& warlord : player.Characters())
+    warlord.data.Set("XP", std::max(warlord.data.Get<int>("XP", 1), experience));
 }
 
 void ChooseMode(GameRig& game, PlayModes mode) {

@@ -17,7 +17,8 @@ PrebuiltDeck RandomLegalDeck();
 std::string GrantDeck(const Player& player, const PrebuiltDeck& deck);
 // On the device: a new account that holds the deck and is in the relay's lobby.
 void SignInWithDeck(GameRig& game, const PrebuiltDeck& deck);
-// On the back end: the gems for the tournament or the arena. Other modes cost nothing.
+// On the back end: the gems for the tournament or the arena, and the warlords' level that it asks.
+// Other modes cost nothing.
 void GrantEntranceFee(const Player& player, PlayModes mode);
 // On the device: whatever the menus do before a match of this mode can be sought.
 void ChooseMode(GameRig& game, PlayModes mode);

@@ -126,11 +126,14 @@ void PilotPeer::ReceiveStartGame(const std::string& opponentDesired, const Relay
 
 void PilotPeer::ReceiveRandomNumbers(int, const std::vector<int>&) { SendDeck(); }
 
-// First in the room, this side starts the handshake and deals the shared random list.
+// First in the room, this side starts the handshake and deals the shared random list. It tells the
+// back end of the match, as a game would.
 void PilotPeer::GreetWhenSomeoneComes() {
   if (!greetsWhoComes || !Relay().InRoom() || Relay().OtherPlayers().empty()) return;
   greetsWhoComes = false;
-  battle->CallAll("ReceiveStartGame", Relay().OtherPlayers().front().name);
+  const std::string opponent = Relay().OtherPlayers().front().name;
+  Call("rankedGameStarted", opponent);
+  battle->CallAll("ReceiveStartGame", opponent);
   std::vector<int> randomNumbers;
   for (int i = 0; i < kRandomNumbers; ++i) randomNumbers.push_back(i * 389 % 1000);
   battle->CallAll("ReceiveRandomNumbers", 0, randomNumbers);

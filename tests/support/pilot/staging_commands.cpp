@@ -14,6 +14,7 @@
 #include "meta/shop/shop_database.h"
 #include "player/player_data_manager.h"
 #include "player/profile/online_player_data.h"
+#include "server/functions/matches.h"
 #include "support/main_menu.h"
 #include "support/pilot/pilot.h"
 #include "support/screen_reader.h"
@@ -85,7 +86,9 @@ void Veteran(Pilot& pilot, PilotArguments&) {
 
 void Offer(Pilot&, PilotArguments&) { Profile().shopDatabase->OnPlayerRegister(); }
 
+// The battle is not fought, but it takes its time, or the back end would not believe the victory.
 void Win(Pilot& pilot, PilotArguments&) {
+  pilot.Game().clock.Advance(ShortestBattle());
   pilot.Game().Find<BattleManager>("BattleManager")->DeadHero(false, BattleResult::BattleVictory);
 }
 
@@ -154,7 +157,7 @@ const PilotCommand kCommands[] = {
     {"no-notices", "", "Drop the main menu's notices, the open one too", NoNotices},
     {"veteran", "", "Restart with a high level, gems, gold and a mine", Veteran},
     {"offer", "", "Begin the timed offer that follows a registration", Offer},
-    {"win", "", "End the battle as its winner", Win},
+    {"win", "", "End the battle as its winner, after the length of a battle", Win},
     {"no-desktop-notices", "", "The desktop shows no notice, as where no notice service runs",
      [](Pilot&, PilotArguments&) { Device::Current().desktop.noticesShow = false; }},
 };

@@ -3,6 +3,7 @@
 #include "protocol/records/event_progress.h"
 #include "protocol/records/match_rewards.h"
 #include "server/call_context.h"
+#include "server/content/server_content.h"
 #include "server/functions/events/arena.h"
 #include "server/functions/events/event_run.h"
 #include "server/functions/events/stage_prizes.h"
@@ -15,6 +16,63 @@
 namespace sb {
 namespace {
 
+constexpr char kStageClocksKey[] = "StageClocks";
+
+// When the stage of an event could first be fought, and the last battle reported there. A battle
+// against the computer has no announcement, so a report that comes sooner after the last one than
+// a battle can last is that one sent again.
+struct StageClock {
+  std::int64_t openedAtMs = 0;
+  std::int64_t settledAtMs = 0;
+  bool won = false;
+  std::optional<EventMatchResult> answer;
+  SB_FIELDS(openedAtMs, settledAtMs, won, answer)
+};
+
+using StageClocks = std::map<std::string, StageClock>;
+
+StageClocks StageClocksOf(const CallContext& call) {
+  return call.caller.PrivateData().Get<StageClocks>(kStageClocksKey);
+}
+
+void SaveStageClock(const CallContext& call, const std::string& eventId, StageClock clock) {
+  StageClocks clocks = StageClocksOf(call);
+  clocks[eventId] = std::move(clock);
+  call.caller.PrivateData().Set(kStageClocksKey, clocks);
+}
+
+// The request names no warlord, so it is the one that the account has in use.
+Character WarlordInUse(const Player& player) {
+  if (auto current = FindWarlord(player, player.UserData().Text("currentHero").value_or("")))
+    return *current;
+  Require(!player.Characters().empty(), "There is no warlord.");
+  return player.Characters().front();
+}
+
+CardArmy ArmyOf(const CallContext& call, const Character& warlord) {
+  const CardFacts* card = call.Content().FindCard(warlord.data.Text("CardId").value_or(""));
+  return card ? card->cardArmy : CardArmy::Neutral;
+}
+
+// As the events menu has it: what the warlords' level and armies lock is not offered.
+void RequireWithinReach(const CallContext& call, const TimedEventMainData& event) {
+  const Player& player = call.caller;
+  Require(HighestWarlordLevel(player) >= event.minWarlordLevel,
+          "The warlords have not reached the event's level.");
+  if (const CardArmy army = event.exclusiveForArmy; army != CardArmy::Neutral) {
+    Require(event.eventType != TimedEventType::Campaign ||
+                ParseEnum<CardArmy>(player.UserData().Text("initialArmy").value_or("")) == army,
+            "The campaign is another army's.");
+    Require(ArmyOf(call, WarlordInUse(player)) == army, "The event is for another army.");
+  }
+  const CardArmy owned = event.mustNotOwnArmy;
+  Require(owned == CardArmy::Neutral ||
+              std::ranges::none_of(
+                  player.Characters(),
+                  [&](const Character& warlord) { return ArmyOf(call, warlord) == owned; }),
+          "A warlord of that army has been won already.");
+}
+
 void RequireOpen(const CallContext& call, const EventRun& run) {
   const TimedEventMainData& event = run.event;
   Require(IsWithinDates(event, call.now), "The event is not on.");
@@ -23,6 +81,7 @@ void RequireOpen(const CallContext& call, const EventRun& run) {
   Require(event.blockingEventID.empty() ||
               EventRun(call, event.blockingEventID).record.EventCompletedOnceFlag,
           "Another event comes first.");
+  RequireWithinReach(call, event);
 }
 
 PlayerTimedEventData PayEventEntrance(CallContext& call, const std::string& eventId) {
@@ -46,6 +105,7 @@ PlayerTimedEventData PayEventEntrance(CallContext& call, const std::string& even
   record.StagesLost.emplace();
   run.Save();
   ForgetOpenedChest(call);
+  SaveStageClock(call, eventId, {.openedAtMs = call.now.UnixMs()});
   return record;
 }
 
@@ -54,14 +114,6 @@ bool MarkEventSeen(CallContext& call, const std::string& eventId) {
   run.record.AlreadySeenFlag = true;
   run.Save();
   return true;
-}
-
-// The request names no warlord, so it is the one that the account has in use.
-Character WarlordInUse(const Player& player) {
-  if (auto current = FindWarlord(player, player.UserData().Text("currentHero").value_or("")))
-    return *current;
-  Require(!player.Characters().empty(), "There is no warlord.");
-  return player.Characters().front();
 }
 
 EventMatchResult SettleBattle(const CallContext& call, EventRun& run, bool won, int xp) {
@@ -84,16 +136,31 @@ EventMatchResult SettleBattle(const CallContext& call, EventRun& run, bool won, 
   return result;
 }
 
+EventMatchResult SettleComputerBattle(const CallContext& call, EventRun& run, bool won) {
+  const StageClock clock = StageClocksOf(call)[run.event.uniqueId];
+  if (clock.answer && clock.won == won && IsSoonerThanABattle(call, clock.settledAtMs))
+    return *clock.answer;
+  Require(!won || !IsSoonerThanABattleSinceTheLast(call, clock.openedAtMs),
+          "The battle cannot be over yet.");
+  const EventMatchResult answer = SettleBattle(call, run, won, EventMatchXp(run.event, won));
+  const std::int64_t now = call.now.UnixMs();
+  SaveStageClock(call, run.event.uniqueId, {now, now, won, answer});
+  NoteBattleReported(call);
+  return answer;
+}
+
 EventMatchResult OnBattleEventStageFinished(CallContext& call, const BattleStageArgs& args) {
   EventRun run(call, args.eventId);
   if (!run.Is(TimedEventType::Tournament) && !run.Is(TimedEventType::ClosedDeck)) {
-    return SettleBattle(call, run, args.win, EventMatchXp(run.event, args.win));
+    return SettleComputerBattle(call, run, args.win);
   }
   // A tournament match has had its experience from the rated report, and the arena gives none.
   std::optional<AnnouncedMatch> match = AnnouncedMatchOf(call.caller);
   Require(match.has_value(), "No such match was announced.");
   if (!match->eventAnswer) {
+    RequireResultPossible(call, *match, !args.win);
     match->eventAnswer = SettleBattle(call, run, args.win, 0);
+    NoteBattleReported(call);
     SaveAnnouncedMatch(call.caller, *match);
   }
   return *match->eventAnswer;
