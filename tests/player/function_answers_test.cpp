@@ -4,6 +4,8 @@
 // nothing to show, and for some no failure at all.
 #include <fmt/format.h>
 
+#include <fstream>
+
 #include "battle/match_type.h"
 #include "meta/events/displayed_event.h"
 #include "net/connection.h"
@@ -67,6 +69,15 @@ class FunctionAnswers : public ProfileFixture {
   }
   void Settle() {
     while (connection->backend.IsWaiting()) connection->Poll();
+  }
+  // How often the analytics have heard of the event so far.
+  int Told(std::string_view event) const {
+    std::ifstream file(device->analytics.File());
+    int count = 0;
+    for (std::string line; std::getline(file, line);) {
+      if (line.find(fmt::format("\"{}\"", event)) != std::string::npos) ++count;
+    }
+    return count;
   }
 
   // The profile that every operation of the table needs.
@@ -146,11 +157,14 @@ TEST_F(FunctionAnswers, EachOperationGivesWhatItsAnswerWithoutAResultMeans) {
          });
        },
        "ok, taken", "error 1, kept"},
+      // Taken without prizes, it is not told as collected.
       {"CollectTournamentReward",
        [&](const Heard& heard) {
+         const int told = Told("collectTournamentReward");
          p.CollectTournamentReward(
-             p.pendingTournamentRewards.at(0), [&p, heard](BackendErrorCode code) {
-               heard(Said(code) + (p.hasPendingTournamentRewards() ? ", kept" : ", taken"));
+             p.pendingTournamentRewards.at(0), [&, told, heard](BackendErrorCode code) {
+               heard(Said(code) + (p.hasPendingTournamentRewards() ? ", kept" : ", taken") +
+                     (Told("collectTournamentReward") > told ? ", told" : ""));
              });
        },
        "ok, taken", "error 1, kept"},

@@ -114,10 +114,10 @@ void PlayerDataManager::AnnouncePendingRewards() {
 
 void PlayerDataManager::CollectTournamentReward(const OnlineTournamentReward& reward,
                                                 CodeCompletion done) {
+  const auto isThisOne = [id = reward.tournamentDataId](const OnlineTournamentReward& pending) {
+    return pending.tournamentDataId == id;
+  };
   const auto collect = [=, this](const std::vector<OnlineRewardResult>& prizes) {
-    const auto isThisOne = [&](const auto& pending) {
-      return pending.tournamentDataId == reward.tournamentDataId;
-    };
     if (std::erase_if(pendingTournamentRewards, isThisOne) > 0) {
       for (const OnlineRewardResult& prize : prizes) ApplyReward(*this, prize);
       gameAnalytics->SendCollectTournamentReward(reward.eventId, reward.eventVersion,
@@ -125,9 +125,12 @@ void PlayerDataManager::CollectTournamentReward(const OnlineTournamentReward& re
     }
     done(BackendErrorCode::Success);
   };
-  // The function's own error leaves the reward pending; an answer without prizes took it.
-  const auto empty = [=](const ServerFunctionResult& answer) {
-    answer.error ? done(FunctionFailure(answer).code) : collect({});
+  // The function's own error leaves the reward pending. An answer without prizes took it, with
+  // nothing collected to tell of.
+  const auto empty = [=, this](const ServerFunctionResult& answer) {
+    if (answer.error) return done(FunctionFailure(answer).code);
+    std::erase_if(pendingTournamentRewards, isThisOne);
+    done(BackendErrorCode::Success);
   };
   CallForResult<std::vector<OnlineRewardResult>>(
       this, FunctionCall("collectTournamentReward", reward), collect, empty, FailsWithCode(done));
