@@ -27,7 +27,7 @@ struct DuelReport {
 <<<<<<< HEAD
   std::string bothLost;
 =======
-  std::string refusedResult;        // By the back end's rules, which an honest game never breaks.
+  std::string refusedResult;  // By the back end's rules, which an honest game never breaks.
 >>>>>>> w-results
   std::vector<std::string> errors;  // Logged by a device, and not due to a cut.
 
