@@ -5,6 +5,8 @@
 #include "cards/settings/game_static_data.h"
 #include "collection/warlords/choose_hero_manager.h"
 #include "device/device.h"
+#include "engine/draw/effect.h"
+#include "engine/draw/effects/emission.h"
 #include "engine/draw/text.h"
 #include "engine/localization.h"
 #include "menu/game_menu_manager.h"
@@ -328,6 +330,31 @@ TEST_F(MainMenu, TheQuestsBadgeCountsNewQuestsOnceTheyAreKnown) {
     EXPECT_EQ(menu->unseenQuestsCounter->label->GetText(), test.badge)
         << test.signedIn << test.tipSeen;
   }
+}
+
+// The events popup's motes drift over the menu around it. Falling across the top bar's small,
+// dimmed texts, they made them misread: an "n" over a mote looked like a "p".
+TEST_F(MainMenu, TheEventsPopupsMotesStayOffTheTopBar) {
+  game.SetWindowSize(1280, 720);  // Where the top bar comes lowest.
+  Enter();
+  Open("Events");
+  const auto* motes = dynamic_cast<const Particles*>(menu->eventsMenuAnim);
+  ASSERT_TRUE(motes && motes->IsActive());
+  const Text* rating = menu->ratingDescLabel;
+  const float textBottom = rating->WorldPosition().y - rating->Measure().y / 2;
+  float highest = -100;
+  for (const Emitter& emitter : FindEffect(motes->GetEffect()).emitters) {
+    for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+      for (double time = 0; time < 30; time += 0.1) {
+        std::vector<Particle> particles;
+        Emit(emitter, seed, time, 1e9, particles);
+        for (const Particle& particle : particles) {
+          highest = std::max(highest, particle.position.y + particle.size * emitter.stretch.y / 2);
+        }
+      }
+    }
+  }
+  EXPECT_LT(motes->WorldPosition().y + highest, textBottom);
 }
 
 TEST_F(MainMenu, GoesOfflineAndComesBack) {

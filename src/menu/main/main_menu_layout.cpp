@@ -255,7 +255,8 @@ void BuildGameMenuScene(Node* root) {
   menu->bgAudioSource = menu->node->Add<AudioSource>(AudioSource::Kind::Music);
   menu->buttonAudioSource = menu->node->Add<AudioSource>();
   menu->menuAnimController = root->AddChild("MenuAnimController")->Add<MenuAnimController>();
-  menu->eventsMenuAnim = root->AddChild<Particles>("EventsMenuAnim", Effect("menu/watcher"));
+  // Its motes begin below the top bar: falling over its small, dimmed texts they misspelt them.
+  menu->eventsMenuAnim = root->AddChild<Particles>("EventsMenuAnim", Effect("menu/events"));
   menu->eventsMenuAnim->SetObjectLayer(kAboveShadeLayer);
 
   AddWarlord(root, menu);
