@@ -61,6 +61,13 @@ TEST(Sharing, WhereTheDesktopShowsNoNoticeTheResultScreenSaysWhereThePictureWent
   EXPECT_TRUE(std::filesystem::exists(picture));
   rig.WaitForText(FillPlaces(Translate("Sharing/PictureSaved"), {picture.native()}));
 
+  // A press on the notice, or on the shade around it, is the notice's, not the result screen's.
+  for (const Target& press : {Target("Notice/Panel"), Target(Vec2{-8, 4.5f})}) {
+    rig.Tap(press);
+    rig.Run(1);
+    ASSERT_TRUE(rig.IsOn("Notice"));
+    ASSERT_TRUE(rig.IsOn("Share"));
+  }
   rig.Tap("Notice/Ok");
   rig.Run(1);
   EXPECT_FALSE(Stage::SceneRoot()->Find("Notice"));

@@ -87,7 +87,15 @@ TEST_F(ServerAccounts, NamesAddressesAndPasswordsFollowTheRules) {
       {"T\u0430ken", UsernameNotAvailable},
       {"\u0391DMIN", ProfaneDisplayName},
       {"\u0416\u0435\u043d\u044f", Success},
-      {"\u0391\u03bb\u03ad\u03be\u03b7\u03c2", Success}};
+      {"\u0391\u03bb\u03ad\u03be\u03b7\u03c2", Success},
+      {"\u03c4\u0430\u03f0en", UsernameNotAvailable},
+      {"\u0430d\u043cin", ProfaneDisplayName},
+      {"\u0455\u043d\u0456\u0442", ProfaneDisplayName},
+      {"\u042c\u0456\u0442\u0441h", ProfaneDisplayName},
+      {"\u0432itch", ProfaneDisplayName},
+      {"\u0460hore", ProfaneDisplayName},
+      {"\u03dcuck", ProfaneDisplayName},
+      {"\u017fuck", ProfaneDisplayName}};
   for (const auto& [name, code] : names) {
     EXPECT_EQ(client.CodeOf(SetDisplayName{name}), code) << name;
   }

@@ -11,8 +11,10 @@
 #include "cards/decks/owned_hero.h"
 #include "cards/settings/game_static_data.h"
 #include "engine/engine.h"
+#include "menu/kit/popups.h"
 #include "menu/popups/popup_menu.h"
 #include "menu/scene/blocking_overlay.h"
+#include "menu/scene/shade.h"
 #include "menu/widgets/click_widget.h"
 #include "online/battle_comms_manager.h"
 #include "online/battle_network_manager.h"
@@ -30,9 +32,15 @@ float MatchWonValue(BattleWinner winner) {
   return winner == BattleWinner::Player ? 1 : 0;
 }
 
-bool IsButtonInPos(Vec2 pos) {
+// A press on a button, or on a popup or the shade around it, is theirs, and does not leave.
+bool IsTakenAt(Vec2 pos) {
   const Collider* hit = Collider::TopmostAt(pos);
-  return hit && hit->node->Get<ClickWidget>();
+  if (!hit) return false;
+  if (hit->node->Get<ClickWidget>() || hit->node->Get<Shade>()) return true;
+  for (const Node* node = hit->node; node; node = node->Parent()) {
+    if (node->Get<kit::PopupFrame>()) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -151,8 +159,7 @@ void BattleEnding::ShareScreenResult() {
 void BattleEnding::StepPostBattle() {
   // The back key always leaves, even from the popup that offers to send the result again.
   if (Input::BackPressed()) return LeaveResultScreen();
-  if (!Input::PointerPressed() || reconnectPopup->IsActive() ||
-      IsButtonInPos(Input::PointerPosition()))
+  if (!Input::PointerPressed() || reconnectPopup->IsActive() || IsTakenAt(Input::PointerPosition()))
     return;
   if (finishedSavingMatchResultFlag || !manager->RequiresResultRecording()) LeaveResultScreen();
 }

@@ -12,11 +12,12 @@ namespace {
 
 // Each letter that can stand in a name and looks like a Latin one, with the letter that it looks
 // like. A letter that resembles one Latin letter as a capital and another in small print has two
-// entries, one for each form.
+// entries, one for each form; a small letter drawn as a small capital counts as that capital.
 constexpr std::pair<char16_t, std::string_view> kLookAlikes[] = {
-    // Latin letters that differ only by a missing dot or a smaller stem.
+    // Latin letters that differ only by a missing dot, a smaller stem or a lost bar.
     {u'ı', "i"},
     {u'ĸ', "k"},
+    {u'ſ', "f"},
     // Greek capitals.
     {u'Α', "a"},
     {u'Β', "b"},
@@ -36,12 +37,15 @@ constexpr std::pair<char16_t, std::string_view> kLookAlikes[] = {
     {u'Ϋ', "Ÿ"},
     {u'Ϲ', "c"},
     {u'Ϻ', "m"},
+    {u'Ϝ', "f"},
+    {u'ϒ', "y"},
     // Greek small letters.
     {u'α', "a"},
     {u'γ', "y"},
     {u'η', "n"},
     {u'ι', "i"},
     {u'κ', "k"},
+    {u'ϰ', "k"},
     {u'ν', "v"},
     {u'ο', "o"},
     {u'ρ', "p"},
@@ -51,7 +55,9 @@ constexpr std::pair<char16_t, std::string_view> kLookAlikes[] = {
     {u'ϲ', "c"},
     {u'ϳ', "j"},
     {u'ϱ', "p"},
+    {u'τ', "t"},
     {u'ά', "á"},
+    {u'ή', "ń"},
     {u'ί', "í"},
     {u'ϊ', "ï"},
     {u'ό', "ó"},
@@ -77,17 +83,23 @@ constexpr std::pair<char16_t, std::string_view> kLookAlikes[] = {
     {u'У', "y"},
     {u'Х', "x"},
     {u'Ѵ', "v"},
+    {u'Ь', "b"},
+    {u'Ѡ', "w"},
     // Cyrillic small letters.
     {u'а', "a"},
     {u'г', "r"},
+    {u'в', "b"},
     {u'е', "e"},
     {u'ѐ', "è"},
     {u'ё', "ë"},
     {u'к', "k"},
+    {u'м', "m"},
+    {u'н', "h"},
     {u'о', "o"},
     {u'п', "n"},
     {u'р', "p"},
     {u'с', "c"},
+    {u'т', "t"},
     {u'у', "y"},
     {u'х', "x"},
     {u'ѕ', "s"},
@@ -95,6 +107,7 @@ constexpr std::pair<char16_t, std::string_view> kLookAlikes[] = {
     {u'ї', "ï"},
     {u'ј', "j"},
     {u'ѵ', "v"},
+    {u'ћ', "ħ"},
     {u'ѡ', "w"},
 };
 
