@@ -142,7 +142,8 @@ EventMatchResult SettleComputerBattle(const CallContext& call, EventRun& run, bo
     return *clock.answer;
   Require(!won || !IsSoonerThanABattleSinceTheLast(call, clock.openedAtMs),
           "The battle cannot be over yet.");
-  const EventMatchResult answer = SettleBattle(call, run, won, EventMatchXp(run.event, won));
+  const int xp = won || LossCounts(call) ? EventMatchXp(run.event, won) : 0;
+  const EventMatchResult answer = SettleBattle(call, run, won, xp);
   const std::int64_t now = call.now.UnixMs();
   SaveStageClock(call, run.event.uniqueId, {now, now, won, answer});
   NoteBattleReported(call);
