@@ -88,6 +88,8 @@ OnlineRankedMatchResult OnRankedMatchOver(CallContext& call, const RankedMatchAr
   std::optional<AnnouncedMatch> match = AnnouncedMatchOf(call.caller);
   Require(match && match->opponentId == args.challenger, "No such match was announced.");
   if (match->rankedAnswer) return *match->rankedAnswer;
+  // A tournament's match is rated first and then goes to its event; an arena's only to its event.
+  Require(!match->eventAnswer, "The match was an event's.");
   RequireResultPossible(call, *match, args.hasWon == 0);
 
   const bool won = args.hasWon == 1;

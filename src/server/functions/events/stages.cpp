@@ -159,6 +159,8 @@ EventMatchResult OnBattleEventStageFinished(CallContext& call, const BattleStage
   std::optional<AnnouncedMatch> match = AnnouncedMatchOf(call.caller);
   Require(match.has_value(), "No such match was announced.");
   if (!match->eventAnswer) {
+    Require(!run.Is(TimedEventType::ClosedDeck) || !match->rankedAnswer,
+            "The match was a rated one.");
     RequireResultPossible(call, *match, !args.win);
     match->eventAnswer = SettleBattle(call, run, args.win, 0);
     NoteBattleReported(call);
