@@ -88,15 +88,18 @@ OnlineRankedMatchResult OnRankedMatchOver(CallContext& call, const RankedMatchAr
   std::optional<AnnouncedMatch> match = AnnouncedMatchOf(call.caller);
   Require(match && match->opponentId == args.challenger, "No such match was announced.");
   if (match->rankedAnswer) return *match->rankedAnswer;
+  // A tournament's match is rated first and then goes to its event; an arena's only to its event.
+  Require(!match->eventAnswer, "The match was an event's.");
   RequireResultPossible(call, *match, args.hasWon == 0);
 
   const bool won = args.hasWon == 1;
+  const bool counts = args.hasWon != 0 || LossCounts(call);
   OnlineRankedMatchResult& answer = match->rankedAnswer.emplace();
-  answer.XP = GainExperience(call.caller, warlord, RankedMatchXp(won));
+  answer.XP = GainExperience(call.caller, warlord, counts ? RankedMatchXp(won) : 0);
   answer.Reward = won ? PayForWin(call) : 0;
   MoveRating(call, match->opponentRating, args.hasWon, answer);
   const RatedTally tally = RatedTallyOf(call.caller);
-  call.caller.PrivateData().Set(kTallyKey, RatedTally{tally.played + 1, tally.won + won});
+  call.caller.PrivateData().Set(kTallyKey, RatedTally{tally.played + counts, tally.won + won});
   SaveAnnouncedMatch(call.caller, *match);
   NoteBattleReported(call);
   return answer;
@@ -146,6 +149,8 @@ void RequireResultPossible(const CallContext& call, const AnnouncedMatch& match,
             "The last battle has only just ended.");
   }
 }
+
+bool LossCounts(const CallContext& call) { return !IsSoonerThanABattleSinceTheLast(call); }
 
 RatedTally RatedTallyOf(const Player& player) {
   return player.PrivateData().Get<RatedTally>(kTallyKey);

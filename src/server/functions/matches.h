@@ -42,6 +42,9 @@ void NoteBattleReported(const CallContext& call);
 // than a battle lasts, against a person who never started this match against the caller, or
 // sooner than a battle lasts after the last one. A loss can always be taken.
 void RequireResultPossible(const CallContext& call, const AnnouncedMatch& match, bool lost);
+// A loss is always taken, but is worth experience and counts as a match played only as often as
+// battles can be fought: not sooner than a battle lasts after the last one.
+bool LossCounts(const CallContext& call);
 
 struct RatedTally {
   int played = 0;

@@ -246,6 +246,21 @@ TEST_F(BackendEvents, ATournamentRanksTheBestRunAndPaysWhenItsRoundIsOver) {
   EXPECT_EQ(std::tuple(pending[0].position, pending[0].eventVersion), std::tuple(0, version));
 }
 
+// A tournament's match is reported as rated and then at its event; an arena's only at its event.
+TEST_F(BackendEvents, AnArenaMatchIsNotAlsoARatedOne) {
+  Veteran();
+  Enter("ClosedDeck");
+  const RankedMatchArgs won{.hasWon = 1, .characterId = character};
+  Result<bool>("rankedGameStarted", "");
+  clock.Advance(ShortestBattle());
+  Result<OnlineRankedMatchResult>("onRankedMatchOver", won);
+  EXPECT_TRUE(Refuses("onBattleEventStageFinished", BattleStageArgs{"ClosedDeck", true}));
+
+  Play("ClosedDeck", true);
+  EXPECT_TRUE(Refuses("onRankedMatchOver", won));
+  EXPECT_EQ(Record("ClosedDeck").CurrentStage, 1);
+}
+
 TEST_F(BackendEvents, ASeasonPaysOnceAndLegendsStartAgainFromTheThreshold) {
   const int legendElo = AuthoredRatingTiers().legendElo;
   SetRating(player, legendElo + 300);

@@ -132,7 +132,7 @@ TEST_F(WithWarlord, TheComputerIsBeatenNoSoonerThanABattleLasts) {
   EXPECT_EQ(Report(1).EarnedRating, paid.EarnedRating);
   EXPECT_TRUE(Result<bool>("rankedGameStarted", ""));
   EXPECT_LT(Report(0).EarnedRating, 0);
-  EXPECT_EQ(RatedTallyOf(player).played, 3);
+  EXPECT_EQ(RatedTallyOf(player).played, 2) << "a loss at once after a win counts as no match";
 }
 
 TEST_F(WithWarlord, APersonIsBeatenOnlyInAMatchThatBothStarted) {

@@ -142,7 +142,8 @@ EventMatchResult SettleComputerBattle(const CallContext& call, EventRun& run, bo
     return *clock.answer;
   Require(!won || !IsSoonerThanABattleSinceTheLast(call, clock.openedAtMs),
           "The battle cannot be over yet.");
-  const EventMatchResult answer = SettleBattle(call, run, won, EventMatchXp(run.event, won));
+  const int xp = won || LossCounts(call) ? EventMatchXp(run.event, won) : 0;
+  const EventMatchResult answer = SettleBattle(call, run, won, xp);
   const std::int64_t now = call.now.UnixMs();
   SaveStageClock(call, run.event.uniqueId, {now, now, won, answer});
   NoteBattleReported(call);
@@ -158,6 +159,8 @@ EventMatchResult OnBattleEventStageFinished(CallContext& call, const BattleStage
   std::optional<AnnouncedMatch> match = AnnouncedMatchOf(call.caller);
   Require(match.has_value(), "No such match was announced.");
   if (!match->eventAnswer) {
+    Require(!run.Is(TimedEventType::ClosedDeck) || !match->rankedAnswer,
+            "The match was a rated one.");
     RequireResultPossible(call, *match, !args.win);
     match->eventAnswer = SettleBattle(call, run, args.win, 0);
     NoteBattleReported(call);
