@@ -7,14 +7,9 @@ namespace sb {
 namespace {
 
 void RunDuels(Bench& bench) {
-<<<<<<< HEAD
   int moves = 0, abilities = 0, takenBack = 0, cuts = 0, serverCuts = 0, longStalls = 0;
   int playedOut = 0;
-  int desyncs = 0, stuck = 0, doubleResults = 0, bothLost = 0, errors = 0;
-=======
-  int moves = 0, abilities = 0, takenBack = 0, cuts = 0, playedOut = 0;
-  int desyncs = 0, stuck = 0, doubleResults = 0, refusedResults = 0, errors = 0;
->>>>>>> w-results
+  int desyncs = 0, stuck = 0, doubleResults = 0, bothLost = 0, refusedResults = 0, errors = 0;
   for (int i = 0; i < bench.count; ++i) {
     const DuelReport report = PlayDuel(bench.NextSeed());
     if (const std::string problems = report.Problems(); !problems.empty()) bench.Fail(problems);
@@ -28,11 +23,8 @@ void RunDuels(Bench& bench) {
     desyncs += !report.desync.empty();
     stuck += !report.stuck.empty();
     doubleResults += !report.doubleResult.empty();
-<<<<<<< HEAD
     bothLost += !report.bothLost.empty();
-=======
     refusedResults += !report.refusedResult.empty();
->>>>>>> w-results
     errors += Count(report.errors);
   }
 
@@ -47,11 +39,8 @@ void RunDuels(Bench& bench) {
   bench.ReportAtMost("desyncs", desyncs, 0);
   bench.ReportAtMost("stuck", stuck, 0);
   bench.ReportAtMost("double_results", doubleResults, 0);
-<<<<<<< HEAD
   bench.ReportAtMost("both_lost", bothLost, 0);
-=======
   bench.ReportAtMost("refused_results", refusedResults, 0);
->>>>>>> w-results
   bench.ReportAtMost("unexpected_errors", errors, 0);
 }
 

@@ -268,11 +268,7 @@ class Referee {
 }  // namespace
 
 std::string DuelReport::Problems() const {
-<<<<<<< HEAD
-  std::vector<std::string> all{desync, stuck, doubleResult, bothLost};
-=======
-  std::vector<std::string> all{desync, stuck, doubleResult, refusedResult};
->>>>>>> w-results
+  std::vector<std::string> all{desync, stuck, doubleResult, bothLost, refusedResult};
   all.insert(all.end(), errors.begin(), errors.end());
   std::erase(all, "");
   return fmt::format("{}", fmt::join(all, "\n"));

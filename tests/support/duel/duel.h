@@ -24,11 +24,8 @@ struct DuelReport {
   std::string desync;
   std::string stuck;
   std::string doubleResult;
-<<<<<<< HEAD
   std::string bothLost;
-=======
   std::string refusedResult;        // By the back end's rules, which an honest game never breaks.
->>>>>>> w-results
   std::vector<std::string> errors;  // Logged by a device, and not due to a cut.
 
   std::string Problems() const;
