@@ -76,7 +76,33 @@ Routine PlayerHand::BurnCard(CardScript* card) {
   co_await card->SendToCemetery();
 }
 
-void PlayerHand::RemoveCard(CardScript* card) { std::erase(currentHand, card); }
+void PlayerHand::RemoveCard(CardScript* card) {
+  std::erase(currentHand, card);
+  card->KeepNameTo(kCardSize.x);
+}
+
+// Each card of the fan lies over the one to its left, whose name keeps to the strip left in view.
+void PlayerHand::OnFrame() {
+  if (!isPlayer) return;
+  const int cards = NumCardsInHand();
+  const float scale = manager->globalVars.inHandCardScale * manager->GetUnitSizeRatio(isPlayer);
+  // In a tight fan the last card reads like the others, and stays clear of the screen's edge.
+  const auto strip = [&](int slot) {
+    return slot < 1 ? kCardSize.x
+                    : (FanPosition(slot, cards).x - FanPosition(slot - 1, cards).x) / scale;
+  };
+  for (int slot = 0; slot < cards; ++slot) {
+    CardScript* card = currentHand[slot];
+    const CardScript* next = slot + 1 < cards ? currentHand[slot + 1] : nullptr;
+    // A card raised for reading keeps its slot, and is whole.
+    const bool inFan = card->cardState == inHand;
+    const bool covered = next && (next->cardState == inHand || next->cardState == inHandShowing);
+    float width = kCardSize.x;
+    if (inFan && covered) width = strip(slot + 1);
+    if (inFan && !covered && CardFace::NameRunsUpTheSide(strip(slot))) width = strip(slot);
+    card->KeepNameTo(width);
+  }
+}
 
 void PlayerHand::RemoveCardFromHand(CardScript* card) {
   RemoveCard(card);

@@ -63,6 +63,7 @@ class PlayerHand : public Component {
   bool CanDrawTurnStartCard(bool removeEffectAfter);
 
  private:
+  void OnFrame() override;
   bool IsFull() const;
   void SetupCardInHand(CardScript* card);
   Routine BurnCard(CardScript* card);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/battle_manager.h"
+#include "board/card/card_script.h"
 #include "board/displays/active_skill_display.h"
 #include "cards/content/game_content.h"
 #include "cards/decks/prebuilt_deck.h"
@@ -100,6 +101,42 @@ TEST(ReadableTexts, EveryArenaSkillFitsItsBox) {
       }
     }
   }
+}
+
+// In a full hand each card lies over all but a strip of the one to its left. Every name is read
+// whole on that strip, the narrowest of the fan.
+TEST(ReadableTexts, EveryCardNameReadsInAFullHand) {
+  for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 720}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    BattleRig rig({.game = {.width = width, .height = height}});
+    while (rig.Hand(true).size() < 10) rig.Give(true, GameContent::Get().AllCards()[0]);
+    rig.Run(1);
+    const CardList& hand = rig.Hand(true);
+    const float pixelsPerUnit = static_cast<float>(width) / kit::View().size.x;
+    CardScript* narrowest = nullptr;
+    float strip = kCardSize.x;
+    for (int slot = 0; slot + 1 < Count(hand); ++slot) {
+      const float left =
+          (hand[slot + 1]->node->WorldPosition().x - hand[slot]->node->WorldPosition().x) /
+          hand[slot]->node->WorldScale().x;
+      if (left < strip) std::tie(narrowest, strip) = std::pair{hand[slot], left};
+    }
+    ASSERT_TRUE(narrowest);
+    for (const Language& language : Localization::Languages()) {
+      Localization::SetLanguage(language.code);
+      for (const RawCardScript* card : GameContent::Get().AllCards()) {
+        if (card->IsHeroSkill() || card->cardType == CardTypeOptions::hero) continue;
+        narrowest->ShowDefinition(*card, GameContent::Get().cardSprites);
+        const Text& name = *narrowest->nameText;
+        SCOPED_TRACE(fmt::format("{}: {}", language.code, name.GetText()));
+        EXPECT_GE(TypeSize(name) * name.WorldScale().y * pixelsPerUnit, kLeastPixels);
+        const float across = name.Rotation() == 0 ? name.Measure().x : name.Measure().y;
+        EXPECT_GE(name.LocalPosition().x - across / 2, -kCardSize.x / 2);
+        EXPECT_LE(name.LocalPosition().x + across / 2, strip - kCardSize.x / 2);
+      }
+    }
+  }
+  Localization::SetLanguage("en");
 }
 
 // Beside the hand, the battle's panel is smaller on a wide screen.

@@ -71,6 +71,16 @@ TEST_F(Languages, EveryTextOfTheMainMenuFollowsBothWays) {
   ExpectPanelsIn("es", "en");
 }
 
+// However the language changes, the warlord's plate follows without the menu being built again.
+TEST_F(Languages, TheWarlordPlateFollowsAChangeMadeElsewhere) {
+  EnterMainMenu(game);
+  EXPECT_TRUE(game.Shows("Level 1"));
+  Localization::SetLanguage("es");
+  game.Run(0.1);
+  EXPECT_TRUE(game.Shows("Nivel 1"));
+  EXPECT_THAT(LeftOnScreen("en", "es"), IsEmpty());
+}
+
 TEST_F(Languages, EveryPageOfTheLoginMenuFollows) {
   game.WaitForScene("LoginMenu");
   game.Run(2);

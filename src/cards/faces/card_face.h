@@ -58,6 +58,12 @@ struct CardFace {
   // An empty one is switched off.
   void ShowDescription(std::string description);
 
+  // Where a neighbour lies over all but a strip of this many units at the card's left, the name
+  // keeps to the strip, on more lines if it must. The card's full width puts it back on the ribbon.
+  void KeepNameTo(float stripWidth);
+  // Rather than on the ribbon, the name of a card kept to such a strip runs up its left side.
+  static bool NameRunsUpTheSide(float stripWidth);
+
   void SetForm(CardForm value);
   // The same with the badges gliding, for while the card's frame fades.
   void MorphTo(CardForm value, float seconds);
@@ -71,6 +77,7 @@ struct CardFace {
   const RawCardScript* shown = nullptr;
   CardForm form = CardForm::Card;
   float unitShare = 0;  // How far the badges are on their way from the card to the arch.
+  float nameStrip = kCardSize.x;
   Tween morph;
 };
 

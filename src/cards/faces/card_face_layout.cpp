@@ -1,5 +1,8 @@
 // Where the parts of a card lie. The numbers match the pictures in content/art/card/.
 #include "cards/faces/card_face.h"
+
+#include <algorithm>
+
 #include "cards/model/raw_card_script.h"
 #include "engine/draw/sprite.h"
 #include "engine/draw/text.h"
@@ -18,7 +21,16 @@ constexpr Vec2 kPlaquePlace{0, -1.69f};
 constexpr Vec2 kRulesCentre{0, -1.0f};
 constexpr Vec2 kRulesBox{1.96f, 0.86f};
 // The name runs on the ribbon up to the inner points of its notched ends.
+constexpr Vec2 kNamePlace{0, -0.16f};
 constexpr float kNameWidth = 2.4f;
+// Kept to a strip of the card, the name stays off the strip's edges. On a strip too narrow for a
+// word it runs up the card's left side and ends under the cost, so that a short one stays clear of
+// the bottom of the screen, where the fan droops.
+constexpr float kStripMargin = 0.06f;
+constexpr float kLeastRibbonRoom = 1.5f;
+constexpr float kStripNameHeight = 0.95f;
+constexpr float kSideNameLength = 2.25f;
+constexpr float kSideNameTop = 1.3f;
 
 // Of the health badge; the attack badge mirrors it. On the board a unit is drawn small, so its
 // figures grow.
@@ -66,7 +78,7 @@ void AddTexts(CardFace& face, Node* card) {
   face.placeholderArt->SetBox({1.9f, 1.4f});
   face.raceText = AddText(card, "Race", 17, "card_name", 0.19f, kPlaquePlace);
   face.raceText->SetMaxWidth(1.12f);
-  face.nameText = AddText(card, "Name", 18, "card_name", 0.26f, {0, -0.16f});
+  face.nameText = AddText(card, "Name", 18, "card_name", 0.26f, kNamePlace);
   face.nameText->SetMaxWidth(kNameWidth);
   face.descText = AddText(card, "Description", 18, "card_rules", 0.235f, kRulesCentre);
   face.descText->SetBox(kRulesBox);
@@ -93,6 +105,8 @@ Rect ArtArea(const RawCardScript* card, CardForm form) {
   return card->IsUnit() ? kFigureArt : kWindowArt;
 }
 
+float NameRoom(float stripWidth) { return std::min(stripWidth, kCardSize.x) - 2 * kStripMargin; }
+
 }  // namespace
 
 void CardFace::BuildFace(Node* card) {
@@ -103,6 +117,32 @@ void CardFace::BuildFace(Node* card) {
     part->SetActive(false);
   }
   SetForm(CardForm::Card);
+}
+
+bool CardFace::NameRunsUpTheSide(float stripWidth) {
+  return NameRoom(stripWidth) < kLeastRibbonRoom;
+}
+
+void CardFace::KeepNameTo(float stripWidth) {
+  const float room = NameRoom(stripWidth);
+  if (room >= kNameWidth) stripWidth = kCardSize.x;
+  if (stripWidth == nameStrip) return;
+  nameStrip = stripWidth;
+  const float left = -kCardSize.x / 2 + kStripMargin;
+  nameText->SetRotation(0);
+  nameText->SetAlign(Align::Centre);
+  if (stripWidth == kCardSize.x) {
+    nameText->SetLocalPosition(kNamePlace);
+    nameText->SetMaxWidth(kNameWidth);
+  } else if (!NameRunsUpTheSide(stripWidth)) {
+    nameText->SetLocalPosition({left + room / 2, kNamePlace.y});
+    nameText->SetBox({room, kStripNameHeight});
+  } else {
+    nameText->SetRotation(90);
+    nameText->SetAlign(Align::Right);
+    nameText->SetLocalPosition({left + room / 2, kSideNameTop});
+    nameText->SetBox({kSideNameLength, room});
+  }
 }
 
 void CardFace::PlaceArt() {

@@ -185,6 +185,9 @@ void GameMenuManager::ReopenEventsPopup() {
 
 void GameMenuManager::OnFrame() {
   if (leavingScene) return;
+  // The plate's texts are written once filled, so they do not follow a change of language alone.
+  const bool plateWritten = plateLanguageRevision >= 0;
+  if (plateWritten && plateLanguageRevision != Localization::Revision()) ShowWarlordPlate();
   if (CanTakeNotice()) {
     currentNotification = std::move(playerData->notificationQueue.front());
     playerData->notificationQueue.pop_front();

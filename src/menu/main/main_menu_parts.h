@@ -86,6 +86,7 @@ struct MainMenuParts {
   Text* heroNameText = nullptr;
   Text* heroLevelText = nullptr;
   LevelBar* heroLevelBar = nullptr;
+  int plateLanguageRevision = -1;  // Of the language that the plate was last written in.
   std::vector<Sprite*> buttonSprites;
   std::vector<Sprite*> buttonFlashSprites;  // The pressed looks.
   std::vector<Text*> buttonsText;

@@ -46,6 +46,7 @@ void GameMenuManager::UpdateHeroMenu(const RawCardScript* newHero) {
 }
 
 void GameMenuManager::ShowWarlordPlate() {
+  plateLanguageRevision = Localization::Revision();
   const OwnedHero& hero = *playerData->currentHero();
   const VarsGlobal& globalVars = *playerData->globalVars;
   heroNameText->SetText(hero.cardScript->GetLocalizedCardName());
