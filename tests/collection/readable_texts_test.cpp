@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/battle_manager.h"
+#include "battle/hud/battle_hud.h"
 #include "board/card/card_script.h"
 #include "board/displays/active_skill_display.h"
 #include "cards/content/game_content.h"
@@ -174,6 +175,22 @@ TEST(ReadableTexts, TheMainMenusBottomBarSpeaksInOneSize) {
           TypeSize(dynamic_cast<Text&>(*game.Find(fmt::format("BottomBar/{}/Label", button)))));
     EXPECT_EQ(std::ranges::min(sizes), std::ranges::max(sizes)) << language.code;
     EXPECT_GE(std::ranges::min(sizes), kLeastType) << language.code;
+  }
+  Localization::SetLanguage("en");
+}
+
+// The two buttons that a lesson adds to the battle's settings stand side by side in one size.
+TEST(ReadableTexts, TheLessonsSettingsButtonsSpeakInOneSize) {
+  BattleRig rig;
+  BattleHud& hud = *rig.manager->hud;
+  hud.settingsPopup->node->SetActive(true);
+  hud.settingsTutorialButtons->SetActive(true);
+  for (const Language& language : Localization::Languages()) {
+    Localization::SetLanguage(language.code);
+    rig.Step();
+    const float skip = TypeSize(*hud.skipTutorialButton->buttonText);
+    EXPECT_EQ(skip, TypeSize(*hud.loginTutorialButton->buttonText)) << language.code;
+    EXPECT_GE(skip, kLeastType) << language.code;
   }
   Localization::SetLanguage("en");
 }

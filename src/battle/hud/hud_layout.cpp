@@ -9,6 +9,7 @@
 #include "battle/tutorial/battle_tutorial.h"
 #include "board/board_geometry.h"
 #include "cards/settings/game_static_data.h"
+#include "menu/kit/even_type.h"
 #include "menu/kit/kit.h"
 #include "online/chat_popup_menu.h"
 
@@ -128,6 +129,9 @@ void AddSettingsPopup(Node* root, BattleManager* manager) {
                                              .size = {2.8f, 0.85f},
                                              .term = "Battle/Settings/Login",
                                              .onClick = {manager->tutorial, "ClickLogin"}});
+  auto* captions = tutorial->Add<EvenType>();
+  captions->fontSize = hud->skipTutorialButton->buttonText->FontSize();
+  captions->texts = {hud->skipTutorialButton->buttonText, hud->loginTutorialButton->buttonText};
 
   kit::AddDivider(popup, {0, -1.3f}, 6);
   kit::AddButton(popup, "Concede",

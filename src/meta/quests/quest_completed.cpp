@@ -24,8 +24,7 @@ PopupMenu* BuildFinishedQuestPopup(Node* parent, GameMenuManager* menu) {
       kit::AddLabel(sheet, "Quest", {.size = {6, 1.1f}, .role = Role::Ink, .fontSize = 0.4f});
   kit::AddHalo(panel, "Rays", {.at = {0, -0.2f}, .size = 3, .rays = true});
   kit::AddPicture(panel, "Gem", {.at = {0, -0.1f}, .size = {1.6f, 1.6f}, .picture = Icon::Gem});
-  display->rewardText =
-      kit::AddLabel(panel, "Reward", {.at = {0, -1.35f}, .role = Role::Number, .fontSize = 0.62f});
+  display->rewardText = kit::AddLabel(panel, "Reward", {.at = {0, -1.35f}, .role = Role::Figure});
   kit::AddButton(panel, "Ok",
                  {.at = {0, -2.52f},
                   .term = "Popup/Ok",

@@ -16,7 +16,7 @@ TournamentRewardElement* AddRewardTile(Node* row, int index) {
   tile->individualCard = AddCardFace(root, "Card");
   tile->individualCard->node->SetScale(0.84f);
   tile->individualCardQuantity =
-      kit::AddLabel(root, "Quantity", {.at = {0, -1.3f}, .role = Role::Number, .fontSize = 0.6f});
+      kit::AddLabel(root, "Quantity", {.at = {0, -1.3f}, .role = Role::Figure, .fontSize = 0.6f});
   tile->individualCardQuantity->SetOrder(50);  // Above the parts of the card.
   return tile;
 }
