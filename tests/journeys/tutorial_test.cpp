@@ -240,6 +240,96 @@ TEST(Tutorial, TheFiguresAreExplainedWhenNoTipSpeaks) {
   EXPECT_TRUE(tutorial.ShowTutorialCardDescTip());
 }
 
+bool IsSeen(const Node* node) {
+  float alpha = 1;
+  for (; node; node = node->Parent()) alpha *= node->Alpha();
+  return alpha > 0.5f;
+}
+
+// The mascot's speech lies over the hand, and a newcomer may click it twice: the click that sends
+// it away and the one that follows as it fades both end on the bubble, not on the card under it.
+TEST(Tutorial, ClicksOnTheMascotsSpeechOverTheHandLiftNoCard) {
+  TutorialRig game;
+  game.Begin(2);
+  const BattleTutorial& tutorial = *Battle().tutorial;
+  game.WaitUntil("the mascot's words", [&] { return tutorial.varorizTip->CanBeTappedAway(); });
+  CardScript* firebolt = nullptr;
+  for (CardScript* card : Battle().GetCardsInHandList(true, true, true, true, false))
+    if (card->node->name == "tutorial_firebolt") firebolt = card;
+  ASSERT_TRUE(firebolt);
+  const Vec2 onSpeech(firebolt->node->WorldPosition().x,
+                      tutorial.varorizTip->textBg->WorldPosition().y - 0.9f);
+
+  game.Hover(onSpeech);
+  game.Run(0.3);
+  game.Tap(onSpeech);
+  game.Run(0.15);
+  game.Tap(onSpeech);
+  game.Run(0.3);
+  game.MoveTo(Vec2(3, 0), 0.5);
+  game.Run(0.5);
+  EXPECT_FALSE(tutorial.varorizTip->waitingForClickFlag);
+  EXPECT_EQ(Battle().GetUIState(), UIstateOptions::normalBattle);
+  EXPECT_NE(firebolt->cardState, CardStateOptions::inHandMoving);
+
+  // The hand's own gesture still plays the card.
+  game.pupil.FinishStage();
+}
+
+// A newcomer who clicks each tip on its bubble as soon as it can go: the click ends that tip alone,
+// and the words of the next are there to read beside the hand.
+TEST(Tutorial, AClickThatClosesATipLeavesTheNextOneToRead) {
+  const BattleTutorial* tutorial = nullptr;
+  const auto waiting = [&] {
+    std::vector<TutorialTipScript*> tips;
+    for (TutorialTipScript* tip : {static_cast<TutorialTipScript*>(tutorial->smallTutorialTip),
+                                   static_cast<TutorialTipScript*>(tutorial->tutorialTip),
+                                   static_cast<TutorialTipScript*>(tutorial->varorizTip)})
+      if (tip->waitingForClickFlag) tips.push_back(tip);
+    return tips;
+  };
+  const auto bubbleOf = [&](const TutorialTipScript* tip) {
+    return tip == tutorial->varorizTip ? tutorial->varorizTip->textBg : tip->bg;
+  };
+  for (const int stage : {0, 1, 3}) {
+    SCOPED_TRACE(fmt::format("stage {}", stage + 1));
+    TutorialRig game;
+    game.Begin(stage);
+    game.Run(0.1);
+    tutorial = Battle().tutorial;
+    int closed = 0, followed = 0;
+    while (closed < 8 && !game.IsOn("LessonBoard/Next")) {
+      TutorialTipScript* open = nullptr;
+      const bool goesOn = game.RunUntil(
+          [&] {
+            for (TutorialTipScript* tip : waiting())
+              if (tip->CanBeTappedAway()) open = tip;
+            return open || (TutorialPupil::IsPointing() && waiting().empty());
+          },
+          20);
+      if (!goesOn) break;  // The lesson is won.
+      if (!open) {
+        game.pupil.MakeShownGesture();
+        continue;
+      }
+      const bool besideTheHand = TutorialPupil::IsPointing();
+      const std::string words = open->tipText->GetText();
+      game.Tap(bubbleOf(open)->WorldPosition());
+      ++closed;
+      game.Run(0.7);
+      if (besideTheHand || !TutorialPupil::IsPointing()) continue;
+      SCOPED_TRACE("after \"" + words + '"');
+      ++followed;
+      const auto next = waiting();
+      EXPECT_TRUE(std::ranges::any_of(next, [&](const TutorialTipScript* tip) {
+        return !tip->tipText->GetText().empty() && IsSeen(bubbleOf(tip)) && IsSeen(tip->tipText);
+      })) << "the hand shows a move with no words";
+    }
+    EXPECT_GE(closed, 3);
+    EXPECT_GE(followed, 1);
+  }
+}
+
 TEST(Tutorial, WrongMovesAreRefusedAndTheHandWaits) {
   TutorialRig game;
   game.Begin(2);

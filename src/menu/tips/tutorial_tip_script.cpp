@@ -10,6 +10,8 @@ namespace sb {
 namespace {
 
 constexpr std::string_view kStopTip = "StopTip";
+// Below this a fading tip is no longer seen.
+constexpr float kSeenAlpha = 0.05f;
 
 float VerticalShift(const TutorialTip& tip) {
   const float squareness = GameStaticData::aspectAdjustNorm;
@@ -72,18 +74,27 @@ bool TutorialTipScript::CanBeTappedAway() const {
 }
 
 bool TutorialTipScript::Covers(Vec2 point, const Collider* hit) const {
-  return blocksPresses || Covers(bg, point, hit);
+  return (blocksPresses && waitingForClickFlag) || Covers(bg, point, hit);
 }
 
-bool TutorialTipScript::Covers(const Sprite* part, Vec2 point, const Collider* hit) {
+// A tip that has been tapped away is still seen as it fades, and a quick second tap on it, or a
+// double click, must not reach the card that it lies over either.
+bool TutorialTipScript::Covers(const Sprite* part, Vec2 point, const Collider* hit) const {
   if (!part || !part->IsActiveInTree()) return false;
+  if (!waitingForClickFlag && !IsSeen(part)) return false;
   if (hit && Collider::IsDrawnAbove(hit->node, part)) return false;
   const Transform transform = part->WorldTransform();
   return !transform.IsFlat() && Rect{.size = part->Size()}.Contains(transform.Unapply(point));
 }
 
+bool TutorialTipScript::IsSeen(const Node* part) {
+  float alpha = 1;
+  for (const Node* node = part; node; node = node->Parent()) alpha *= node->Alpha();
+  return alpha >= kSeenAlpha;
+}
+
 bool TutorialTipScript::WantsPress(Vec2 point, const Collider* hit) const {
-  return waitingForClickFlag && Covers(point, hit);
+  return Covers(point, hit);
 }
 
 void TutorialTipScript::TakeTap() {

@@ -11,6 +11,7 @@
 
 namespace sb {
 
+class Node;
 class Sprite;
 class Text;
 
@@ -44,9 +45,11 @@ class TutorialTipScript : public PressCatcher {
  protected:
   void StopTipAfter(float timeToWait);
   Routine UntilTipEnds();
-  // Where the tip is drawn above whatever else a tap would hit.
+  // Where the tip is drawn above whatever else a tap would hit, while it waits for a tap or can
+  // still be seen.
   virtual bool Covers(Vec2 point, const Collider* hit) const;
-  static bool Covers(const Sprite* part, Vec2 point, const Collider* hit);
+  bool Covers(const Sprite* part, Vec2 point, const Collider* hit) const;
+  static bool IsSeen(const Node* part);
   // The tap ends the tip when it may.
   void TakeTap();
 
