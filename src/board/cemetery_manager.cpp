@@ -33,6 +33,7 @@ void CemeteryManager::RemoveFromCemeteryList(CardScript* card) {
 void CemeteryManager::AddNewActionToCemetery(const CemeteryAction& newAction) {
   if (newCemeteryActionList.size() == cemeteryCardImages.size()) newCemeteryActionList.pop_front();
   newCemeteryActionList.push_back(newAction);
+  Stop(kSlideIn);
   Start(kSlideIn, SlideIn());
 }
 
@@ -57,18 +58,22 @@ void CemeteryManager::FillSlider(const CemeterySlider& slider, const CemeteryAct
 // so the column agrees with the list however fast the moves follow each other.
 Routine CemeteryManager::SlideIn() {
   const float yMovement = cemeteryCardImages[0].homeY - cemeteryCardImages[1].homeY;
+  Tween lastMove;
   for (const CemeterySlider& slider : cemeteryCardImages) {
     slider.node->KillTweens();
-    slider.node->MoveLocalYTo(slider.homeY - yMovement, moveTime).Ease(Ease::OutCirc);
+    lastMove = slider.node->MoveLocalYTo(slider.homeY - yMovement, moveTime).Ease(Ease::OutCirc);
   }
-  co_await Seconds(moveTime);
+  co_await lastMove;
 
+  // No move that is left may carry a slider off its place once it is put there.
   for (int i = 1; i < Count(cemeteryCardImages); ++i) {
     const CemeterySlider& slider = cemeteryCardImages[i];
+    slider.node->KillTweens();
     slider.node->SetLocalPosition({0, slider.homeY});
     if (const CemeteryAction* entry = EntryOn(i)) FillSlider(slider, *entry);
   }
   const CemeterySlider& newest = cemeteryCardImages[0];
+  newest.node->KillTweens();
   newest.node->SetLocalPosition({0, newest.homeY + kDropFromAbove * yMovement});
   FillSlider(newest, *EntryOn(0));
   newest.node->MoveLocalYTo(newest.homeY, moveTime).Ease(Ease::OutCubic);

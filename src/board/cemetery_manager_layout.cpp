@@ -11,15 +11,14 @@ constexpr int kSliders = 5;
 constexpr float kSliderStep = geometry::kLogHeight / kSliders;
 constexpr Vec2 kSliderSize{0.94f, 0.94f};
 
-CemeterySlider AddSlider(CemeteryManager* cemetery, int index) {
+CemeterySlider AddSlider(CemeteryManager* cemetery, Node* column, int index) {
   CemeterySlider slider{.homeY = -kit::Spread(index, kSliders, kSliderStep)};
   const Vec2 home{0, slider.homeY};
-  kit::AddPanel(cemetery->node, "Well",
-                {.at = home, .size = kSliderSize * 0.92f, .kind = PanelKind::Inset})
+  kit::AddPanel(column, "Well", {.at = home, .size = kSliderSize * 0.92f, .kind = PanelKind::Inset})
       ->SetAlpha(0.45f);
 
   slider.node =
-      kit::AddHitArea(cemetery->node, fmt::format("LogEntry{}", index), {.size = Vec2(kSliderStep)},
+      kit::AddHitArea(column, fmt::format("LogEntry{}", index), {.size = Vec2(kSliderStep)},
                       {cemetery, "ClickCemeterySlider", index})
           ->node;
   slider.node->SetLocalPosition(home);
@@ -60,7 +59,11 @@ CemeteryManager* BuildCemetery(Node* parent, Node* sideBar, BattleManager* manag
   BuildScope scope;
   auto* cemetery = kit::AddGroup(sideBar, "Cemetery", geometry::kLog)->Add<CemeteryManager>();
   cemetery->manager = manager;
-  for (int i = 0; i < kSliders; ++i) cemetery->cemeteryCardImages.push_back(AddSlider(cemetery, i));
+  // The oldest entry slides out at the bottom and the newest in at the top, neither over a deck.
+  Node* column = kit::AddGroup(cemetery->node, "Column");
+  column->SetClip(Rect{.size = {2 * kSliderStep, geometry::kLogHeight}});
+  for (int i = 0; i < kSliders; ++i)
+    cemetery->cemeteryCardImages.push_back(AddSlider(cemetery, column, i));
 
   cemetery->cemeteryShade =
       kit::AddShade(parent, "LogShade", {.alpha = 0.8f, .blocksInput = false});
