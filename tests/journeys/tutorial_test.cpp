@@ -381,7 +381,7 @@ TEST(Tutorial, AStageCanBeLostReplayedAndSkippedButNotTheLast) {
 }
 
 // A newcomer signs in instead; a player who has finished the tutorial and replays it goes back,
-// and the button says so.
+// and the button says so. The words beside the gear open the settings as the gear does.
 TEST(Tutorial, TheSignInButtonLeavesTheTutorial) {
   for (const bool completed : {false, true}) {
     SCOPED_TRACE(completed);
@@ -389,8 +389,9 @@ TEST(Tutorial, TheSignInButtonLeavesTheTutorial) {
     Profile().tutorialCompletedFlag = completed;
     game.Begin(1);
     ASSERT_TRUE(game.pupil.AwaitPointer());
-    EXPECT_TRUE(game.IsOn(Label(completed ? "Skip or leave" : "Skip or sign in")));
-    game.Tap("SettingsButton");
+    const Label hint(completed ? "Skip or leave" : "Skip or sign in");
+    EXPECT_TRUE(game.IsOn(hint));
+    game.Tap(completed ? Target("SettingsButton") : Target(hint));
     game.Tap(Label(completed ? "Main menu" : "Sign in"));
     game.WaitForScene(completed ? "GameMenu" : "LoginMenu", 2);
   }

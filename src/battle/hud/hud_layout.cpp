@@ -19,6 +19,7 @@ namespace {
 constexpr float kCornerInset = 0.7f;
 constexpr float kTipY = 3.45f;
 constexpr float kChatFromTheLeft = 2.55f;
+constexpr float kHintWidth = 2.2f;  // The words beside the gear end at its left.
 
 // The corner buttons stand this high at 16:9, or this low, and rise with a taller screen.
 constexpr float kCornerHeight = 4.5f;
@@ -28,6 +29,19 @@ constexpr float kChatPopupHeight = -2.7f;
 constexpr float kChatPopupFall = 1.7f;  // Times aspectAdjustNorm.
 
 float CornerHeight() { return kCornerHeight + kCornerRise * GameStaticData::aspectAdjustNorm; }
+
+// The words that end just left of a button read as its caption, so a click on them is a click on
+// the button: it lights the button and calls what the button calls.
+void MakeCaptionOf(Text* words, const ClickButtonSwitchable* button) {
+  constexpr float kReach = kHintWidth + 0.15f;  // Over the gap to the button.
+  words->Add<Collider>(Vec2(kReach, 0.5f), Vec2(0.15f - kReach / 2, 0));
+  auto* caption = words->Add<ClickButtonSwitchable>();
+  caption->target = button->target;
+  caption->message = button->message;
+  caption->pressedSpriteLight = button->pressedSpriteLight;
+  caption->buttonSound = button->buttonSound;
+  caption->clickAudioSource = button->clickAudioSource;
+}
 
 void AddCornerButtons(BattleHud* hud) {
   const float right = kit::View().Max().x;
@@ -47,12 +61,13 @@ void AddCornerButtons(BattleHud* hud) {
                                              .onClick = {hud, "ClickChat"}});
   hud->skipTutorialText = kit::AddLabel(hud->rightHUD, "SkipHint",
                                         {.at = {right - 1.5f, CornerHeight()},
-                                         .size = {2.2f, 0},
+                                         .size = {kHintWidth, 0},
                                          .term = "Battle/Settings/SkipHint",
                                          .role = Role::Label,
                                          .fontSize = 0.3f,
                                          .align = Align::Right});
   hud->skipTutorialText->SetActive(false);
+  MakeCaptionOf(hud->skipTutorialText, hud->settingsButton);
 }
 
 // Between the field and the opponent's hand, where it hides no unit.
