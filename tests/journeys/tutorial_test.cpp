@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "battle/battle_manager.h"
+#include "battle/input/card_inspector.h"
 #include "battle/tutorial/battle_tutorial.h"
 #include "board/card/card_script.h"
 #include "board/clock_manager.h"
 #include "board/displays/active_skill_display.h"
+#include "board/displays/trait_definition_display.h"
 #include "cards/content/game_content.h"
 #include "cards/faces/basic_card_script.h"
 #include "cards/faces/power_to_display.h"
@@ -87,6 +89,12 @@ std::vector<std::pair<std::string, const Sprite*>> ShownTips() {
     tips.emplace_back(tutorial.varorizTip->tipText->GetText(), tutorial.varorizTip->textBg);
   }
   return tips;
+}
+
+bool IsSeen(const Node* node) {
+  float alpha = 1;
+  for (; node; node = node->Parent()) alpha *= node->Alpha();
+  return alpha > 0.5f;
 }
 
 // A newcomer who has chosen a warlord.
@@ -225,25 +233,34 @@ TEST(Tutorial, EveryMoveIsToldInWordsBesideWhatItNames) {
   }
 }
 
-// A shown card explains its figures only while no tip speaks over them.
+// A shown card explains its figures while no tip speaks over them that a click would send away: the
+// words of a move stay beside it until the move is made.
 TEST(Tutorial, TheFiguresAreExplainedWhenNoTipSpeaks) {
+  constexpr Vec2 kEmptyCorner{-5.5f, 4.2f};
   TutorialRig game;
   game.Begin(1);
   const BattleTutorial& tutorial = *Battle().tutorial;
-  game.WaitUntil("the mascot", [&] { return tutorial.varorizTip->waitingForClickFlag; });
+  game.WaitUntil("the mascot", [&] { return tutorial.varorizTip->CanBeTappedAway(); });
+  EXPECT_FALSE(tutorial.ShowTutorialCardDescTip());
+  game.Tap(kEmptyCorner);
+  game.WaitUntil("the tip on the mana", [&] { return tutorial.tutorialTip->CanBeTappedAway(); });
   EXPECT_FALSE(tutorial.ShowTutorialCardDescTip());
   ASSERT_TRUE(game.pupil.AwaitPointer());
-  EXPECT_FALSE(tutorial.ShowTutorialCardDescTip());
-  game.Run(1.5);
-  game.Tap(Vec2(-5.5f, 4.2f));  // Away with the tip beside the card.
-  game.Run(1);
+  EXPECT_TRUE(tutorial.tutorialTip->waitingForClickFlag);
   EXPECT_TRUE(tutorial.ShowTutorialCardDescTip());
-}
 
-bool IsSeen(const Node* node) {
-  float alpha = 1;
-  for (; node; node = node->Parent()) alpha *= node->Alpha();
-  return alpha > 0.5f;
+  // The words beside the card make way for its labels while it is read, and come back.
+  const Node* labels = Battle().inspector->cardToDisplayAbilities->node;
+  game.Hover(game.pupil.Shown().startPos);
+  game.Run(0.5);
+  EXPECT_TRUE(labels->IsActiveInTree());
+  EXPECT_TRUE(game.Shows(Translate("Battle/Tips/TutorialHealthTitle")));
+  EXPECT_FALSE(IsSeen(tutorial.tutorialTip->tipText));
+  game.Hover(kEmptyCorner);
+  game.Run(0.5);
+  EXPECT_FALSE(labels->IsActiveInTree());
+  EXPECT_TRUE(IsSeen(tutorial.tutorialTip->tipText));
+  game.pupil.FinishStage();
 }
 
 // The mascot's speech lies over the hand, and a newcomer may click it twice: the click that sends
@@ -304,7 +321,8 @@ TEST(Tutorial, AClickThatClosesATipLeavesTheNextOneToRead) {
           [&] {
             for (TutorialTipScript* tip : waiting())
               if (tip->CanBeTappedAway()) open = tip;
-            return open || (TutorialPupil::IsPointing() && waiting().empty());
+            return open || (TutorialPupil::IsPointing() &&
+                            std::ranges::none_of(waiting(), &TutorialTipScript::CanBeTappedAway));
           },
           20);
       if (!goesOn) break;  // The lesson is won.
@@ -325,8 +343,63 @@ TEST(Tutorial, AClickThatClosesATipLeavesTheNextOneToRead) {
         return !tip->tipText->GetText().empty() && IsSeen(bubbleOf(tip)) && IsSeen(tip->tipText);
       })) << "the hand shows a move with no words";
     }
-    EXPECT_GE(closed, 3);
+    EXPECT_GE(closed, 1);
     EXPECT_GE(followed, 1);
+  }
+}
+
+// A newcomer who clicks late, meaning the tip that has just run out, or who takes the card with a
+// click and then carries it: the words of the move stay beside the hand until it is made, and go
+// with it.
+TEST(Tutorial, TheWordsOfAMoveStayUntilItIsMade) {
+  constexpr Vec2 kEmptyCorner{-5.5f, 4.2f};
+  for (const int stage : {0, 1, 3}) {
+    SCOPED_TRACE(fmt::format("stage {}", stage + 1));
+    TutorialRig game;
+    game.Begin(stage);
+    int moves = 0;
+    while (game.pupil.AwaitPointer()) {
+      const TutorialTipScript& tip = *Battle().tutorial->tutorialTip;
+      game.Hover(kEmptyCorner);
+      game.Run(1.5);  // Long past the second in which a tap closes nothing.
+      const std::string words = tip.tipText->GetText();
+      const auto saysIt = [&] {
+        return tip.IsActiveInTree() && tip.waitingForClickFlag && IsSeen(tip.tipText) &&
+               tip.tipText->GetText() == words;
+      };
+      SCOPED_TRACE('"' + words + '"');
+      ASSERT_TRUE(saysIt() && !words.empty()) << "the hand shows a move with no words";
+      game.Tap(kEmptyCorner);
+      game.Run(0.5);
+      EXPECT_TRUE(saysIt()) << "a click elsewhere took the words away";
+
+      const BattleManager& battle = Battle();
+      const ScriptedActionType move = battle.tutorial->CurrentTurnScript()
+                                          ->scriptedActions[battle.aiScriptedmanager->actionCounter]
+                                          .scriptedActionData.front()
+                                          .actionType;
+      const TutorialPointer::Gesture gesture = game.pupil.Shown();
+      const Vec2 halfway = (gesture.startPos + gesture.endPos) / 2.0f;
+      if (move == ScriptedActionType::PlayCard) {  // Clicked up, carried and clicked down.
+        game.Tap(gesture.startPos);
+        game.MoveTo(halfway, 0.3);
+        EXPECT_TRUE(saysIt()) << "the click that took the card took the words";
+        game.MoveTo(gesture.endPos, 0.3);
+        game.Tap(gesture.endPos);
+      } else if (gesture.action == TutorialPointerActions::clickAndDrag) {
+        game.Press(gesture.startPos);
+        game.MoveTo(halfway, 0.3);
+        EXPECT_TRUE(saysIt()) << "the press that began the drag took the words";
+        game.MoveTo(gesture.endPos, 0.3);
+        game.Release();
+      } else {
+        game.pupil.MakeShownGesture();
+      }
+      ++moves;
+      game.Step(2);
+      EXPECT_FALSE(saysIt()) << "the words outlive their move";
+    }
+    EXPECT_GE(moves, 3);
   }
 }
 

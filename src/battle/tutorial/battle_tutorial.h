@@ -56,6 +56,8 @@ class BattleTutorial : public BattleConcern {
   void OnPlayerMoved();
   // Goes on with the script if it was waiting for a click on this card.
   void OnCardClicked(const CardScript* card);
+  // A card of the hand explains its figures, or has stopped.
+  void OnFiguresExplained(bool shown);
 
   // These only in a tutorial.
   void TutorialSetup();
@@ -75,6 +77,8 @@ class BattleTutorial : public BattleConcern {
   bool StageSays(bool TutorialStage::*flag) const;
   bool IsTipWaitingForClick() const;
   void StopPointerAnim();
+  // The words that say what to do go once it is done.
+  void EndMoveTip();
   void ClickSkip();
   void ClickLogin();
 

@@ -87,12 +87,14 @@ void BattleTutorial::OnPlayerMoved() {
   if (!manager->IsTutorial() || !manager->playerTurnFlag) return;
   manager->aiScriptedmanager->PlayerChoiceAction();
   StopPointer();
+  EndMoveTip();
 }
 
 void BattleTutorial::OnCardClicked(const CardScript* card) {
   if (!IsWaitingToClickCard(card)) return;
   manager->aiScriptedmanager->PlayerChoiceAction();
   StopPointer();
+  EndMoveTip();
   Start(ExecutePlayerTurnScriptedActions());
 }
 

@@ -61,7 +61,7 @@ std::vector<DefinedTrait> TraitDefinitionDisplay::GetAbilityList(const RawCardSc
   return keywords;
 }
 
-void TraitDefinitionDisplay::DisplayCardAbilities(const CardScript* cardToDisplay, Vec2 startPos,
+bool TraitDefinitionDisplay::DisplayCardAbilities(const CardScript* cardToDisplay, Vec2 startPos,
                                                   bool showTutorialTips) {
   const Vec2 openBoxSize = cardToDisplay->manager->DeviceVariables().openTraitBoxSize;
   const int boxes =
@@ -73,8 +73,9 @@ void TraitDefinitionDisplay::DisplayCardAbilities(const CardScript* cardToDispla
 
   const bool isWarlord = cardToDisplay->cardType() == CardTypeOptions::hero;
   const bool fights = isWarlord || cardToDisplay->cardType() == CardTypeOptions::minion;
-  if (boxes == 0 && showTutorialTips && fights)
-    DisplayTutorialTips(startPos, isWarlord, openBoxSize);
+  const bool explainsFigures = boxes == 0 && showTutorialTips && fights;
+  if (explainsFigures) DisplayTutorialTips(startPos, isWarlord, openBoxSize);
+  return explainsFigures;
 }
 
 void TraitDefinitionDisplay::DisplayRawCardAbilities(const RawCardScript* cardToDisplay) {

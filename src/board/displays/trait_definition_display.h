@@ -36,8 +36,8 @@ class TraitDefinitionDisplay : public Component {
   float delay = 0.8f;
   float timeToShow = 0.2f;
 
-  // The boxes open out of `startPos`, in the world.
-  void DisplayCardAbilities(const CardScript* cardToDisplay, Vec2 startPos, bool showTutorialTips);
+  // The boxes open out of `startPos`, in the world. True when they explain the card's figures.
+  bool DisplayCardAbilities(const CardScript* cardToDisplay, Vec2 startPos, bool showTutorialTips);
   void DisplayRawCardAbilities(const RawCardScript* cardToDisplay);
 
   static std::vector<DefinedTrait> GetAbilityList(const CardScript* card);

@@ -41,6 +41,8 @@ class TutorialTipScript : public PressCatcher {
 
   // A tap would close the tip now.
   bool CanBeTappedAway() const;
+  // Out of sight for a while, and out of the way of presses, without ending.
+  void MakeWay(bool away);
 
  protected:
   void StopTipAfter(float timeToWait);
@@ -58,6 +60,7 @@ class TutorialTipScript : public PressCatcher {
   bool textShown = false;
   // A tip that a later one has replaced leaves the fading to that one.
   int tipsShown = 0;
+  bool madeWay = false;
 
  private:
   bool WantsPress(Vec2 point, const Collider* hit) const override;
