@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "battle/battle_manager.h"
+#include "battle/flow/battle_opening.h"
+#include "battle/hud/battle_chat.h"
 #include "battle/tutorial/battle_tutorial.h"
 #include "board/board_geometry.h"
 #include "board/card/card_script.h"
 #include "board/clock_manager.h"
 #include "board/displays/active_skill_display.h"
+#include "board/displays/enemy_skills_display.h"
 #include "cards/content/game_content.h"
 #include "cards/faces/basic_card_script.h"
 #include "cards/faces/power_to_display.h"
@@ -270,6 +273,19 @@ TEST(Tutorial, TipsBesideTheLastUnitOfARowKeepOffTheSideBars) {
     EXPECT_EQ(units, 2);
     EXPECT_GT(looks, 8);
   }
+}
+
+// In the lesson on abilities the opponent's skill grows into place beside its warlord just after
+// the warlord has spoken there: the words give way, rather than lie under the panel.
+TEST(Tutorial, TheOpponentsSkillTakesThePlaceOfItsWords) {
+  TutorialRig game;
+  game.Begin(4);
+  const BattleManager& battle = Battle();
+  const Node* words = battle.chat->enemyBubble.group;
+  const PowerToDisplay* skill = battle.opening->enemySkillsDisplay->firstPower;
+  game.WaitUntil("the opponent's words", [&] { return words->IsActiveInTree(); });
+  game.WaitUntil("the opponent's skill", [&] { return skill->node->IsActiveInTree(); });
+  EXPECT_FALSE(words->IsActiveInTree());
 }
 
 // A shown card explains its figures only while no tip speaks over them.
