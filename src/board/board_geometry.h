@@ -35,6 +35,10 @@ inline constexpr Vec2 kEnemyMana{7.95f, 1.9f};
 inline constexpr Vec2 kPlayerName{8.72f, -3.1f};
 inline constexpr Vec2 kEnemyName{8.72f, 3.1f};
 
+// Both bars begin this far from the middle: the end-turn dial and the mana panels on the right, the
+// log and the decks on the left.
+inline constexpr float kSideBarsFrom = 7.1f;
+
 // The left bar: the middle of the log's column, which has this much room between the decks.
 inline constexpr Vec2 kLog{-8.1f, 0};
 inline constexpr float kLogHeight = 5;

@@ -1,15 +1,20 @@
 #include "opponents/ai_scripted.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "base/log.h"
 #include "base/one_of.h"
 #include "battle/battle_manager.h"
 #include "battle/hud/battle_chat.h"
 #include "battle/tutorial/battle_tutorial.h"
+#include "board/board_geometry.h"
 #include "board/card/card_script.h"
 #include "cards/settings/vars_global.h"
+#include "engine/draw/sprite.h"
 #include "menu/tips/tutorial_tip.h"
+#include "menu/tips/tutorial_tip_script.h"
 #include "opponents/ai.h"
 #include "opponents/scripted_turns.h"
 
@@ -57,9 +62,26 @@ void Speak(BattleManager& manager, const ScriptedAction& step, bool isPlayer) {
       byMinion ? AiScripted::GetActingCard(manager, entry, true) : nullptr);
 }
 
+// Beside the last unit of a long row a bubble would lie over a side bar, where the end-turn dial
+// and the mana are: it goes to the unit's other side when it fits there.
+bool FitsBeside(const BattleManager& manager, const TutorialTipParams& params,
+                PositionRelation side, const RawCardScript* unit) {
+  const float x = AiScripted::GetTipPosition(manager, params.positionReference, side, unit).x;
+  return std::abs(x) + manager.tutorial->tutorialTip->bg->Size().x / 2 <= geometry::kSideBarsFrom;
+}
+
 void ShowTip(BattleManager& manager, const ScriptedAction& step) {
   const ScriptedActionData& entry = step.scriptedActionData.front();
-  const TutorialTipParams& params = step.smallTipParams;
+  TutorialTipParams params = step.smallTipParams;
+  const PositionRelation otherSide = params.positionRelation == PositionRelation::LeftOf
+                                         ? PositionRelation::RightOf
+                                         : PositionRelation::LeftOf;
+  if (entry.actionType == SmallTip && params.positionRelation != PositionRelation::Exact &&
+      !FitsBeside(manager, params, params.positionRelation, entry.actingUnit) &&
+      FitsBeside(manager, params, otherSide, entry.actingUnit)) {
+    params.positionRelation = otherSide;
+    std::swap(params.showLeftArrow, params.showRightArrow);
+  }
   manager.tutorial->ShowTutorialTip(
       {.tipText = step.GetLocalizedText(),
        .tipPosition = AiScripted::GetTipPosition(manager, params.positionReference,

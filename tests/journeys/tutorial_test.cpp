@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "battle/battle_manager.h"
+#include "battle/flow/battle_opening.h"
+#include "battle/hud/battle_chat.h"
 #include "battle/input/card_inspector.h"
 #include "battle/tutorial/battle_tutorial.h"
+#include "board/board_geometry.h"
 #include "board/card/card_script.h"
 #include "board/clock_manager.h"
 #include "board/displays/active_skill_display.h"
+#include "board/displays/enemy_skills_display.h"
 #include "board/displays/trait_definition_display.h"
 #include "cards/content/game_content.h"
 #include "cards/faces/basic_card_script.h"
@@ -231,6 +235,65 @@ TEST(Tutorial, EveryMoveIsToldInWordsBesideWhatItNames) {
     }
     EXPECT_GT(moves, 30);
   }
+}
+
+// A newcomer may set each unit down at one end of the row. A tip beside the last of them still
+// keeps off the side bars: the end-turn dial and the mana on the right, the log on the left.
+TEST(Tutorial, TipsBesideTheLastUnitOfARowKeepOffTheSideBars) {
+  for (const float end : {1.0f, -1.0f}) {
+    SCOPED_TRACE(end > 0 ? "units set down on the right" : "units set down on the left");
+    TutorialRig game("knight_warlord", {.width = 1024, .height = 768});
+    game.Begin(5);
+    game.Run(0.1);
+    const BattleManager& battle = Battle();
+    std::vector<std::pair<std::string, const Sprite*>> bars{
+        {"the end-turn dial", battle.clockManager->clockButton},
+        {"the mana", dynamic_cast<const Sprite*>(game.Find("PlayerMana"))},
+        {"the enemy's mana", dynamic_cast<const Sprite*>(game.Find("EnemyMana"))}};
+    for (const Node* well : Target("Cemetery/Well").Nodes())
+      bars.emplace_back("the log", dynamic_cast<const Sprite*>(well));
+    int looks = 0;
+    game.pupil.onSight = [&] {
+      for (const auto& [tip, bubble] : ShownTips()) {
+        ++looks;
+        for (const auto& [what, bar] : bars)
+          EXPECT_FALSE(Overlap(AreaOf(*bubble), AreaOf(*bar)))
+              << '"' << tip << "\" covers " << what;
+      }
+    };
+    int units = 0;
+    while (game.pupil.AwaitPointer()) {
+      const ScriptedAction& step = battle.tutorial->CurrentTurnScript()
+                                       ->scriptedActions[battle.aiScriptedmanager->actionCounter];
+      const ScriptedActionData& move = step.scriptedActionData.front();
+      if (move.actionType != ScriptedActionType::PlayCard ||
+          move.targetUnitType != ScriptedActionUnit::None) {
+        game.pupil.FollowPointer();
+        continue;
+      }
+      game.Run(0.5);
+      game.pupil.onSight();
+      game.Drag(game.pupil.Shown().startPos,
+                Vec2(end * geometry::kSlotX.back(), battle.GetHeroPos(true).y), 0.5);
+      game.Step(2);
+      ++units;
+    }
+    EXPECT_EQ(units, 2);
+    EXPECT_GT(looks, 8);
+  }
+}
+
+// In the lesson on abilities the opponent's skill grows into place beside its warlord just after
+// the warlord has spoken there: the words give way, rather than lie under the panel.
+TEST(Tutorial, TheOpponentsSkillTakesThePlaceOfItsWords) {
+  TutorialRig game;
+  game.Begin(4);
+  const BattleManager& battle = Battle();
+  const Node* words = battle.chat->enemyBubble.group;
+  const PowerToDisplay* skill = battle.opening->enemySkillsDisplay->firstPower;
+  game.WaitUntil("the opponent's words", [&] { return words->IsActiveInTree(); });
+  game.WaitUntil("the opponent's skill", [&] { return skill->node->IsActiveInTree(); });
+  EXPECT_FALSE(words->IsActiveInTree());
 }
 
 // A shown card explains its figures while no tip speaks over them that a click would send away: the

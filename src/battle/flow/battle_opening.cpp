@@ -170,6 +170,7 @@ Routine BattleOpening::StartBattlePhase() {
   const DeckAndWarlordData& enemy = manager->enemyRawBattleData;
   enemySkillsDisplay->SetActive(true);
   if (enemySkillsDisplay->DisplaySkills(enemy, enemy.warlordLevel, kSkillsMoveTime)) {
+    manager->chat->EndLine(false);  // The panels grow where the warlord speaks.
     manager->PlaySound(BattleSounds::AbilityBoxEnter);
     co_await Seconds(manager->globalVars.timeToDisplayEnemySkills + kSkillsMoveTime);
   }

@@ -47,6 +47,12 @@ void BattleChat::DisplayCustomChat(const std::string& chatMsgText, bool isPlayer
   bubble.group->After(kBubbleTime, [group = bubble.group] { group->SetActive(false); });
 }
 
+void BattleChat::EndLine(bool isPlayer) {
+  const Bubble& bubble = isPlayer ? playerBubble : enemyBubble;
+  bubble.group->StopAllRoutines();
+  bubble.group->SetActive(false);
+}
+
 void BattleChat::PlayChatSound(bool isPlayer, int chatMsgIndex) {
   if (const SoundAsset& voice =
           manager->GetHero(isPlayer)->rawCardData->GetChatSound(chatMsgIndex)) {

@@ -32,6 +32,8 @@ class BattleChat : public BattleConcern {
   // Above the warlord when there is no talking unit.
   void DisplayCustomChat(const std::string& chatMsgText, bool isPlayer,
                          const CardScript* talkingUnit);
+  // The line gives way before its time to what is shown in its place.
+  void EndLine(bool isPlayer);
 
  private:
   void PlayChatSound(bool isPlayer, int chatMsgIndex);
