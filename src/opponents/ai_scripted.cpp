@@ -9,7 +9,9 @@
 #include "battle/tutorial/battle_tutorial.h"
 #include "board/card/card_script.h"
 #include "cards/settings/vars_global.h"
+#include "engine/draw/sprite.h"
 #include "menu/tips/tutorial_tip.h"
+#include "menu/tips/tutorial_tip_script.h"
 #include "opponents/ai.h"
 #include "opponents/scripted_turns.h"
 
@@ -60,16 +62,23 @@ void Speak(BattleManager& manager, const ScriptedAction& step, bool isPlayer) {
 void ShowTip(BattleManager& manager, const ScriptedAction& step) {
   const ScriptedActionData& entry = step.scriptedActionData.front();
   const TutorialTipParams& params = step.smallTipParams;
+  const bool byMascot = entry.actionType == VarorizlTip;
+  PositionRelation side = params.positionRelation;
+  if (!byMascot) {
+    side = AiScripted::GetClearSide(manager, params.positionReference, side, entry.actingUnit,
+                                    manager.tutorial->tutorialTip->bg->Size());
+  }
+  const bool turned = side != params.positionRelation;
   manager.tutorial->ShowTutorialTip(
       {.tipText = step.GetLocalizedText(),
-       .tipPosition = AiScripted::GetTipPosition(manager, params.positionReference,
-                                                 params.positionRelation, entry.actingUnit),
-       .showLeftArrow = params.showLeftArrow,
-       .showRightArrow = params.showRightArrow,
+       .tipPosition =
+           AiScripted::GetTipPosition(manager, params.positionReference, side, entry.actingUnit),
+       .showLeftArrow = turned ? params.showRightArrow : params.showLeftArrow,
+       .showRightArrow = turned ? params.showLeftArrow : params.showRightArrow,
        .tipDuration = params.tipDuration,
        .waitForTip = params.waitForTip,
        .preventSkipTip = params.preventSkipTip},
-      entry.actionType == VarorizlTip);
+      byMascot);
 }
 
 void HighlightCost(const BattleManager& manager, const ScriptedActionData& entry) {

@@ -46,6 +46,13 @@ class AiScripted {
                                    const RawCardScript* chosenMinion);
   static Vec2 GetTipPosition(const BattleManager& manager, PositionReference positionReference,
                              PositionRelation positionRelation, const RawCardScript* referenceUnit);
+  // The side of its anchor that a bubble of that size stands on: the authored one, unless the
+  // bubble would lie over a unit there and the other side is clear of them all. Where the player
+  // has put a minion decides what lies beside it.
+  static PositionRelation GetClearSide(const BattleManager& manager,
+                                       PositionReference positionReference,
+                                       PositionRelation positionRelation,
+                                       const RawCardScript* referenceUnit, Vec2 bubbleSize);
 
  private:
   const ScriptedAction* AwaitedStep(const TurnScriptedData& turnData, int turnCounter);

@@ -24,6 +24,7 @@ using enum TutorialPointerActions;
 
 constexpr float kBesideAnchor = 3.1f;
 constexpr float kDropHeight = -1.2f;  // Well over the line where a card counts as played.
+constexpr float kTipReach = 7.2f;     // From the middle: a bubble keeps clear of the side bars.
 
 Vec2 ArtOf(const CardScript* card) { return card ? card->cardImage->WorldPosition() : Vec2(0); }
 
@@ -96,6 +97,24 @@ Vec2 AiScripted::GetTipPosition(const BattleManager& manager, PositionReference 
   return position;
 }
 
+PositionRelation AiScripted::GetClearSide(const BattleManager& manager,
+                                          PositionReference positionReference,
+                                          PositionRelation positionRelation,
+                                          const RawCardScript* referenceUnit, Vec2 bubbleSize) {
+  using enum PositionRelation;
+  if (positionRelation == Exact) return positionRelation;
+  const auto isClear = [&](PositionRelation side) {
+    const Rect bubble{GetTipPosition(manager, positionReference, side, referenceUnit), bubbleSize};
+    const float reach = kTipReach;
+    if (bubble.Min().x < -reach || bubble.Max().x > reach) return false;
+    return std::ranges::none_of(manager.GetAllCardsInPlay(), [&](const CardScript* unit) {
+      return unit->node->IsActiveInTree() && unit->DrawnArea().Overlaps(bubble);
+    });
+  };
+  const PositionRelation other = positionRelation == LeftOf ? RightOf : LeftOf;
+  return !isClear(positionRelation) && isClear(other) ? other : positionRelation;
+}
+
 void AiScripted::ShowPlayerActionAnim(BattleManager& manager, const ScriptedAction& playerAction) {
   if (playerAction.scriptedActionData.empty()) return;
   const ScriptedActionData& entry = playerAction.scriptedActionData.front();
@@ -119,7 +138,10 @@ void AiScripted::ShowPlayerActionAnim(BattleManager& manager, const ScriptedActi
     case ScriptedActionType::PlayCard:
       manager.playerHand->LightPlayableHand();
       return show(clickAndDrag, target ? ArtOf(target) : Vec2(from.x, kDropHeight));
-    case ScriptedActionType::Attack: return show(clickAndDrag, ArtOf(target));
+    case ScriptedActionType::Attack:
+      // The hand hangs below its fingertip, to the side that it faces. Facing left it leaves the
+      // health of the unit that it lands on in sight: what an attack is about.
+      return pointer.StartPointer(clickAndDrag, from, ArtOf(target), PointerRelativePos::left);
     case ScriptedActionType::ActiveAbility: return PointAtAbility(manager, card, target);
     case ScriptedActionType::ClickCard: return show(clickAndHold, from);
     case ScriptedActionType::TapCard: return show(clickInPosition, from);

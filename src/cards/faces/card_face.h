@@ -58,6 +58,10 @@ struct CardFace {
   // An empty one is switched off.
   void ShowDescription(std::string description);
 
+  // Where it is drawn in the world, as an upright box: a unit on the board is its arch and the
+  // badges that stand out at its corners.
+  Rect DrawnArea() const;
+
   // Where a neighbour lies over all but a strip of this many units at the card's left, the name
   // keeps to the strip, on more lines if it must. The card's full width puts it back on the ribbon.
   void KeepNameTo(float stripWidth);
