@@ -5,10 +5,12 @@
 #include <optional>
 
 #include "battle/battle_manager.h"
+#include "battle/input/card_inspector.h"
 #include "battle/tutorial/battle_tutorial.h"
 #include "board/card/card_script.h"
 #include "board/clock_manager.h"
 #include "board/displays/active_skill_display.h"
+#include "board/displays/trait_definition_display.h"
 #include "board/player_hand.h"
 #include "cards/content/game_content.h"
 #include "cards/faces/basic_card_script.h"
@@ -405,6 +407,31 @@ TEST(Tutorial, TheFiguresAreExplainedWhenNoTipSpeaks) {
   game.Tap(Vec2(-5.5f, 4.2f));  // Away with the tip beside the card.
   game.Run(1);
   EXPECT_TRUE(tutorial.ShowTutorialCardDescTip());
+}
+
+// A card that the newcomer was reading when the mascot came keeps its figures' boxes no longer:
+// the mascot speaks over them.
+TEST(Tutorial, TheFiguresOfAShownCardMakeWayForTheMascot) {
+  TutorialRig game;
+  game.Begin(1);
+  const BattleTutorial& tutorial = *Battle().tutorial;
+  CardScript* recruit = nullptr;
+  game.WaitUntil("the recruit in the hand", [&] {
+    for (CardScript* card : Battle().GetCardsInHandList(true, true, true, true, false))
+      if (card->node->name == "tutorial_recruit" && card->cardState == CardStateOptions::inHand)
+        recruit = card;
+    return recruit && !tutorial.varorizTip->waitingForClickFlag;
+  });
+  game.Hover(recruit);
+  game.Run(0.5);
+  const auto explained = [&] {
+    const TraitDefinitionDisplay& boxes = *Battle().inspector->cardToDisplayAbilities;
+    return std::ranges::count_if(boxes.abilitySlots,
+                                 [](const TraitDescItem* box) { return box->IsActiveInTree(); });
+  };
+  game.WaitUntil("the mascot", [&] { return tutorial.varorizTip->CanBeTappedAway(); });
+  EXPECT_EQ(recruit->cardState, CardStateOptions::inHandShowing);
+  EXPECT_EQ(explained(), 0);
 }
 
 bool IsSeen(const Node* node) {
