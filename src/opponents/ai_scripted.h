@@ -47,7 +47,8 @@ class AiScripted {
   static Vec2 GetTipPosition(const BattleManager& manager, PositionReference positionReference,
                              PositionRelation positionRelation, const RawCardScript* referenceUnit);
   // The side of its anchor that a bubble of that size stands on: the authored one, unless the
-  // bubble would lie over a unit there and the other side is clear of them all. Where the player
+  // anchor is on the field, the bubble would lie over a unit there and the other side is clear of
+  // them all. Where the player
   // has put a minion decides what lies beside it.
   static PositionRelation GetClearSide(const BattleManager& manager,
                                        PositionReference positionReference,

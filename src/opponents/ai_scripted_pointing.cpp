@@ -1,4 +1,5 @@
 // Where on the screen a scripted step's tip stands, and where its pointer goes.
+#include "base/one_of.h"
 #include "battle/battle_manager.h"
 #include "battle/hud/battle_hud.h"
 #include "battle/input/card_inspector.h"
@@ -102,7 +103,11 @@ PositionRelation AiScripted::GetClearSide(const BattleManager& manager,
                                           PositionRelation positionRelation,
                                           const RawCardScript* referenceUnit, Vec2 bubbleSize) {
   using enum PositionRelation;
-  if (positionRelation == Exact) return positionRelation;
+  // Beside a card in the hand the other side is its cost's, which the bubble's tail would hide.
+  const bool onTheField =
+      IsOneOf(positionReference, PositionReference::PlayerWarlord, PositionReference::EnemyWarlord,
+              PositionReference::PlayerMinion, PositionReference::EnemyMinion);
+  if (positionRelation == Exact || !onTheField) return positionRelation;
   const auto isClear = [&](PositionRelation side) {
     const Rect bubble{GetTipPosition(manager, positionReference, side, referenceUnit), bubbleSize};
     const float reach = kTipReach;
