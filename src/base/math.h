@@ -23,6 +23,10 @@ struct Rect {
     const Vec2 distance = glm::abs(point - centre) * 2.0f;
     return distance.x < size.x && distance.y < size.y;
   }
+  bool Overlaps(const Rect& other) const {
+    const Vec2 apart = glm::abs(centre - other.centre) * 2.0f;
+    return apart.x < size.x + other.size.x && apart.y < size.y + other.size.y;
+  }
 };
 
 // Channels from 0 to 1, not premultiplied.

@@ -7,6 +7,7 @@
 #include "cards/settings/scenario_variables.h"
 #include "cards/settings/vars_global.h"
 #include "cards/support_methods.h"
+#include "engine/draw/screen.h"
 #include "engine/engine.h"
 
 namespace sb {
@@ -19,6 +20,9 @@ constexpr std::string_view kLayout = "Layout";
 // The opponent's fan is narrower, and hangs from the top of the screen.
 constexpr Vec2 kEnemyFanScale{0.6f, -0.4f};
 constexpr Vec2 kEnemyFanOffset{0, 0.2f};
+
+// A name that runs up a card's side begins this far above the bottom of the screen.
+constexpr float kNameAboveTheEdge = 0.07f;
 
 // A gesture or a queued play is in charge of such a card, so the fan only keeps its slot free.
 bool IsOutOfFan(const CardScript* card) {
@@ -86,6 +90,7 @@ void PlayerHand::OnFrame() {
   if (!isPlayer) return;
   const int cards = NumCardsInHand();
   const float scale = manager->globalVars.inHandCardScale * manager->GetUnitSizeRatio(isPlayer);
+  const float floor = Screen::View().Min().y + kNameAboveTheEdge;
   // In a tight fan the last card reads like the others, and stays clear of the screen's edge.
   const auto strip = [&](int slot) {
     return slot < 1 ? kCardSize.x
@@ -100,7 +105,7 @@ void PlayerHand::OnFrame() {
     float width = kCardSize.x;
     if (inFan && covered) width = strip(slot + 1);
     if (inFan && !covered && CardFace::NameRunsUpTheSide(strip(slot))) width = strip(slot);
-    card->KeepNameTo(width);
+    card->KeepNameTo(width, floor);
   }
 }
 

@@ -62,36 +62,26 @@ void Speak(BattleManager& manager, const ScriptedAction& step, bool isPlayer) {
       byMinion ? AiScripted::GetActingCard(manager, entry, true) : nullptr);
 }
 
-// Beside the last unit of a long row a bubble would lie over a side bar, where the end-turn dial
-// and the mana are: it goes to the unit's other side when it fits there.
-bool FitsBeside(const BattleManager& manager, const TutorialTipParams& params,
-                PositionRelation side, const RawCardScript* unit) {
-  const float x = AiScripted::GetTipPosition(manager, params.positionReference, side, unit).x;
-  return std::abs(x) + manager.tutorial->tutorialTip->bg->Size().x / 2 <= geometry::kSideBarsFrom;
-}
-
 void ShowTip(BattleManager& manager, const ScriptedAction& step) {
   const ScriptedActionData& entry = step.scriptedActionData.front();
-  TutorialTipParams params = step.smallTipParams;
-  const PositionRelation otherSide = params.positionRelation == PositionRelation::LeftOf
-                                         ? PositionRelation::RightOf
-                                         : PositionRelation::LeftOf;
-  if (entry.actionType == SmallTip && params.positionRelation != PositionRelation::Exact &&
-      !FitsBeside(manager, params, params.positionRelation, entry.actingUnit) &&
-      FitsBeside(manager, params, otherSide, entry.actingUnit)) {
-    params.positionRelation = otherSide;
-    std::swap(params.showLeftArrow, params.showRightArrow);
+  const TutorialTipParams& params = step.smallTipParams;
+  const bool byMascot = entry.actionType == VarorizlTip;
+  PositionRelation side = params.positionRelation;
+  if (!byMascot) {
+    side = AiScripted::GetClearSide(manager, params.positionReference, side, entry.actingUnit,
+                                    manager.tutorial->tutorialTip->bg->Size());
   }
+  const bool turned = side != params.positionRelation;
   manager.tutorial->ShowTutorialTip(
       {.tipText = step.GetLocalizedText(),
-       .tipPosition = AiScripted::GetTipPosition(manager, params.positionReference,
-                                                 params.positionRelation, entry.actingUnit),
-       .showLeftArrow = params.showLeftArrow,
-       .showRightArrow = params.showRightArrow,
+       .tipPosition =
+           AiScripted::GetTipPosition(manager, params.positionReference, side, entry.actingUnit),
+       .showLeftArrow = turned ? params.showRightArrow : params.showLeftArrow,
+       .showRightArrow = turned ? params.showLeftArrow : params.showRightArrow,
        .tipDuration = params.tipDuration,
        .waitForTip = params.waitForTip,
        .preventSkipTip = params.preventSkipTip},
-      entry.actionType == VarorizlTip);
+      byMascot);
 }
 
 void HighlightCost(const BattleManager& manager, const ScriptedActionData& entry) {

@@ -46,6 +46,14 @@ class AiScripted {
                                    const RawCardScript* chosenMinion);
   static Vec2 GetTipPosition(const BattleManager& manager, PositionReference positionReference,
                              PositionRelation positionRelation, const RawCardScript* referenceUnit);
+  // The side of its anchor that a bubble of that size stands on. Beside a unit on the field that is
+  // the authored side unless the bubble would lie over a unit or a side bar there and the other
+  // side is clear of them all, or, where neither is, over a side bar that the other side keeps off:
+  // where the player has put a minion decides what lies beside it.
+  static PositionRelation GetClearSide(const BattleManager& manager,
+                                       PositionReference positionReference,
+                                       PositionRelation positionRelation,
+                                       const RawCardScript* referenceUnit, Vec2 bubbleSize);
 
  private:
   const ScriptedAction* AwaitedStep(const TurnScriptedData& turnData, int turnCounter);

@@ -1,4 +1,5 @@
 // Where on the screen a scripted step's tip stands, and where its pointer goes.
+#include "base/one_of.h"
 #include "battle/battle_manager.h"
 #include "battle/hud/battle_hud.h"
 #include "battle/input/card_inspector.h"
@@ -96,6 +97,37 @@ Vec2 AiScripted::GetTipPosition(const BattleManager& manager, PositionReference 
   return position;
 }
 
+PositionRelation AiScripted::GetClearSide(const BattleManager& manager,
+                                          PositionReference positionReference,
+                                          PositionRelation positionRelation,
+                                          const RawCardScript* referenceUnit, Vec2 bubbleSize) {
+  using enum PositionRelation;
+  // Beside a card in the hand the other side is its cost's, which the bubble's tail would hide.
+  const bool onTheField =
+      IsOneOf(positionReference, PositionReference::PlayerWarlord, PositionReference::EnemyWarlord,
+              PositionReference::PlayerMinion, PositionReference::EnemyMinion);
+  if (positionRelation == Exact || !onTheField) return positionRelation;
+  const auto bubbleOn = [&](PositionRelation side) {
+    return Rect{GetTipPosition(manager, positionReference, side, referenceUnit), bubbleSize};
+  };
+  const auto offTheBars = [&](PositionRelation side) {
+    const Rect bubble = bubbleOn(side);
+    return bubble.Min().x >= -geometry::kSideBarsFrom && bubble.Max().x <= geometry::kSideBarsFrom;
+  };
+  const auto isClear = [&](PositionRelation side) {
+    return offTheBars(side) &&
+           std::ranges::none_of(manager.GetAllCardsInPlay(), [&](const CardScript* unit) {
+             return unit->node->IsActiveInTree() && unit->DrawnArea().Overlaps(bubbleOn(side));
+           });
+  };
+  const PositionRelation other = positionRelation == LeftOf ? RightOf : LeftOf;
+  if (isClear(positionRelation)) return positionRelation;
+  if (isClear(other)) return other;
+  // No side is clear of the units: the end-turn dial and the mana matter more than a unit that
+  // the step does not name.
+  return !offTheBars(positionRelation) && offTheBars(other) ? other : positionRelation;
+}
+
 void AiScripted::ShowPlayerActionAnim(BattleManager& manager, const ScriptedAction& playerAction) {
   if (playerAction.scriptedActionData.empty()) return;
   const ScriptedActionData& entry = playerAction.scriptedActionData.front();
@@ -119,7 +151,10 @@ void AiScripted::ShowPlayerActionAnim(BattleManager& manager, const ScriptedActi
     case ScriptedActionType::PlayCard:
       manager.playerHand->LightPlayableHand();
       return show(clickAndDrag, target ? ArtOf(target) : Vec2(from.x, kDropHeight));
-    case ScriptedActionType::Attack: return show(clickAndDrag, ArtOf(target));
+    case ScriptedActionType::Attack:
+      // The hand hangs below its fingertip, to the side that it faces. Facing left it leaves the
+      // health of the unit that it lands on in sight: what an attack is about.
+      return pointer.StartPointer(clickAndDrag, from, ArtOf(target), PointerRelativePos::left);
     case ScriptedActionType::ActiveAbility: return PointAtAbility(manager, card, target);
     case ScriptedActionType::ClickCard: return show(clickAndHold, from);
     case ScriptedActionType::TapCard: return show(clickInPosition, from);

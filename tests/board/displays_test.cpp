@@ -4,8 +4,13 @@
 #include "battle/input/card_inspector.h"
 #include "board/cemetery_group.h"
 #include "board/cemetery_manager.h"
+#include "board/displays/active_skill_display.h"
 #include "board/displays/trait_definition_display.h"
+#include "cards/faces/power_to_display.h"
 #include "cards/settings/scenario_variables.h"
+#include "engine/draw/screen.h"
+#include "engine/draw/sprite.h"
+#include "engine/draw/text.h"
 #include "engine/engine.h"
 #include "engine/input/collider.h"
 #include "menu/scene/shade.h"
@@ -147,6 +152,13 @@ TEST(SkillPanel, StandsClearOfAFullHandAndTheChatButton) {
         EXPECT_FALSE(chat.Contains(point)) << "card " << i;
       }
     }
+    // Nor does it stand against the screen's edges, or under the player's name.
+    const Rect frame = rig.manager->activeSkillDesc->panel->cardFrame->WorldArea();
+    const Rect view = Screen::View();
+    EXPECT_GE(frame.Min().y - view.Min().y, 0.35f);
+    EXPECT_GE(view.Max().x - frame.Max().x, 0.15f);
+    const auto& name = dynamic_cast<const Text&>(*rig.Find("PlayerName"));
+    EXPECT_LT(frame.Max().y, name.WorldPosition().y - name.Measure().y / 2);
   }
 }
 

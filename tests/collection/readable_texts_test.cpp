@@ -128,12 +128,22 @@ TEST(ReadableTexts, EveryCardNameReadsInAFullHand) {
       for (const RawCardScript* card : GameContent::Get().AllCards()) {
         if (card->IsHeroSkill() || card->cardType == CardTypeOptions::hero) continue;
         narrowest->ShowDefinition(*card, GameContent::Get().cardSprites);
+        hand[0]->ShowDefinition(*card, GameContent::Get().cardSprites);
         const Text& name = *narrowest->nameText;
         SCOPED_TRACE(fmt::format("{}: {}", language.code, name.GetText()));
         EXPECT_GE(TypeSize(name) * name.WorldScale().y * pixelsPerUnit, kLeastPixels);
         const float across = name.Rotation() == 0 ? name.Measure().x : name.Measure().y;
         EXPECT_GE(name.LocalPosition().x - across / 2, -kCardSize.x / 2);
         EXPECT_LE(name.LocalPosition().x + across / 2, strip - kCardSize.x / 2);
+        // Where the fan droops most, the name's first letter is still above the screen's edge.
+        const Text& low = *hand[0]->nameText;
+        if (low.Rotation() == 0) continue;
+        const Transform fanned = hand[0]->node->WorldTransform();
+        for (const float side : {-0.5f, 0.5f}) {
+          const Vec2 start =
+              fanned.Apply(low.LocalPosition() + Vec2(side * low.Measure().y, -low.Measure().x));
+          EXPECT_GE(start.y, kit::View().Min().y + 0.05f) << "the name starts off the screen";
+        }
       }
     }
   }

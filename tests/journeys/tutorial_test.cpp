@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <map>
+#include <optional>
+
 #include "battle/battle_manager.h"
 #include "battle/flow/battle_opening.h"
 #include "battle/hud/battle_chat.h"
@@ -11,6 +15,7 @@
 #include "board/displays/active_skill_display.h"
 #include "board/displays/enemy_skills_display.h"
 #include "board/displays/trait_definition_display.h"
+#include "board/player_hand.h"
 #include "cards/content/game_content.h"
 #include "cards/faces/basic_card_script.h"
 #include "cards/faces/power_to_display.h"
@@ -47,50 +52,177 @@ std::vector<const Node*> SwitchedOnParts(const Node& node) {
   return parts;
 }
 
-// Where a sprite is drawn, as the smallest upright box around it.
-Rect AreaOf(const Sprite& sprite) {
+// A box in the world, turned or upright, by its corners.
+using Box = std::array<Vec2, 4>;
+
+Box BoxOf(const Rect& area) {
+  return {area.Min(), Vec2(area.Max().x, area.Min().y), area.Max(),
+          Vec2(area.Min().x, area.Max().y)};
+}
+
+Box BoxOf(const Sprite& sprite) {
   const Transform world = sprite.WorldTransform();
   const Vec2 half = sprite.Size() / 2.0f;
-  Vec2 low(1e9f), high(-1e9f);
-  for (const Vec2 corner : {-half, half, Vec2(half.x, -half.y), Vec2(-half.x, half.y)}) {
-    low = glm::min(low, world.Apply(corner));
-    high = glm::max(high, world.Apply(corner));
-  }
-  return {(low + high) / 2.0f, high - low};
+  return {world.Apply(-half), world.Apply(Vec2(half.x, -half.y)), world.Apply(half),
+          world.Apply(Vec2(-half.x, half.y))};
 }
 
-bool Overlap(const Rect& a, const Rect& b) {
-  const Vec2 apart = glm::abs(a.centre - b.centre) * 2.0f;
-  return apart.x < a.size.x + b.size.x && apart.y < a.size.y + b.size.y;
+// The pointing hand is drawn as a finger on top of a palm, by the picture's own outline.
+std::array<Box, 2> ShapeOfHand(const Sprite& glove) {
+  const Transform world = glove.WorldTransform();
+  const Vec2 scale = glove.Size() / Vec2(1.8f, 2);
+  const auto part = [&](Vec2 low, Vec2 high) {
+    low *= scale;
+    high *= scale;
+    return Box{world.Apply(low), world.Apply(Vec2(high.x, low.y)), world.Apply(high),
+               world.Apply(Vec2(low.x, high.y))};
+  };
+  return {part({-0.13f, 0.28f}, {0.13f, 0.91f}), part({-0.47f, -0.91f}, {0.81f, 0.28f})};
 }
 
-// The cards, the button and the panel that a move of the player is made with.
-std::vector<std::pair<std::string, const Sprite*>> NamedBy(const ScriptedActionData& move) {
-  BattleManager& battle = Battle();
-  std::vector<std::pair<std::string, const Sprite*>> named;
-  for (const bool acting : {true, false}) {
-    if (!acting && move.targetUnitType == ScriptedActionUnit::None) continue;
-    if (const CardScript* card = AiScripted::GetActingCard(battle, move, acting))
-      named.emplace_back(card->node->name,
-                         card->minionFrame->IsActiveInTree() ? card->minionFrame : card->cardFrame);
+// Two boxes overlap unless an edge of one of them separates them.
+bool Overlap(const Box& a, const Box& b) {
+  for (const Box* box : {&a, &b}) {
+    for (int edge = 0; edge < 2; ++edge) {
+      const Vec2 along = (*box)[edge + 1] - (*box)[edge];
+      const Vec2 axis(-along.y, along.x);
+      const auto span = [&](const Box& corners) {
+        float low = 1e9f, high = -1e9f;
+        for (const Vec2 corner : corners) {
+          low = std::min(low, glm::dot(corner, axis));
+          high = std::max(high, glm::dot(corner, axis));
+        }
+        return std::pair{low, high};
+      };
+      const auto [lowA, highA] = span(a);
+      const auto [lowB, highB] = span(b);
+      if (highA <= lowB || highB <= lowA) return false;
+    }
   }
-  if (move.actionType == ScriptedActionType::EndTurn)
-    named.emplace_back("end turn", battle.clockManager->clockButton);
-  if (move.actionType == ScriptedActionType::ActiveAbility)
-    named.emplace_back("ability", battle.activeSkillDesc->panel->cardFrame);
+  return true;
+}
+
+struct Named {
+  std::string what;
+  Box area;
+  // The figure that the words are about, which not even the hand that points may hide.
+  std::optional<Box> figure;
+};
+
+// What is seen of a card in the hand: the next card of the fan lies over the rest.
+Box SeenInHand(const CardScript& card) {
+  const CardList& hand = Battle().playerHand->currentHand;
+  const auto next = std::ranges::find(hand, &card) + 1;
+  const Transform world = card.cardFrame->WorldTransform();
+  const Vec2 half = card.cardFrame->Size() / 2.0f;
+  float right = half.x;
+  if (next < hand.end() && (*next)->cardState == CardStateOptions::inHand &&
+      card.cardState == CardStateOptions::inHand)
+    right = std::min(
+        right, world.Unapply((*next)->cardFrame->WorldTransform().Apply(Vec2(-half.x, half.y))).x);
+  return {world.Apply(-half), world.Apply(Vec2(right, -half.y)), world.Apply(Vec2(right, half.y)),
+          world.Apply(Vec2(-half.x, half.y))};
+}
+
+Named NameOf(const CardScript& card, bool figureToo = false) {
+  Named named{card.node->name, card.IsInHand() ? SeenInHand(card) : BoxOf(card.DrawnArea())};
+  if (figureToo) named.figure = BoxOf(*card.healthFrame);
   return named;
 }
 
+// The cards, the button and the panel that a move of the player is made with.
+std::vector<Named> NamedBy(const ScriptedActionData& move) {
+  BattleManager& battle = Battle();
+  std::vector<Named> named;
+  for (const bool acting : {true, false}) {
+    if (!acting && move.targetUnitType == ScriptedActionUnit::None) continue;
+    if (const CardScript* card = AiScripted::GetActingCard(battle, move, acting))
+      named.push_back(NameOf(*card));
+  }
+  if (move.actionType == ScriptedActionType::EndTurn)
+    named.push_back({"end turn", BoxOf(*battle.clockManager->clockButton)});
+  if (move.actionType == ScriptedActionType::ActiveAbility)
+    named.push_back({"ability", BoxOf(*battle.activeSkillDesc->panel->cardFrame)});
+  return named;
+}
+
+// What a tip stands beside.
+std::vector<Named> NamedBy(const TutorialTipParams& tip, const ScriptedActionData& entry) {
+  BattleManager& battle = Battle();
+  using enum PositionReference;
+  const CardScript* card = nullptr;
+  switch (tip.positionReference) {
+    case PlayerWarlord: card = battle.GetHero(true); break;
+    case EnemyWarlord: card = battle.GetHero(false); break;
+    case PlayerMinion:
+      card = AiScripted::GetChosenCard(battle.GetPlayerMinionsInPlay(), entry.actingUnit);
+      break;
+    case EnemyMinion:
+      card = AiScripted::GetChosenCard(battle.GetEnemyMinionsInPlay(), entry.actingUnit);
+      break;
+    case EndTurn: return {{"end turn", BoxOf(*battle.clockManager->clockButton)}};
+    default: return {};
+  }
+  if (!card) return {};
+  return {NameOf(*card)};
+}
+
+// What the words of a tip speak of, beyond the move beside it and what it stands beside.
+struct Spoken {
+  ScriptedActionUnit unit;
+  const char* card = nullptr;
+  bool figure = false;
+};
+const std::map<std::string, std::vector<Spoken>> kAlsoSpokenOf = {
+    {"Attack/Trade", {{ScriptedActionUnit::PlayerWarlord}}},
+    {"Attack/Finish", {{ScriptedActionUnit::AiWarlord, nullptr, true}}},
+    {"Minions/Rest", {{ScriptedActionUnit::PlayerWarlord}}},
+    {"Spells/Magic", {{ScriptedActionUnit::EnemyMinion, "tutorial_boar"}}},
+    {"Keywords/Block", {{ScriptedActionUnit::EnemyMinion, "tutorial_door_guard"}}},
+    {"Abilities/Fire", {{ScriptedActionUnit::AiWarlord}}},
+    {"Buildings/Plan",
+     {{ScriptedActionUnit::AiWarlord, nullptr, true},
+      {ScriptedActionUnit::EnemyMinion, "tutorial_door_guard"}}},
+};
+
+std::vector<Named> SpokenOf(const ScriptedAction& step) {
+  std::vector<Named> named;
+  const auto found = kAlsoSpokenOf.find(step.textReference);
+  if (found == kAlsoSpokenOf.end()) return named;
+  for (const Spoken& spoken : found->second) {
+    ScriptedActionData entry{.actingUnitType = spoken.unit};
+    if (spoken.card) entry.actingUnit = GameContent::Get().FindCard(spoken.card);
+    if (const CardScript* card = AiScripted::GetActingCard(Battle(), entry, true))
+      named.push_back(NameOf(*card, spoken.figure));
+  }
+  return named;
+}
+
+struct ShownTip {
+  std::string words;
+  Box area;
+  const ScriptedAction* step;  // Null for the tips of the opening, which no step shows.
+};
+
 // The bubbles and the mascot that are showing, without the tails that point.
-std::vector<std::pair<std::string, const Sprite*>> ShownTips() {
+std::vector<ShownTip> ShownTips() {
   const BattleTutorial& tutorial = *Battle().tutorial;
-  std::vector<std::pair<std::string, const Sprite*>> tips;
+  const auto stepSaying = [&](const std::string& words) -> const ScriptedAction* {
+    if (const TurnScriptedData* turn = tutorial.CurrentTurnScript()) {
+      for (const ScriptedAction& step : turn->scriptedActions)
+        if (!step.textReference.empty() && step.GetLocalizedText() == words) return &step;
+    }
+    return nullptr;
+  };
+  std::vector<ShownTip> tips;
   for (const TutorialTipScript* tip : {tutorial.smallTutorialTip, tutorial.tutorialTip}) {
-    if (tip->waitingForClickFlag) tips.emplace_back(tip->tipText->GetText(), tip->bg);
+    const std::string words = tip->tipText->GetText();
+    if (tip->waitingForClickFlag) tips.push_back({words, BoxOf(*tip->bg), stepSaying(words)});
   }
   if (tutorial.varorizTip->waitingForClickFlag) {
-    tips.emplace_back("the mascot", tutorial.varorizTip->bg);
-    tips.emplace_back(tutorial.varorizTip->tipText->GetText(), tutorial.varorizTip->textBg);
+    const std::string words = tutorial.varorizTip->tipText->GetText();
+    tips.push_back({"the mascot", BoxOf(*tutorial.varorizTip->bg), stepSaying(words)});
+    tips.push_back({words, BoxOf(*tutorial.varorizTip->textBg), stepSaying(words)});
   }
   return tips;
 }
@@ -191,49 +323,84 @@ TEST(Tutorial, TheLaterWarlordsCanLearnAbilitiesToo) {
 }
 
 // Whatever the hand shows is said in words too, and no tip lies over the cards, the button or
-// the panel that the move is made with.
+// the panel that the move is made with, nor over what it stands beside or speaks of: wherever the
+// newcomer puts the cards that go onto the field. Nor does the hand rest on a figure that the words
+// are about.
 TEST(Tutorial, EveryMoveIsToldInWordsBesideWhatItNames) {
   for (const int height : {720, 960}) {
-    TutorialRig game("knight_warlord", {.height = height});
-    int moves = 0;
-    game.pupil.onSight = [&] {
-      if (!TutorialPupil::IsPointing()) return;
-      ++moves;
-      const BattleManager& battle = Battle();
-      const ScriptedAction& step = battle.tutorial->CurrentTurnScript()
-                                       ->scriptedActions[battle.aiScriptedmanager->actionCounter];
-      const auto tips = ShownTips();
-      SCOPED_TRACE(fmt::format("{} high, stage {}, turn {}, step {}", height,
-                               Profile().tutorialStageIndex + 1, battle.turnCounter,
-                               battle.aiScriptedmanager->actionCounter));
-      EXPECT_TRUE(std::ranges::any_of(tips, [](const auto& tip) { return !tip.first.empty(); }))
-          << "nothing says what to do";
-      const ScriptedActionData& move = step.scriptedActionData.front();
-      const bool tapsAUnit = (move.actionType == ScriptedActionType::TapCard ||
-                              move.actionType == ScriptedActionType::ClickCard) &&
-                             move.actingUnitType != ScriptedActionUnit::PlayerCardInHand;
-      if (tapsAUnit) {  // On the way to it the pointer may pass over the hand.
-        for (CardScript* card : battle.GetCardsInHandList(true, true, true, true, false)) {
-          game.Hover(card);
-          game.Run(0.5);
-          for (const auto& [what, thing] : NamedBy(move))
-            EXPECT_FALSE(Overlap(AreaOf(*card->cardFrame), AreaOf(*thing)))
-                << "the shown " << card->node->name << " covers " << what;
+    for (const float dropX : {-5.0f, 5.0f}) {
+      TutorialRig game("knight_warlord", {.height = height});
+      game.pupil.dropX = dropX;
+      int moves = 0, read = 0;
+      game.pupil.onSight = [&] {
+        const BattleManager& battle = Battle();
+        const TurnScriptedData* turn = battle.tutorial->CurrentTurnScript();
+        if (!turn) return;
+        SCOPED_TRACE(fmt::format("{} high, dropped at {}, stage {}, turn {}, step {}", height,
+                                 dropX, Profile().tutorialStageIndex + 1, battle.turnCounter,
+                                 battle.aiScriptedmanager->actionCounter));
+        const auto tips = ShownTips();
+        std::vector<Named> named;
+        for (const ShownTip& tip : tips) {
+          if (!tip.step) continue;
+          ++read;
+          std::ranges::copy(SpokenOf(*tip.step), std::back_inserter(named));
+          std::ranges::copy(NamedBy(tip.step->smallTipParams, tip.step->scriptedActionData[0]),
+                            std::back_inserter(named));
         }
-        game.Hover(Vec2(-5.5f, 4.2f));
-        game.Run(0.5);
+        if (TutorialPupil::IsPointing()) {
+          ++moves;
+          EXPECT_TRUE(std::ranges::any_of(tips, [](const auto& tip) { return !tip.words.empty(); }))
+              << "nothing says what to do";
+          const ScriptedActionData& move =
+              turn->scriptedActions[battle.aiScriptedmanager->actionCounter]
+                  .scriptedActionData.front();
+          std::ranges::copy(NamedBy(move), std::back_inserter(named));
+          const bool tapsAUnit = (move.actionType == ScriptedActionType::TapCard ||
+                                  move.actionType == ScriptedActionType::ClickCard) &&
+                                 move.actingUnitType != ScriptedActionUnit::PlayerCardInHand;
+          if (tapsAUnit) {  // On the way to it the pointer may pass over the hand.
+            for (CardScript* card : battle.GetCardsInHandList(true, true, true, true, false)) {
+              game.Hover(card);
+              game.Run(0.5);
+              for (const Named& thing : NamedBy(move))
+                EXPECT_FALSE(Overlap(BoxOf(*card->cardFrame), thing.area))
+                    << "the shown " << card->node->name << " covers " << thing.what;
+            }
+            game.Hover(Vec2(-5.5f, 4.2f));
+            game.Run(0.5);
+          }
+        }
+        for (const Named& thing : named) {
+          for (const ShownTip& tip : tips)
+            EXPECT_FALSE(Overlap(tip.area, thing.area))
+                << '"' << tip.words << "\" covers " << thing.what;
+        }
+        if (!TutorialPupil::IsPointing()) return;
+        // Where the hand stands still, through one round of its gesture.
+        const auto& glove =
+            dynamic_cast<const Sprite&>(*battle.tutorial->tutorialPointer->pointer->Find("Glove"));
+        Vec2 was = glove.WorldPosition();
+        for (double waited = 0; waited < 2.6; waited += game.frameSeconds) {
+          game.Step();
+          if (glove.WorldPosition() == was && glove.IsActiveInTree()) {
+            for (const Named& thing : named)
+              EXPECT_FALSE(thing.figure &&
+                           std::ranges::any_of(
+                               ShapeOfHand(glove),
+                               [&](const Box& part) { return Overlap(part, *thing.figure); }))
+                  << "the hand rests on the figure of " << thing.what;
+          }
+          was = glove.WorldPosition();
+        }
+      };
+      for (int stage = 0; stage < kStages; ++stage) {
+        game.Begin(stage);
+        game.pupil.FinishStage();
       }
-      for (const auto& [what, thing] : NamedBy(move)) {
-        for (const auto& [tip, bubble] : tips)
-          EXPECT_FALSE(Overlap(AreaOf(*bubble), AreaOf(*thing)))
-              << '"' << tip << "\" covers " << what;
-      }
-    };
-    for (int stage = 0; stage < kStages; ++stage) {
-      game.Begin(stage);
-      game.pupil.FinishStage();
+      EXPECT_GT(moves, 30);
+      EXPECT_GT(read, 40);
     }
-    EXPECT_GT(moves, 30);
   }
 }
 
@@ -254,11 +421,10 @@ TEST(Tutorial, TipsBesideTheLastUnitOfARowKeepOffTheSideBars) {
       bars.emplace_back("the log", dynamic_cast<const Sprite*>(well));
     int looks = 0;
     game.pupil.onSight = [&] {
-      for (const auto& [tip, bubble] : ShownTips()) {
+      for (const ShownTip& tip : ShownTips()) {
         ++looks;
         for (const auto& [what, bar] : bars)
-          EXPECT_FALSE(Overlap(AreaOf(*bubble), AreaOf(*bar)))
-              << '"' << tip << "\" covers " << what;
+          EXPECT_FALSE(Overlap(tip.area, BoxOf(*bar))) << '"' << tip.words << "\" covers " << what;
       }
     };
     int units = 0;
@@ -324,6 +490,31 @@ TEST(Tutorial, TheFiguresAreExplainedWhenNoTipSpeaks) {
   EXPECT_FALSE(labels->IsActiveInTree());
   EXPECT_TRUE(IsSeen(tutorial.tutorialTip->tipText));
   game.pupil.FinishStage();
+}
+
+// A card that the newcomer was reading when the mascot came keeps its figures' boxes no longer:
+// the mascot speaks over them.
+TEST(Tutorial, TheFiguresOfAShownCardMakeWayForTheMascot) {
+  TutorialRig game;
+  game.Begin(1);
+  const BattleTutorial& tutorial = *Battle().tutorial;
+  CardScript* recruit = nullptr;
+  game.WaitUntil("the recruit in the hand", [&] {
+    for (CardScript* card : Battle().GetCardsInHandList(true, true, true, true, false))
+      if (card->node->name == "tutorial_recruit" && card->cardState == CardStateOptions::inHand)
+        recruit = card;
+    return recruit && !tutorial.varorizTip->waitingForClickFlag;
+  });
+  game.Hover(recruit);
+  game.Run(0.5);
+  const auto explained = [&] {
+    const TraitDefinitionDisplay& boxes = *Battle().inspector->cardToDisplayAbilities;
+    return std::ranges::count_if(boxes.abilitySlots,
+                                 [](const TraitDescItem* box) { return box->IsActiveInTree(); });
+  };
+  game.WaitUntil("the mascot", [&] { return tutorial.varorizTip->CanBeTappedAway(); });
+  EXPECT_EQ(recruit->cardState, CardStateOptions::inHandShowing);
+  EXPECT_EQ(explained(), 0);
 }
 
 // The mascot's speech lies over the hand, and a newcomer may click it twice: the click that sends

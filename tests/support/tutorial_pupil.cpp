@@ -6,6 +6,8 @@
 #include "battle/tutorial/battle_tutorial.h"
 #include "engine/scene/stage.h"
 #include "menu/tips/varoriz_tip_script.h"
+#include "opponents/ai_scripted.h"
+#include "opponents/scripted_turns.h"
 #include "support/rig.h"
 
 namespace sb {
@@ -20,6 +22,17 @@ bool IsTipShown() {
   const TutorialTipScript* tips[] = {Tutorial().smallTutorialTip, Tutorial().tutorialTip,
                                      Tutorial().varorizTip};
   return std::ranges::any_of(tips, [](auto* tip) { return tip && tip->waitingForClickFlag; });
+}
+
+// The script's present step is the player's, and plays a card onto the field.
+bool PlaysWithoutTarget() {
+  const auto& battle = *Stage::Find<BattleManager>("BattleManager");
+  const TurnScriptedData* turn = Tutorial().CurrentTurnScript();
+  const int step = battle.aiScriptedmanager->actionCounter;
+  if (!turn || step >= Count(turn->scriptedActions)) return false;
+  const ScriptedActionData& move = turn->scriptedActions[step].scriptedActionData.front();
+  return move.actionType == ScriptedActionType::PlayCard &&
+         move.targetUnitType == ScriptedActionUnit::None;
 }
 
 }  // namespace
@@ -56,7 +69,8 @@ void TutorialPupil::FollowPointer() {
 }
 
 void TutorialPupil::MakeShownGesture() {
-  const TutorialPointer::Gesture gesture = Shown();
+  TutorialPointer::Gesture gesture = Shown();
+  if (dropX && PlaysWithoutTarget()) gesture.endPos.x = *dropX;
   switch (gesture.action) {
     case TutorialPointerActions::clickInPosition: rig.Tap(gesture.startPos); break;
     case TutorialPointerActions::clickAndHold: rig.Hold(gesture.startPos, 1); break;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "menu/tutorial/tutorial_pointer.h"
 
@@ -15,6 +16,9 @@ class TutorialPupil {
 
   // Told of each tip that is read, and of each gesture before it is made.
   std::function<void()> onSight = [] {};
+  // Where across the field a card that needs no target is dropped; by default where the hand
+  // shows, but a newcomer may put it anywhere.
+  std::optional<float> dropX;
 
   // Whether there is a hand, and it shows something.
   static bool IsPointing();

@@ -11,13 +11,15 @@ namespace sb {
 
 namespace {
 
-// Against the edge of the screen and under the player's name. On a wide screen the panel stands
-// right of the hand's last card; on a tall one the hand lies lower, and the panel may be larger,
-// large enough for four lines of a skill, with the last card's corner over its picture.
+// Clear of the screen's edges and under the player's name. On a wide screen the panel stands
+// right of the hand's last card, in the room between the name and the bottom; on a tall one the
+// hand lies lower, and the panel may be larger, large enough for four lines of a skill, with the
+// last card's corner over its picture.
 constexpr float kHandEnd = 5.05f;
 constexpr float kTallScale = 0.85f;
-constexpr float kFromTheEdge = 0.06f;
-constexpr float kHeight = -4.05f;
+constexpr float kFromTheEdge = 0.2f;
+constexpr float kWideHeight = -3.97f;
+constexpr float kTallHeight = -4.45f;
 // Above the battlefield's units and below the hand, so that a card held over the panel is still
 // the one drawn and touched.
 constexpr int kOverTheUnits = 400;
@@ -29,9 +31,10 @@ ActiveSkillDisplay* BuildActiveSkillDisplay(Node* parent, BattleManager* manager
   const float edge = kit::View().Max().x - kFromTheEdge;
   const float wideScale = (edge - kHandEnd) / kPowerPanelSize.x;
   const float scale = std::lerp(wideScale, kTallScale, GameStaticData::aspectAdjustNorm);
-  Node* root = kit::AddGroup(
-      parent, "SkillPanel",
-      {edge - kPowerPanelSize.x * scale / 2, kHeight - 0.4f * GameStaticData::aspectAdjustNorm});
+  Node* root =
+      kit::AddGroup(parent, "SkillPanel",
+                    {edge - kPowerPanelSize.x * scale / 2,
+                     std::lerp(kWideHeight, kTallHeight, GameStaticData::aspectAdjustNorm)});
   root->SetScale(scale);
   root->SetSortingLayer(SortingLayer::Elements);
   root->SetOrder(kOverTheUnits);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/battle_manager.h"
+#include "battle/tutorial/battle_tutorial.h"
 #include "board/card/card_script.h"
 #include "cards/model/raw_card_script.h"
 #include "cards/settings/game_static_data.h"
@@ -73,12 +74,31 @@ bool TraitDefinitionDisplay::DisplayCardAbilities(const CardScript* cardToDispla
 
   const bool isWarlord = cardToDisplay->cardType() == CardTypeOptions::hero;
   const bool fights = isWarlord || cardToDisplay->cardType() == CardTypeOptions::minion;
-  const bool explainsFigures = boxes == 0 && showTutorialTips && fights;
-  if (explainsFigures) DisplayTutorialTips(startPos, isWarlord, openBoxSize);
-  return explainsFigures;
+  const bool inTutorial = cardToDisplay->manager->tutorial->IsTutorialStageAvailable();
+  taught = boxes == 0 && fights && inTutorial ? cardToDisplay : nullptr;
+  taughtFrom = startPos;
+  teaching = taught && showTutorialTips;
+  if (teaching) DisplayTutorialTips(startPos, isWarlord, openBoxSize);
+  return teaching;
+}
+
+void TraitDefinitionDisplay::OnFrame() {
+  if (!taught) return;
+  const bool teach = taught->manager->tutorial->ShowTutorialCardDescTip();
+  if (teach == teaching) return;
+  teaching = teach;
+  taught->manager->tutorial->OnFiguresExplained(teach);
+  if (!teach) return HideTutorialTips();
+  DisplayTutorialTips(taughtFrom, taught->cardType() == CardTypeOptions::hero,
+                      taught->manager->DeviceVariables().openTraitBoxSize);
+}
+
+void TraitDefinitionDisplay::HideTutorialTips() {
+  for (int i = 0; i < 3; ++i) abilitySlots[i]->SetActive(false);
 }
 
 void TraitDefinitionDisplay::DisplayRawCardAbilities(const RawCardScript* cardToDisplay) {
+  taught = nullptr;
   FillBoxes(GetAbilityList(cardToDisplay), cardToDisplay->magicResistance());
 }
 

@@ -43,10 +43,20 @@ class TraitDefinitionDisplay : public Component {
   static std::vector<DefinedTrait> GetAbilityList(const CardScript* card);
   static std::vector<DefinedTrait> GetAbilityList(const RawCardScript* card);
 
+  // The tutorial's boxes make way for a tip that comes while the card is shown, and come back
+  // when it has gone.
+  void OnFrame() override;
+
  private:
   // Switches on a box for each keyword, as far as they go, and gives their number.
   int FillBoxes(const std::vector<DefinedTrait>& keywords, int magicResistance);
   void DisplayTutorialTips(Vec2 startPos, bool isWarlord, Vec2 openBoxSize);
+  void HideTutorialTips();
+
+  // The card whose figures the tutorial could explain, while it is shown.
+  const CardScript* taught = nullptr;
+  Vec2 taughtFrom{0, 0};
+  bool teaching = false;
 };
 
 // Switched off. The column is 3.6 wide, and reaches from 2.4 above its node to 2.9 below.

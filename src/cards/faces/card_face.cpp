@@ -46,6 +46,17 @@ void CardFace::ShowDescription(std::string description) {
   descText->SetText(std::move(description));
 }
 
+Rect CardFace::DrawnArea() const {
+  if (!minionFrame->IsActiveInTree()) return cardFrame->WorldArea();
+  Rect area = minionFrame->WorldArea();
+  for (const Sprite* badge : {attackFrame, healthFrame}) {
+    const Rect part = badge->WorldArea();
+    const Vec2 low = glm::min(area.Min(), part.Min()), high = glm::max(area.Max(), part.Max());
+    area = {(low + high) / 2.0f, high - low};
+  }
+  return area;
+}
+
 void CardFace::SetForm(CardForm value) {
   morph.Kill();
   form = value;

@@ -2,6 +2,7 @@
 // from this, so a card looks the same wherever it is.
 #pragma once
 
+#include <limits>
 #include <string>
 
 #include "base/math.h"
@@ -58,9 +59,14 @@ struct CardFace {
   // An empty one is switched off.
   void ShowDescription(std::string description);
 
+  // Where it is drawn in the world, as an upright box: a unit on the board is its arch and the
+  // badges that stand out at its corners.
+  Rect DrawnArea() const;
+
   // Where a neighbour lies over all but a strip of this many units at the card's left, the name
   // keeps to the strip, on more lines if it must. The card's full width puts it back on the ribbon.
-  void KeepNameTo(float stripWidth);
+  // A name that runs up the side begins above `floorY` of the world, where the screen ends.
+  void KeepNameTo(float stripWidth, float floorY = -std::numeric_limits<float>::infinity());
   // Rather than on the ribbon, the name of a card kept to such a strip runs up its left side.
   static bool NameRunsUpTheSide(float stripWidth);
 
@@ -78,6 +84,7 @@ struct CardFace {
   CardForm form = CardForm::Card;
   float unitShare = 0;  // How far the badges are on their way from the card to the arch.
   float nameStrip = kCardSize.x;
+  float nameLength = 0;  // Up the side.
   Tween morph;
 };
 

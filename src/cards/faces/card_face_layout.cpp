@@ -2,10 +2,12 @@
 #include "cards/faces/card_face.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "cards/model/raw_card_script.h"
 #include "engine/draw/sprite.h"
 #include "engine/draw/text.h"
+#include "engine/scene/node.h"
 
 namespace sb {
 namespace {
@@ -31,6 +33,7 @@ constexpr float kLeastRibbonRoom = 1.5f;
 constexpr float kStripNameHeight = 0.95f;
 constexpr float kSideNameLength = 2.25f;
 constexpr float kSideNameTop = 1.3f;
+constexpr float kSideNameStep = 0.05f;
 
 // Of the health badge; the attack badge mirrors it. On the board a unit is drawn small, so its
 // figures grow.
@@ -123,12 +126,25 @@ bool CardFace::NameRunsUpTheSide(float stripWidth) {
   return NameRoom(stripWidth) < kLeastRibbonRoom;
 }
 
-void CardFace::KeepNameTo(float stripWidth) {
+void CardFace::KeepNameTo(float stripWidth, float floorY) {
   const float room = NameRoom(stripWidth);
   if (room >= kNameWidth) stripWidth = kCardSize.x;
-  if (stripWidth == nameStrip) return;
-  nameStrip = stripWidth;
   const float left = -kCardSize.x / 2 + kStripMargin;
+  float length = kSideNameLength;
+  if (NameRunsUpTheSide(stripWidth)) {
+    // How far down the card's side the screen goes, in steps, so that a card that glides into
+    // its slot lays its name out again only a few times.
+    const Transform world = nameText->Parent()->WorldTransform();
+    for (const float x : {left, left + room}) {  // The strip's lower edge, in a turned card.
+      const Vec2 top = world.Apply({x, kSideNameTop});
+      const float drop = top.y - world.Apply({x, kSideNameTop - 1}).y;
+      if (drop > 0) length = std::clamp((top.y - floorY) / drop, 0.0f, length);
+    }
+    length = std::floor(length / kSideNameStep) * kSideNameStep;
+  }
+  if (stripWidth == nameStrip && length == nameLength) return;
+  nameStrip = stripWidth;
+  nameLength = length;
   nameText->SetRotation(0);
   nameText->SetAlign(Align::Centre);
   if (stripWidth == kCardSize.x) {
@@ -141,7 +157,7 @@ void CardFace::KeepNameTo(float stripWidth) {
     nameText->SetRotation(90);
     nameText->SetAlign(Align::Right);
     nameText->SetLocalPosition({left + room / 2, kSideNameTop});
-    nameText->SetBox({kSideNameLength, room});
+    nameText->SetBox({length, room});
   }
 }
 

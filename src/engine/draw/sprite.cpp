@@ -1,6 +1,7 @@
 #include "engine/draw/sprite.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/draw/canvas.h"
 #include "engine/draw/pictures/picture_library.h"
@@ -67,6 +68,17 @@ Vec2 TexelsPerUnit(const Transform& toPixels, Motion motion) {
 Vec2 Sprite::Size() const {
   if (size) return *size;
   return picture ? FindPicture(picture).NaturalSize() : Vec2(0);
+}
+
+Rect Sprite::WorldArea() const {
+  const Transform world = WorldTransform();
+  const Vec2 half = Size() / 2.0f;
+  Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+  for (const Vec2 corner : {-half, half, Vec2(half.x, -half.y), Vec2(-half.x, half.y)}) {
+    low = glm::min(low, world.Apply(corner));
+    high = glm::max(high, world.Apply(corner));
+  }
+  return {(low + high) / 2.0f, high - low};
 }
 
 Vec2 Sprite::DrawnSize() const {

@@ -28,6 +28,8 @@ class Sprite : public Visual {
     size = value;
     fit = how;
   }
+  // The smallest upright box around it, in the world.
+  Rect WorldArea() const;
 
   // Nine-slice: this much of each edge, in the picture's own units, keeps its size.
   void SetBorder(Vec2 value) { border = value; }
