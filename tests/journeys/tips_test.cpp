@@ -2,9 +2,11 @@
 // be read, a tap on a tip is the tip's alone, and a tip goes with the screen that it explains.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <regex>
 
 #include "battle/tutorial/battle_tutorial.h"
+#include "engine/draw/sprite.h"
 #include "engine/localization.h"
 #include "menu/game_menu_manager.h"
 #include "menu/tips/varoriz_tip_script.h"
@@ -96,6 +98,56 @@ TEST_F(MenuTips, EveryTipOfTheFirstVisitGuideIsReadAndItsTapsReachNothingElse) {
   ASSERT_TRUE(menu) << "A match has started";
   EXPECT_FALSE(menu->animFlag) << "A match is starting";
   EXPECT_NE(MatchContext::playMode, PlayModes::Practice);
+}
+
+// Where a sprite is drawn, as an upright box: nothing here is turned.
+Rect AreaOf(const Sprite& sprite) {
+  const Transform world = sprite.WorldTransform();
+  const Vec2 low = world.Apply(-sprite.Size() / 2.0f), high = world.Apply(sprite.Size() / 2.0f);
+  return {(low + high) / 2.0f, glm::abs(high - low)};
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+  const Vec2 apart = glm::abs(a.centre - b.centre) * 2.0f;
+  return apart.x < a.size.x + b.size.x && apart.y < a.size.y + b.size.y;
+}
+
+// "March on Events first" was said over the caption of the events tile, at both shapes.
+TEST_F(MenuTips, TheGuideSpeaksBesideTheTileThatItNames) {
+  const std::map<std::string, std::string> tileNamedBy{{"MenuEvents", "Events/Look/Face"},
+                                                       {"MenuRanked", "Ranked/Look/Face"}};
+  const std::vector<TutorialTip>& guide = MainMenuTipLibrary::Get().mainMenuFirstTimeTips;
+  EnterMainMenu(game, {.firstVisit = true});
+  for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    game.SetWindowSize(width, height);
+    Profile().mainMenuTipSeenFlag = false;
+    game.LoadScene("GameMenu");
+    Ref<GameMenuManager> menu = &WaitForMainMenu(game);
+    if (game.IsOn("ChooseNamePopup")) {
+      game.Tap("Username");
+      game.Type("Alda");
+      game.Tap("ChooseNamePopup/Ok");
+    }
+    int named = 0;
+    for (const TutorialTip& tip : guide) {
+      game.WaitUntil(
+          tip.uniqueId, [&] { return game.Shows(Plain(tip.GetLocalizedText())); }, 12);
+      game.Run(1.2);
+      const Sprite& speech = *menu->varorizTip->textBg;
+      if (const auto tile = tileNamedBy.find(tip.uniqueId); tile != tileNamedBy.end()) {
+        ++named;
+        const auto* button = dynamic_cast<const Sprite*>(game.Find(tile->second));
+        ASSERT_TRUE(button) << tile->second;
+        EXPECT_FALSE(Overlap(AreaOf(speech), AreaOf(*button)))
+            << tip.uniqueId << " is said over the tile " << tile->second;
+      }
+      game.Tap(speech.WorldPosition());
+    }
+    EXPECT_EQ(named, 2);
+    game.WaitUntil(
+        "the guide's end", [&] { return !menu->tipsOpen; }, 3);
+  }
 }
 
 // The bubble stands over a card of the hand, which the pointer raises as it comes to the bubble.

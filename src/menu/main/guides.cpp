@@ -51,7 +51,7 @@ Routine GameMenuManager::ShowMenuTips(std::vector<TutorialTip> tips, bool showFi
 
   if (!explains || explains()) {
     tipsOpen = true;
-    varorizTip = BuildVarorizTip(Stage::SceneRoot(), MascotInput::Blocks);
+    varorizTip = BuildVarorizTip(Stage::SceneRoot(), MascotInput::Blocks, GuideSpeechEnd());
     varorizTip->explains = std::move(explains);
     co_await varorizTip->ShowTipSequence(tips);
     varorizTip->node->Destroy();

@@ -227,6 +227,8 @@ void AddBottomBar(Node* root, GameMenuManager* menu) {
 
 }  // namespace
 
+float GuideSpeechEnd() { return kTilesX - kGap / 2; }
+
 Rect WarlordStand() {
   const float side = std::min(kit::View().size.y - 2.4f, 9.6f);
   return {kit::Bottom(-3.9f, kBottomBarHeight - 0.1f + side / 2), Vec2(side)};

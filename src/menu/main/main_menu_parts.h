@@ -130,6 +130,10 @@ struct MainMenuParts {
   Shade* shadeSupreme = nullptr;  // Clears as the scene starts.
 };
 
+// The mascot's speech in the menu ends under the practice tile, so that a tip about the events
+// leaves their tile to be seen.
+float GuideSpeechEnd();
+
 // For the layout.
 void AddMainMenuPopups(Node* root, GameMenuManager* menu);
 ClickButtonNavigation* BuildAdsButton(Node* parent, GameMenuManager* menu);

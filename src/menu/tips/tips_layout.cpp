@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "menu/kit/kit.h"
 #include "menu/tips/varoriz_tip_script.h"
 
@@ -34,9 +36,10 @@ TutorialTipScript* BuildTutorialTip(Node* parent, std::string name, Vec2 size) {
   return tip;
 }
 
-VarorizTipScript* BuildVarorizTip(Node* parent, MascotInput input) {
+VarorizTipScript* BuildVarorizTip(Node* parent, MascotInput input, float speechEnd) {
   constexpr Vec2 kMascotAt{-5.6f, -2.85f};
-  constexpr Vec2 kSpeechSize{9.4f, 2.2f};
+  constexpr float kSpeechStart = -3.1f;  // Beside the mascot.
+  const Vec2 speechSize{std::min(speechEnd, kMascotSpeechEnd) - kSpeechStart, 2.2f};
 
   BuildScope scope;
   Node* root = AddTipRoot(parent, "VarorizTip");
@@ -53,12 +56,14 @@ VarorizTipScript* BuildVarorizTip(Node* parent, MascotInput input) {
   kit::AddHalo(tip->bgLight, "Light", {.at = kMascotAt + Vec2(0, 2.1f), .size = 7});
   tip->bg = kit::AddPicture(root, "Mascot",
                             {.at = kMascotAt, .size = {4, 4.4f}, .picture = "tips/mascot"});
-  tip->textBg = kit::AddPanel(
-      root, "Speech", {.at = {1.6f, -3.1f}, .size = kSpeechSize, .kind = PanelKind::Parchment});
-  AddTail(tip->textBg, "Tail", {-kSpeechSize.x / 2, 0}, -1);
+  tip->textBg = kit::AddPanel(root, "Speech",
+                              {.at = {kSpeechStart + speechSize.x / 2, -3.1f},
+                               .size = speechSize,
+                               .kind = PanelKind::Parchment});
+  AddTail(tip->textBg, "Tail", {-speechSize.x / 2, 0}, -1);
   tip->tipText =
       kit::AddLabel(tip->textBg, "Text",
-                    {.size = kSpeechSize - Vec2(0.8f, 0.4f), .role = Role::Ink, .fontSize = 0.44f});
+                    {.size = speechSize - Vec2(0.8f, 0.4f), .role = Role::Ink, .fontSize = 0.44f});
   return tip;
 }
 

@@ -34,7 +34,11 @@ class VarorizTipScript : public TutorialTipScript {
 // A mascot that blocks takes every tap for itself until it is switched off or destroyed.
 enum class MascotInput { LetsThrough, Blocks };
 
+// Where the mascot's speech ends on the right, unless a screen needs it to end sooner.
+inline constexpr float kMascotSpeechEnd = 6.3f;
+
 // Switched off until its first tip. It stands above every popup.
-VarorizTipScript* BuildVarorizTip(Node* parent, MascotInput input = MascotInput::LetsThrough);
+VarorizTipScript* BuildVarorizTip(Node* parent, MascotInput input = MascotInput::LetsThrough,
+                                  float speechEnd = kMascotSpeechEnd);
 
 }  // namespace sb
