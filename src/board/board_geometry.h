@@ -39,6 +39,15 @@ inline constexpr Vec2 kEnemyName{8.72f, 3.1f};
 // log and the decks on the left.
 inline constexpr float kSideBarsFrom = 7.1f;
 
+// Where a card of the local player's opening row lies and how large it is drawn. The row keeps its
+// table's places while its cards fit between the side bars; where they would reach a bar they come
+// closer together, down to a narrow gap, and past that they are drawn smaller.
+struct RowPlace {
+  Vec2 at;
+  float scale;
+};
+RowPlace OpeningRowPlace(int cardIndex, int cardsInRow, float scale);
+
 // The left bar: the middle of the log's column, which has this much room between the decks.
 inline constexpr Vec2 kLog{-8.1f, 0};
 inline constexpr float kLogHeight = 5;

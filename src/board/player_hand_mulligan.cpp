@@ -3,11 +3,11 @@
 
 #include "base/log.h"
 #include "battle/battle_manager.h"
+#include "board/board_geometry.h"
 #include "board/card/card_script.h"
 #include "board/deck_manager.h"
 #include "board/player_hand.h"
 #include "cards/settings/vars_global.h"
-#include "cards/support_methods.h"
 
 namespace sb {
 namespace {
@@ -42,9 +42,10 @@ void PlayerHand::SetupCardInMulligan(CardScript* card) {
 
 Routine PlayerHand::DealToOffer(CardScript* card, int slot, int offerSize, float seconds) {
   const VarsGlobal& vars = manager->globalVars;
-  const Vec2 place = isPlayer ? SupportMethods::GetCardInMulliganPos(slot, offerSize)
-                              : FanPosition(slot, offerSize);
-  co_await card->DrawCard(place, isPlayer ? vars.cardMulliganScale : vars.inHandCardScale, seconds);
+  const geometry::RowPlace place =
+      isPlayer ? geometry::OpeningRowPlace(slot, offerSize, vars.cardMulliganScale)
+               : geometry::RowPlace{FanPosition(slot, offerSize), vars.inHandCardScale};
+  co_await card->DrawCard(place.at, place.scale, seconds);
 }
 
 std::vector<bool> PlayerHand::GetMulliganCardsToDiscard() const {

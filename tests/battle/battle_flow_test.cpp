@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "battle/flow/battle_ending.h"
 #include "battle/flow/battle_opening.h"
 #include "battle/flow/turn_engine.h"
 #include "battle/hud/battle_hud.h"
 #include "battle/input/card_inspector.h"
 #include "battle/online/online_battle.h"
+#include "board/board_geometry.h"
 #include "board/card/card_script.h"
 #include "board/cemetery_group.h"
 #include "board/cemetery_manager.h"
@@ -16,6 +19,7 @@
 #include "board/player_hand.h"
 #include "board/player_manager.h"
 #include "cards/content/game_content.h"
+#include "cards/faces/card_face.h"
 #include "cards/model/raw_card_script.h"
 #include "cards/settings/game_static_data.h"
 #include "engine/draw/sprite.h"
@@ -55,6 +59,65 @@ TEST(BattleOpening, TheDealtCardsPassUnderTheClockAndTheMana) {
   for (const CardScript* card : rig.Hand(true)) {
     EXPECT_LT(card->cardFrame->WorldOrder(), clock->WorldOrder()) << card->node->name;
     EXPECT_LT(card->cardFrame->WorldOrder(), mana->WorldOrder()) << card->node->name;
+  }
+}
+
+// The card itself, without the glow around its frame.
+Rect FaceArea(const CardScript& card) {
+  const Transform world = card.node->WorldTransform();
+  const Vec2 half = kCardSize / 2.0f;
+  const Vec2 low = world.Apply(-half), high = world.Apply(half);
+  return {(low + high) / 2.0f, glm::abs(high - low)};
+}
+
+// Going first or second, at either shape, the opening row keeps clear of the end-turn dial and the
+// mana while it is dealt, and its cards lie side by side between the side bars.
+TEST(BattleOpening, TheOpeningRowLiesBetweenTheSideBars) {
+  for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}}) {
+    std::set<bool> sidesSeen;  // Whether the player went first.
+    for (std::uint64_t seed = 1; sidesSeen.size() < 2 && seed < 20; ++seed) {
+      BattleRig rig({.start = BattleStart::Opening,
+                     .game = {.seed = seed, .width = width, .height = height}});
+      rig.WaitUntil("the deal",
+                    [&] { return rig.manager->GetUIState() == UIstateOptions::mulligan; });
+      const bool first = rig.manager->playerGoesFirst;
+      if (!sidesSeen.insert(first).second) continue;
+      SCOPED_TRACE(fmt::format("{}x{}, going {}", width, height, first ? "first" : "second"));
+
+      const std::vector<std::pair<std::string, const Sprite*>> bars{
+          {"the end-turn dial", rig.manager->clockManager->clockButton},
+          {"the mana", dynamic_cast<const Sprite*>(rig.Find("PlayerMana"))},
+          {"the enemy's mana", dynamic_cast<const Sprite*>(rig.Find("EnemyMana"))}};
+      std::set<std::string> covered;
+      const auto look = [&] {
+        const CardList& row = rig.manager->playerHand->currentMulligan;
+        for (int i = 0; i < Count(row); ++i) {
+          for (const auto& [what, bar] : bars) {
+            if (FaceArea(*row[i]).Overlaps(bar->WorldArea()))
+              covered.insert(fmt::format("card {} covers {}", i, what));
+          }
+        }
+      };
+      rig.WaitUntil("the whole row", [&] {
+        look();
+        return rig.manager->opening->IsMulliganDealt();
+      });
+      for (int frame = 0; frame < 60; ++frame) {
+        rig.Step();
+        look();
+      }
+      EXPECT_THAT(covered, testing::IsEmpty());
+
+      const CardList& row = rig.manager->playerHand->currentMulligan;
+      EXPECT_EQ(Count(row), rig.manager->scenarioVariables().startingHand +
+                                (first ? 0 : rig.manager->scenarioVariables().secondExtraCards));
+      for (int i = 0; i < Count(row); ++i) {
+        const Rect area = FaceArea(*row[i]);
+        EXPECT_LE(std::abs(area.centre.x) + area.size.x / 2, geometry::kSideBarsFrom) << i;
+        if (i > 0) EXPECT_FALSE(area.Overlaps(FaceArea(*row[i - 1]))) << i;
+      }
+    }
+    EXPECT_EQ(sidesSeen.size(), 2u);
   }
 }
 
