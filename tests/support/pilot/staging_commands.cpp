@@ -156,6 +156,8 @@ const PilotCommand kCommands[] = {
     {"notice", "KIND", "Queue a sample of RankUp, NewSkill, ... for the main menu", Notice},
     {"no-notices", "", "Drop the main menu's notices, the open one too", NoNotices},
     {"veteran", "", "Restart with a high level, gems, gold and a mine", Veteran},
+    {"mine-won", "", "The player has just won a first mine; the next main menu shows its guide",
+     [](Pilot&, PilotArguments&) { Profile().firstMineUnlocked = true; }},
     {"offer", "", "Begin the timed offer that follows a registration", Offer},
     {"win", "", "End the battle as its winner, after the length of a battle", Win},
     {"no-desktop-notices", "", "The desktop shows no notice, as where no notice service runs",
