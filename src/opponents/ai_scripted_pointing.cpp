@@ -11,8 +11,10 @@
 #include "board/displays/active_skill_display.h"
 #include "board/player_hand.h"
 #include "cards/rules/active_ability.h"
+#include "cards/settings/vars_device.h"
 #include "engine/draw/sprite.h"
 #include "engine/draw/text.h"
+#include "engine/input/collider.h"
 #include "menu/tutorial/tutorial_pointer.h"
 #include "menu/widgets/widgets.h"
 #include "opponents/ai_scripted.h"
@@ -25,6 +27,8 @@ using enum TutorialPointerActions;
 
 constexpr float kBesideAnchor = 3.1f;
 constexpr float kDropHeight = -1.2f;  // Well over the line where a card counts as played.
+constexpr float kBelowTheArch = 0.05f;
+constexpr float kStepTowardsTheArt = 0.05f;
 
 Vec2 ArtOf(const CardScript* card) { return card ? card->cardImage->WorldPosition() : Vec2(0); }
 
@@ -38,9 +42,25 @@ float HeightInHand(const CardScript& card, const Node* whileShown) {
   return (shown ? whileShown : card.costText)->WorldPosition().y;
 }
 
-Vec2 GripOf(const CardScript& card) {
-  const Vec2 art = ArtOf(&card);
-  return card.IsInHand() ? Vec2(art.x, HeightInHand(card, card.healthText)) : art;
+// The hand hangs below its fingertip, over what lies beneath the point. A unit on the field is
+// pointed at near the top of its arch, so that its figures at the foot of the arch stay in sight.
+// The point stays where a press, and a finger that aims above itself, reaches the unit.
+Vec2 PointOn(const BattleManager& manager, const CardScript* card) {
+  const Vec2 art = ArtOf(card);
+  if (!card || !card->minionFrame->IsActiveInTree()) return art;
+  const Vec2 aim(0, manager.DeviceVariables().targetYOffset);
+  const auto reaches = [&](Vec2 point) {
+    return Collider::TopmostAt(point) == card->cardCollider &&
+           Collider::TopmostAt(point + aim) == card->cardCollider;
+  };
+  Vec2 point(art.x, card->minionFrame->WorldArea().Max().y - kBelowTheArch);
+  while (point.y > art.y && !reaches(point)) point.y -= kStepTowardsTheArt;
+  return point;
+}
+
+Vec2 GripOf(const BattleManager& manager, const CardScript& card) {
+  if (!card.IsInHand()) return PointOn(manager, &card);
+  return {ArtOf(&card).x, HeightInHand(card, card.healthText)};
 }
 
 Vec2 HandAnchor(const BattleManager& manager, bool isPlayer, const RawCardScript* named) {
@@ -81,9 +101,9 @@ void PointAtAbility(BattleManager& manager, CardScript* unit, const CardScript* 
   }
   const ActiveAbility* ability = unit->GetActiveAbility();
   const bool aimed = ability && ability->targeted && target;
-  manager.tutorial->tutorialPointer->StartPointer(aimed ? clickAndDrag : clickInPosition,
-                                                  SkillPanelPoint(manager), ArtOf(target),
-                                                  PointerRelativePos::left);
+  manager.tutorial->tutorialPointer->StartPointer(
+      aimed ? clickAndDrag : clickInPosition, SkillPanelPoint(manager), PointOn(manager, target),
+      PointerRelativePos::left);
 }
 
 }  // namespace
@@ -142,7 +162,7 @@ void AiScripted::ShowPlayerActionAnim(BattleManager& manager, const ScriptedActi
   CardScript* card = GetActingCard(manager, entry, true);
   if (!card) return;  // Any card will do, so there is none to point at.
   const CardScript* target = GetActingCard(manager, entry, false);
-  const Vec2 from = GripOf(*card);
+  const Vec2 from = GripOf(manager, *card);
   const auto show = [&](TutorialPointerActions gesture, Vec2 to) {
     pointer.StartPointer(gesture, from, to, PointerRelativePos::right);
   };
@@ -150,11 +170,12 @@ void AiScripted::ShowPlayerActionAnim(BattleManager& manager, const ScriptedActi
   switch (entry.actionType) {
     case ScriptedActionType::PlayCard:
       manager.playerHand->LightPlayableHand();
-      return show(clickAndDrag, target ? ArtOf(target) : Vec2(from.x, kDropHeight));
+      return show(clickAndDrag, target ? PointOn(manager, target) : Vec2(from.x, kDropHeight));
     case ScriptedActionType::Attack:
       // The hand hangs below its fingertip, to the side that it faces. Facing left it leaves the
       // health of the unit that it lands on in sight: what an attack is about.
-      return pointer.StartPointer(clickAndDrag, from, ArtOf(target), PointerRelativePos::left);
+      return pointer.StartPointer(clickAndDrag, from, PointOn(manager, target),
+                                  PointerRelativePos::left);
     case ScriptedActionType::ActiveAbility: return PointAtAbility(manager, card, target);
     case ScriptedActionType::ClickCard: return show(clickAndHold, from);
     case ScriptedActionType::TapCard: return show(clickInPosition, from);

@@ -52,6 +52,12 @@ std::vector<const Node*> SwitchedOnParts(const Node& node) {
   return parts;
 }
 
+bool IsSeen(const Node* node) {
+  float alpha = 1;
+  for (; node; node = node->Parent()) alpha *= node->Alpha();
+  return alpha > 0.5f;
+}
+
 // A box in the world, turned or upright, by its corners.
 using Box = std::array<Vec2, 4>;
 
@@ -105,8 +111,8 @@ bool Overlap(const Box& a, const Box& b) {
 struct Named {
   std::string what;
   Box area;
-  // The figure that the words are about, which not even the hand that points may hide.
-  std::optional<Box> figure;
+  // The figures that the words are about, which not even the hand that points may hide.
+  std::vector<const Sprite*> figures;
 };
 
 // What is seen of a card in the hand: the next card of the fan lies over the rest.
@@ -126,7 +132,16 @@ Box SeenInHand(const CardScript& card) {
 
 Named NameOf(const CardScript& card, bool figureToo = false) {
   Named named{card.node->name, card.IsInHand() ? SeenInHand(card) : BoxOf(card.DrawnArea())};
-  if (figureToo) named.figure = BoxOf(*card.healthFrame);
+  if (figureToo) named.figures.push_back(card.healthFrame);
+  return named;
+}
+
+// A unit on the field that a move is made with or on is read by both its figures.
+Named UnitOf(const CardScript& card) {
+  Named named = NameOf(card);
+  if (card.IsInHand()) return named;
+  for (const Sprite* badge : {card.attackFrame, card.healthFrame})
+    if (badge->IsActiveInTree() && IsSeen(badge)) named.figures.push_back(badge);
   return named;
 }
 
@@ -137,7 +152,7 @@ std::vector<Named> NamedBy(const ScriptedActionData& move) {
   for (const bool acting : {true, false}) {
     if (!acting && move.targetUnitType == ScriptedActionUnit::None) continue;
     if (const CardScript* card = AiScripted::GetActingCard(battle, move, acting))
-      named.push_back(NameOf(*card));
+      named.push_back(UnitOf(*card));
   }
   if (move.actionType == ScriptedActionType::EndTurn)
     named.push_back({"end turn", BoxOf(*battle.clockManager->clockButton)});
@@ -225,12 +240,6 @@ std::vector<ShownTip> ShownTips() {
     tips.push_back({words, BoxOf(*tutorial.varorizTip->textBg), stepSaying(words)});
   }
   return tips;
-}
-
-bool IsSeen(const Node* node) {
-  float alpha = 1;
-  for (; node; node = node->Parent()) alpha *= node->Alpha();
-  return alpha > 0.5f;
 }
 
 // A newcomer who has chosen a warlord.
@@ -385,11 +394,14 @@ TEST(Tutorial, EveryMoveIsToldInWordsBesideWhatItNames) {
           game.Step();
           if (glove.WorldPosition() == was && glove.IsActiveInTree()) {
             for (const Named& thing : named)
-              EXPECT_FALSE(thing.figure &&
-                           std::ranges::any_of(
-                               ShapeOfHand(glove),
-                               [&](const Box& part) { return Overlap(part, *thing.figure); }))
-                  << "the hand rests on the figure of " << thing.what;
+              for (const Sprite* figure : thing.figures)
+                EXPECT_FALSE(std::ranges::any_of(
+                    ShapeOfHand(glove),
+                    [&](const Box& part) { return Overlap(part, BoxOf(*figure)); }))
+                    << "the hand rests on a figure of " << thing.what
+                    << fmt::format(" at {},{}, the figure at {},{}", glove.WorldPosition().x,
+                                   glove.WorldPosition().y, figure->WorldPosition().x,
+                                   figure->WorldPosition().y);
           }
           was = glove.WorldPosition();
         }

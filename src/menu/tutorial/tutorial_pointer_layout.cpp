@@ -13,8 +13,8 @@ TutorialPointer* BuildTutorialPointer(Node* parent) {
   auto* pointer = root->Add<TutorialPointer>();
   pointer->clickAnim = Effect("tutorial/tap");
   pointer->waitBeforeClick = 0.6f;
-  pointer->xOffset = 0.62f;
-  pointer->yOffset = -0.74f;
+  pointer->xOffset = 0.43f;
+  pointer->yOffset = -0.52f;
   pointer->clickScaleFactor = 0.88f;
   pointer->moveDuration = 1.1f;
 
@@ -22,7 +22,8 @@ TutorialPointer* BuildTutorialPointer(Node* parent) {
   Node* hand = pointer->pointer = kit::AddGroup(root, "Hand");
   hand->SetOrder(1);
   pointer->bgLight = kit::AddHalo(hand, "Glow", {.at = {0, 0.2f}, .size = 2.8f});
-  kit::AddPicture(hand, "Glove", {.at = {0, 0.1f}, .size = {1.8f, 2}, .picture = "tutorial/hand"});
+  kit::AddPicture(hand, "Glove",
+                  {.at = {0, 0.07f}, .size = {1.26f, 1.4f}, .picture = "tutorial/hand"});
   hand->SetActive(false);
   return pointer;
 }
