@@ -166,9 +166,10 @@ class GameMenuManager : public Component,
   // ---- First-time guides (guides.cpp) ----
 
   // A guide to a screen is given what tells that the screen is still open: the mascot goes with
-  // the screen, and does not come for one that has gone.
+  // the screen, and does not come for one that has gone. What the screen shows, `explained`, rises
+  // above the mascot while the guide speaks, and settles back when it ends.
   Routine ShowMenuTips(std::vector<TutorialTip> tips, bool showFirstSessionAnim,
-                       std::function<bool()> explains = {});
+                       std::function<bool()> explains = {}, Node* explained = nullptr);
   void ShowFirstSessionAnim();
   Routine ShowChangeWarlordsFirstTime();
   Routine ShowMinesFirstTime();
@@ -252,7 +253,7 @@ class GameMenuManager : public Component,
   void StartGuides();
   bool IsWarlordGuideDue() const;
   void ShowTipsOnce(bool& seenFlag, const std::vector<TutorialTip>& tips,
-                    std::function<bool()> explains);
+                    std::function<bool()> explains, Node* explained);
 
   // notices.cpp
   bool CanTakeNotice() const;

@@ -14,6 +14,8 @@
 #include "support/battle_rig.h"
 #include "support/game_rig.h"
 #include "support/main_menu.h"
+#include "support/reach.h"
+#include "support/screen_reader.h"
 #include "support/test_server.h"
 
 namespace sb {
@@ -147,6 +149,107 @@ TEST_F(MenuTips, TheGuideSpeaksBesideTheTileThatItNames) {
     EXPECT_EQ(named, 2);
     game.WaitUntil(
         "the guide's end", [&] { return !menu->tipsOpen; }, 3);
+  }
+}
+
+// Every picture under the node that is shown.
+void ShownSprites(const Node& node, std::vector<const Sprite*>& found) {
+  if (const auto* sprite = dynamic_cast<const Sprite*>(&node);
+      sprite && sprite->GetPicture() && sprite->Alpha() > 0)
+    found.push_back(sprite);
+  for (const Node* child : node.Children())
+    if (child->IsActive()) ShownSprites(*child, found);
+}
+
+// The mascot and its speech once covered the last row of skills, the chooser's arrow and name, a
+// quest and the mine's words: what each guide explains stays in sight while it speaks.
+TEST_F(MenuTips, AGuideToAScreenSpeaksBelowWhatTheScreenShows) {
+  const MainMenuTipLibrary& library = MainMenuTipLibrary::Get();
+  // The guides of the warlords and the mines come as the menu opens, the others at a tap.
+  const struct {
+    const char* name;
+    const std::vector<TutorialTip>& tips;
+    bool PlayerDataManager::*due;
+    bool dueWhen;
+    const char* opener;
+    std::vector<const char*> shows;
+    const char* screen;
+  } guides[] = {
+      {"skills",
+       library.skillsPopupTips,
+       &PlayerDataManager::skillsTipSeenFlag,
+       false,
+       "Skills",
+       {"SkillsMenu/Board", "SkillsMenu/Warlord"},
+       "SkillsMenu"},
+      {"quests",
+       library.questsPopupTips,
+       &PlayerDataManager::questsTipSeenFlag,
+       false,
+       "Quests",
+       {"QuestPopup/QuestManager", "QuestPopup/MineManager"},
+       "QuestPopup"},
+      {"mines",
+       library.mineTips,
+       &PlayerDataManager::firstMineUnlocked,
+       true,
+       nullptr,
+       {"QuestPopup/QuestManager", "QuestPopup/MineManager"},
+       "QuestPopup"},
+      {"warlords",
+       library.changeWarlordTips,
+       &PlayerDataManager::changeWarlordTipSeenFlag,
+       false,
+       nullptr,
+       {"ChooseHeroManager/Controls"},
+       "ChooseHeroManager"},
+  };
+  GameMenuManager& first = EnterMainMenu(game);
+  PlayerDataManager& profile = Profile();
+  {
+    const Reach::Shortcut byTheTest;
+    profile.UnlockAllHeroes(first.blockingOverlay());
+    game.WaitUntil("six warlords", [&] { return profile.ownedHeroCollection.size() == 6; });
+  }
+  for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}}) {
+    game.SetWindowSize(width, height);
+    for (const auto& guide : guides) {
+      SCOPED_TRACE(fmt::format("{} at {}x{}", guide.name, width, height));
+      if (!guide.opener) profile.*guide.due = guide.dueWhen;
+      game.LoadScene("GameMenu");
+      Ref<GameMenuManager> menu = &WaitForMainMenu(game);
+      if (guide.opener) {
+        profile.*guide.due = guide.dueWhen;
+        game.Tap(guide.opener);
+      }
+      for (const TutorialTip& tip : guide.tips) {
+        game.WaitUntil(
+            tip.uniqueId, [&] { return game.Shows(Plain(tip.GetLocalizedText())); }, 12);
+        game.Run(1.2);
+        const Sprite& mascot = *menu->varorizTip->bg;
+        const Sprite& speech = *menu->varorizTip->textBg;
+        for (const char* part : guide.shows) {
+          std::vector<const Sprite*> shown;
+          ShownSprites(*game.Find(part), shown);
+          ASSERT_FALSE(shown.empty()) << part;
+          for (const Sprite* sprite : shown) {
+            EXPECT_FALSE(Overlap(AreaOf(mascot), AreaOf(*sprite)))
+                << tip.uniqueId << ": the mascot covers " << PathOf(sprite);
+            EXPECT_FALSE(Overlap(AreaOf(speech), AreaOf(*sprite)))
+                << tip.uniqueId << ": the speech covers " << PathOf(sprite);
+          }
+        }
+        game.Tap(speech.WorldPosition());
+      }
+      game.WaitUntil(
+          "the guide's end", [&] { return !menu->tipsOpen; }, 3);
+      game.Run(1);
+      // The screen settles back where it stands without a guide.
+      EXPECT_NEAR(game.Find(guide.shows.front())->WorldScale().x, 1, 1e-4);
+      game.PressKey(Key::Back);
+      game.WaitUntil(
+          guide.screen, [&] { return !game.IsOn(guide.screen); }, 3);
+    }
   }
 }
 

@@ -299,6 +299,11 @@ TEST_P(TutorialJourney, TheHandAloneLeadsThroughEveryStage) {
     const BasicCardScript& card = *game.Find<BasicCardScript>("Lesson/Shared/Card");
     EXPECT_EQ(card.descText->GetText(), card.rawCardData->GetLocalizedCombinedCardDesc(0));
     if (card.rawCardData->hasActiveAbility) EXPECT_TRUE(card.descText->IsActiveInTree());
+    // The board's character stands beside the board, not over a corner of it.
+    const auto* gnome = dynamic_cast<const Sprite*>(game.Find("LessonBoard/Mascot"));
+    const auto* board = dynamic_cast<const Sprite*>(game.Find("LessonBoard/Blackboard"));
+    ASSERT_TRUE(gnome && board);
+    EXPECT_FALSE(Overlap(BoxOf(*gnome), BoxOf(*board)));
 
     // Won by the script's last move, and by none before it.
     const auto& turns = Profile().tutorialStages[stage]->turnScriptedData;

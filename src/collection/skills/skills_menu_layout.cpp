@@ -129,7 +129,8 @@ void AddFigure(SkillsMenuManager* view) {
   kit::AddPicture(view->bg, "Vignette",
                   {.size = view->bg->Size(), .picture = "ui/vignette", .fit = Fit::Stretch});
   kit::AddHalo(view->bg, "Light", {.at = view->mainCharEndPos, .size = 11});
-  view->characterMain = kit::AddPicture(view->node, "Figure", {.size = stand.size});
+  view->stage = kit::AddGroup(view->node, "Stage");
+  view->characterMain = kit::AddPicture(view->stage, "Figure", {.size = stand.size});
   view->characterMain->SetMask(Picture("ui/figure_mask"));
 }
 
@@ -144,7 +145,7 @@ SkillsMenuManager* BuildSkillsMenu(Node* parent, GameMenuManager* menu) {
 
   kit::AddHitArea(view->node, "Blocker", {.size = kit::kBeyondTheView});
   AddFigure(view);
-  view->controls = kit::AddGroup(view->node, "Controls");
+  view->controls = kit::AddGroup(view->stage, "Controls");
   AddNamePlate(view);
   view->skillsManager = AddBoard(view);
   return view;

@@ -24,6 +24,7 @@ class SkillsMenuManager : public Component {
   Sprite* characterMain = nullptr;
   Sprite* bg = nullptr;
   Node* controls = nullptr;  // All that is neither the figure nor the backdrop.
+  Node* stage = nullptr;     // The figure and the controls.
   Text* nameText = nullptr;
   Text* levelText = nullptr;
   Sprite* levelBubble = nullptr;

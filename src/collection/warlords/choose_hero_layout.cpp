@@ -24,7 +24,7 @@ Sprite* AddPlace(Node* view, std::string name, float x, float scale) {
 
 void AddControls(ChooseHeroManager* chooser) {
   Node* controls = chooser->controls =
-      kit::AddGroup(chooser->node, "Controls", kit::Bottom(0, kBarHeight));
+      kit::AddGroup(chooser->stage, "Controls", kit::Bottom(0, kBarHeight));
   const float height = kBarHeight + 0.4f;
   kit::AddPanel(controls, "Bar",
                 {.at = {0, -height / 2},
@@ -83,11 +83,12 @@ ChooseHeroManager* BuildChooseHeroManager(Node* parent, GameMenuManager* menu) {
                   {.size = chooser->bg->Size(), .picture = "ui/vignette", .fit = Fit::Stretch});
   kit::AddHalo(chooser->bg, "Light", {.at = StandingAt(0, 1), .size = 11});
 
-  chooser->characterLeft2 = AddPlace(view, "Left2", -11, 0.4f);
-  chooser->characterRight2 = AddPlace(view, "Right2", 11, 0.4f);
-  chooser->characterLeft1 = AddPlace(view, "Left1", -5.9f, 0.62f);
-  chooser->characterRight1 = AddPlace(view, "Right1", 5.9f, 0.62f);
-  chooser->characterMain = AddPlace(view, "Main", 0, 1);
+  Node* stage = chooser->stage = kit::AddGroup(view, "Stage");
+  chooser->characterLeft2 = AddPlace(stage, "Left2", -11, 0.4f);
+  chooser->characterRight2 = AddPlace(stage, "Right2", 11, 0.4f);
+  chooser->characterLeft1 = AddPlace(stage, "Left1", -5.9f, 0.62f);
+  chooser->characterRight1 = AddPlace(stage, "Right1", 5.9f, 0.62f);
+  chooser->characterMain = AddPlace(stage, "Main", 0, 1);
   chooser->mainCharEndPos = chooser->characterMain->LocalPosition();
   chooser->mainCharStartPos = WarlordStand().centre;
   chooser->mainCharStartScale = WarlordStand().size.y / FigureSide();

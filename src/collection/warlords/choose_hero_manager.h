@@ -32,6 +32,7 @@ class ChooseHeroManager : public Component {
   Sprite* characterRight2 = nullptr;
   Sprite* bg = nullptr;
   Node* controls = nullptr;  // The arrows, the confirm button and the level display.
+  Node* stage = nullptr;     // The figures and the controls.
   Text* nameText = nullptr;
   Text* levelText = nullptr;
   Sprite* levelBubble = nullptr;

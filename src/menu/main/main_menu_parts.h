@@ -48,6 +48,7 @@ class CountBadge;
 struct MainMenuParts {
   // Popups and views that are always in the scene.
   PopupMenu* questPopup = nullptr;
+  Node* questPopupBody = nullptr;  // All that the quest popup shows, within its opening.
   MenuTimedEvents* eventsPopup = nullptr;
   PopupMenu* finishedQuestPopup = nullptr;  // With a QuestCompleted.
   FriendsPopup* friendsPopup = nullptr;

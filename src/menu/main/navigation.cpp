@@ -55,8 +55,9 @@ void GameMenuManager::ClickQuest() {
   if (IsBusy() || !PassesOnlineGate(&GameMenuManager::ClickQuest)) return;
   Start(OpenPopup(questPopup));
   gemCounter->SetLayer(kAboveShadeLayer);
-  ShowTipsOnce(playerData->questsTipSeenFlag, MainMenuTipLibrary::Get().questsPopupTips,
-               [this] { return questPopup->IsShowing(); });
+  ShowTipsOnce(
+      playerData->questsTipSeenFlag, MainMenuTipLibrary::Get().questsPopupTips,
+      [this] { return questPopup->IsShowing(); }, questPopupBody);
   questManager->DisplayQuests();
   playerData->newQuestAvailable = 0;
   mineManager->DisplayMines(playerData->availableMines, playerData->currentMine);

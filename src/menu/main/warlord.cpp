@@ -93,8 +93,9 @@ void GameMenuManager::ClickHeroSkills() {
   fullHero->SetActive(false);
   heroSkillsManager->SetActive(true);
   Start(heroSkillsManager->DisplayHeroSkillsPopup(playerData->currentHero()));
-  ShowTipsOnce(playerData->skillsTipSeenFlag, MainMenuTipLibrary::Get().skillsPopupTips,
-               [this] { return heroSkillsManager->IsShowing(); });
+  ShowTipsOnce(
+      playerData->skillsTipSeenFlag, MainMenuTipLibrary::Get().skillsPopupTips,
+      [this] { return heroSkillsManager->IsShowing(); }, heroSkillsManager->stage);
 }
 
 void GameMenuManager::CloseSkills() {

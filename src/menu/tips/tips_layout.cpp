@@ -36,10 +36,36 @@ TutorialTipScript* BuildTutorialTip(Node* parent, std::string name, Vec2 size) {
   return tip;
 }
 
-VarorizTipScript* BuildVarorizTip(Node* parent, MascotInput input, float speechEnd) {
-  constexpr Vec2 kMascotAt{-5.6f, -2.85f};
-  constexpr float kSpeechStart = -3.1f;  // Beside the mascot.
-  const Vec2 speechSize{std::min(speechEnd, kMascotSpeechEnd) - kSpeechStart, 2.2f};
+namespace {
+
+constexpr float kGuideBandHeight = 2.8f;
+constexpr float kViewBottom = -5;  // In the tip, at every shape.
+
+}  // namespace
+
+MascotLayout GuideMascot(float speechEnd) {
+  constexpr float kHeight = kGuideBandHeight - 0.1f;
+  constexpr Vec2 kMascotSize{kHeight * 400 / 440, kHeight};
+  const float left = -kit::View().size.x / 2 + 0.15f;
+  const float speechHeight = 1.5f;
+  return {.mascot = {{left + kMascotSize.x / 2, kViewBottom + kHeight / 2 - 0.05f}, kMascotSize},
+          .speechStart = left + kMascotSize.x + 0.25f,
+          .speechEnd = speechEnd,
+          .speechBand = {{0, kViewBottom + 0.15f + speechHeight / 2}, {0, speechHeight}},
+          .fontSize = 0.4f,
+          // From a little above the mascot's head, where it fades out, to beyond the bottom.
+          .dusk = {{0, kViewBottom + kHeight / 2 + 0.2f}, {0, kHeight + 2.2f}}};
+}
+
+Rect GuideBand() {
+  const Rect view = kit::View();
+  return {{view.centre.x, view.Min().y + kGuideBandHeight / 2}, {view.size.x, kGuideBandHeight}};
+}
+
+VarorizTipScript* BuildVarorizTip(Node* parent, MascotInput input, const MascotLayout& layout) {
+  const float speechEnd = std::min(layout.speechEnd, kMascotSpeechEnd);
+  const Vec2 speechSize{speechEnd - layout.speechStart, layout.speechBand.size.y};
+  const Vec2 mascotAt = layout.mascot.centre;
 
   BuildScope scope;
   Node* root = AddTipRoot(parent, "VarorizTip");
@@ -49,21 +75,24 @@ VarorizTipScript* BuildVarorizTip(Node* parent, MascotInput input, float speechE
     tip->blocksPresses = true;
   }
   tip->bgLight = kit::AddPicture(root, "Dusk",
-                                 {.at = {0, -2.1f},
-                                  .size = {kit::View().size.x + 1, 6},
+                                 {.at = layout.dusk.centre,
+                                  .size = {kit::View().size.x + 1, layout.dusk.size.y},
                                   .picture = "tips/dusk",
                                   .fit = Fit::Stretch});
-  kit::AddHalo(tip->bgLight, "Light", {.at = kMascotAt + Vec2(0, 2.1f), .size = 7});
+  kit::AddHalo(tip->bgLight, "Light",
+               {.at = mascotAt + Vec2(0, layout.mascot.size.y * 2.1f / 4.4f),
+                .size = layout.mascot.size.y * 7 / 4.4f});
   tip->bg = kit::AddPicture(root, "Mascot",
-                            {.at = kMascotAt, .size = {4, 4.4f}, .picture = "tips/mascot"});
-  tip->textBg = kit::AddPanel(root, "Speech",
-                              {.at = {kSpeechStart + speechSize.x / 2, -3.1f},
-                               .size = speechSize,
-                               .kind = PanelKind::Parchment});
+                            {.at = mascotAt, .size = layout.mascot.size, .picture = "tips/mascot"});
+  tip->textBg =
+      kit::AddPanel(root, "Speech",
+                    {.at = {layout.speechStart + speechSize.x / 2, layout.speechBand.centre.y},
+                     .size = speechSize,
+                     .kind = PanelKind::Parchment});
   AddTail(tip->textBg, "Tail", {-speechSize.x / 2, 0}, -1);
-  tip->tipText =
-      kit::AddLabel(tip->textBg, "Text",
-                    {.size = speechSize - Vec2(0.8f, 0.4f), .role = Role::Ink, .fontSize = 0.44f});
+  tip->tipText = kit::AddLabel(
+      tip->textBg, "Text",
+      {.size = speechSize - Vec2(0.8f, 0.4f), .role = Role::Ink, .fontSize = layout.fontSize});
   return tip;
 }
 

@@ -37,8 +37,25 @@ enum class MascotInput { LetsThrough, Blocks };
 // Where the mascot's speech ends on the right, unless a screen needs it to end sooner.
 inline constexpr float kMascotSpeechEnd = 6.3f;
 
+// Where the mascot and its speech stand in the tip, whose own place keeps to the bottom of the
+// view: its y of -5 is the view's bottom at every shape.
+struct MascotLayout {
+  Rect mascot{{-5.6f, -2.85f}, {4, 4.4f}};
+  float speechStart = -3.1f;  // Beside the mascot.
+  float speechEnd = kMascotSpeechEnd;
+  Rect speechBand{{0, -3.1f}, {0, 2.2f}};  // Its height and middle; the width is the speech's.
+  float fontSize = 0.44f;
+  Rect dusk{{0, -2.1f}, {0, 6}};  // Its height and middle; it spans the view.
+};
+
+// The menus' guides keep the mascot and its speech to a band along the bottom of the view, so
+// that the screen that a guide explains can stand clear of it while the guide speaks.
+MascotLayout GuideMascot(float speechEnd = kMascotSpeechEnd);
+// The band in the world.
+Rect GuideBand();
+
 // Switched off until its first tip. It stands above every popup.
 VarorizTipScript* BuildVarorizTip(Node* parent, MascotInput input = MascotInput::LetsThrough,
-                                  float speechEnd = kMascotSpeechEnd);
+                                  const MascotLayout& layout = {});
 
 }  // namespace sb

@@ -84,7 +84,7 @@ TutorialLesson* BuildTutorialLesson(Node* parent) {
   lesson->gnomeLesson = GameContent::Get().soundCollection.gnomeTip;
 
   Node* board = lesson->bg = kit::AddPicture(
-      root, "Blackboard", {.at = kBoardAt, .size = {11.6f, 8}, .picture = "tutorial/blackboard"});
+      root, "Blackboard", {.at = kBoardAt, .size = {10.6f, 8}, .picture = "tutorial/blackboard"});
   kit::AddLabel(board, "Label",
                 {.at = {-0.35f, 3.05f},
                  .size = {4.2f, 0},
@@ -99,8 +99,13 @@ TutorialLesson* BuildTutorialLesson(Node* parent) {
     lesson->lessonGroups.push_back([board, picture] { return BuildItem(board, picture); });
   }
 
-  lesson->gnome = kit::AddPicture(
-      root, "Mascot", {.at = {-6.4f, -2.7f}, .size = {4.6f, 4.6f}, .picture = "tips/mascot"});
+  // In the corner left of the board and clear of it, standing on the bottom of a 16:9 view; the
+  // lesson takes it down to the bottom of a squarer one.
+  constexpr Vec2 kGnomeSize{3.3f, 3.63f};
+  lesson->gnome = kit::AddPicture(root, "Mascot",
+                                  {.at = {-8.75f + kGnomeSize.x / 2, -5.05f + kGnomeSize.y / 2},
+                                   .size = kGnomeSize,
+                                   .picture = "tips/mascot"});
   lesson->playButton = kit::AddButton(root, "Next",
                                       {.at = {0, -4.15f},
                                        .size = {4.2f, 1.05f},

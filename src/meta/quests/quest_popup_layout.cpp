@@ -80,6 +80,10 @@ PopupMenu* BuildQuestPopup(Node* parent, GameMenuManager* menu) {
   menu->questManager = AddQuestPanel(popup->node, menu);
   menu->questManager->confirmationPopup = kit::AddQuestionPopup(parent, "ReplaceQuestPopup");
   menu->mineManager = BuildMinePanel(popup->node, {3.7f, -0.5f}, menu);
+  // One group under the opening, so that the popup can stand aside for a guide while it is open.
+  Node* body = menu->questPopupBody = kit::AddGroup(popup->node, "Body");
+  for (Node* part : popup->node->Children())
+    if (part != body) part->SetParent(body);
   return popup;
 }
 
