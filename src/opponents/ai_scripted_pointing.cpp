@@ -40,17 +40,19 @@ constexpr Vec2 kBelowTheCaption = geometry::kClock + Vec2(0, -0.5f);
 constexpr float kTailReach = 0.5f;
 
 // Moves a bubble outwards, away from what it points at, until neither it nor its tail lies over any
-// of what is in the way.
+// of what is in the way. Each thing is passed at most once, so the bubble ends beyond them all.
 Vec2 SlidClear(Vec2 position, float outwards, Vec2 bubbleSize, std::span<const Rect> inTheWay) {
+  constexpr float kClearance = 0.01f;
   const Vec2 reach = bubbleSize + Vec2(kTailReach, 0);
+  std::vector<bool> passed(inTheWay.size());
   for (bool moved = true; moved;) {
     moved = false;
     const Rect drawn{position - Vec2(outwards * kTailReach / 2, 0), reach};
-    for (const Rect& thing : inTheWay) {
-      if (!drawn.Overlaps(thing)) continue;
-      const float farSide = outwards > 0 ? thing.Max().x : thing.Min().x;
-      position.x = farSide + outwards * (kTailReach + bubbleSize.x / 2);
-      moved = true;
+    for (std::size_t i = 0; i < inTheWay.size(); ++i) {
+      if (passed[i] || !drawn.Overlaps(inTheWay[i])) continue;
+      const float farSide = outwards > 0 ? inTheWay[i].Max().x : inTheWay[i].Min().x;
+      position.x = farSide + outwards * (kTailReach + bubbleSize.x / 2 + kClearance);
+      passed[i] = moved = true;
       break;
     }
   }

@@ -228,6 +228,7 @@ struct ShownTip {
   // A bubble's, with the tails that it points with; none for the mascot.
   std::vector<Box> bubble;
   bool seen = true;
+  bool mascotSpeaks = false;
 };
 
 // The bubbles and the mascot that are showing, without the tails that point.
@@ -252,7 +253,7 @@ std::vector<ShownTip> ShownTips() {
   if (tutorial.varorizTip->waitingForClickFlag) {
     const std::string words = tutorial.varorizTip->tipText->GetText();
     tips.push_back({"the mascot", BoxOf(*tutorial.varorizTip->bg), stepSaying(words)});
-    tips.push_back({words, BoxOf(*tutorial.varorizTip->textBg), stepSaying(words)});
+    tips.push_back({words, BoxOf(*tutorial.varorizTip->textBg), stepSaying(words), {}, true, true});
   }
   return tips;
 }
@@ -412,6 +413,11 @@ TEST(Tutorial, EveryMoveIsToldInWordsBesideWhatItNames) {
             EXPECT_FALSE(Overlap(tip.area, thing.area))
                 << '"' << tip.words << "\" covers " << thing.what;
         }
+        // The mascot speaks below the player's warlord, whose figures stay in sight.
+        for (const ShownTip& tip : tips)
+          for (const Box& figure : UnitOf(*battle.GetHero(true)).figures)
+            EXPECT_FALSE(tip.mascotSpeaks && Overlap(tip.area, figure))
+                << '"' << tip.words << "\" covers a figure of the player's warlord";
         // Nor does a bubble, or the tail that it points with, hide what a card in the hand costs.
         const auto hand = battle.GetCardsInHandList(true, true, true, true, false);
         for (const ShownTip& tip : tips)
