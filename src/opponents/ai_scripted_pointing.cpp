@@ -19,6 +19,7 @@
 #include "engine/draw/sprite.h"
 #include "engine/draw/text.h"
 #include "engine/input/collider.h"
+#include "menu/kit/placement.h"
 #include "menu/tutorial/tutorial_pointer.h"
 #include "menu/widgets/widgets.h"
 #include "opponents/ai_scripted.h"
@@ -38,6 +39,8 @@ constexpr Vec2 kBelowTheCaption = geometry::kClock + Vec2(0, -0.5f);
 
 // A bubble's tail reaches this far beyond its side, with a little room to spare.
 constexpr float kTailReach = 0.5f;
+// What a bubble keeps free at the foot of the screen.
+constexpr float kBelowTheScreen = 0.1f;
 
 // Moves a bubble outwards, away from what it points at, until neither it nor its tail lies over any
 // of what is in the way. Each thing is passed at most once, so the bubble ends beyond them all.
@@ -158,6 +161,15 @@ AiScripted::TipPlace AiScripted::GetTipPlace(const BattleManager& manager,
   if (positionRelation == Exact) return authored;
   const float outwards = positionRelation == RightOf ? 1 : -1;
 
+  std::vector<Rect> units;
+  for (const CardScript* unit : manager.GetAllCardsInPlay())
+    if (unit->node->IsActiveInTree()) units.push_back(unit->DrawnArea());
+  const auto overUnits = [&](Vec2 position) {
+    return std::ranges::any_of(units, [&](const Rect& unit) {
+      return unit.Overlaps({position, bubbleSize});
+    });
+  };
+
   if (positionReference == PositionReference::PlayerCardInHand) {
     // The card may be looked at first, and grows towards the words; and the hand fans out under
     // them, with what each card costs at its top corner.
@@ -167,25 +179,26 @@ AiScripted::TipPlace AiScripted::GetTipPlace(const BattleManager& manager,
       inTheWay.push_back(card->AreaShownInHand());
     for (const CardScript* card : hand)
       if (card->manaIcon->IsActiveInTree()) inTheWay.push_back(card->manaIcon->WorldArea());
-    return {SlidClear(authored.position, outwards, bubbleSize, inTheWay), positionRelation};
+    Vec2 position = SlidClear(authored.position, outwards, bubbleSize, inTheWay);
+    // Lower too, below the units that stand above the hand, as far as the screen has room.
+    const Rect bubble{position, bubbleSize};
+    float top = bubble.Max().y;
+    for (const Rect& unit : units)
+      if (unit.Overlaps(bubble)) top = std::min(top, unit.Min().y);
+    const float lowest = kit::View().Min().y + kBelowTheScreen + bubbleSize.y;
+    position.y -= bubble.Max().y - std::max(top, std::min(lowest, bubble.Max().y));
+    return {position, positionRelation};
   }
 
   const bool onTheField =
       IsOneOf(positionReference, PositionReference::PlayerWarlord, PositionReference::EnemyWarlord,
               PositionReference::PlayerMinion, PositionReference::EnemyMinion);
   if (!onTheField) return authored;
-  std::vector<Rect> units;
-  for (const CardScript* unit : manager.GetAllCardsInPlay())
-    if (unit->node->IsActiveInTree()) units.push_back(unit->DrawnArea());
   const auto offTheBars = [&](Vec2 position) {
     const Rect bubble{position, bubbleSize};
     return bubble.Min().x >= -geometry::kSideBarsFrom && bubble.Max().x <= geometry::kSideBarsFrom;
   };
-  const auto isClear = [&](Vec2 position) {
-    return offTheBars(position) && std::ranges::none_of(units, [&](const Rect& unit) {
-             return unit.Overlaps(Rect{position, bubbleSize});
-           });
-  };
+  const auto isClear = [&](Vec2 position) { return offTheBars(position) && !overUnits(position); };
   const PositionRelation otherSide = positionRelation == LeftOf ? RightOf : LeftOf;
   const TipPlace other{standing(otherSide), otherSide};
   if (isClear(authored.position)) return authored;
@@ -193,12 +206,13 @@ AiScripted::TipPlace AiScripted::GetTipPlace(const BattleManager& manager,
 
   // Out along the row, past what lies beside the anchor.
   std::optional<TipPlace> along;
+  float alongTheRow = 0;
   for (const TipPlace& place : {authored, other}) {
-    const float way = place.side == RightOf ? 1 : -1;
-    const Vec2 slid = SlidClear(place.position, way, bubbleSize, units);
-    const bool shorter = !along || std::abs(slid.x - place.position.x) <
-                                       std::abs(along->position.x - place.position.x);
-    if (offTheBars(slid) && shorter) along = TipPlace{slid, place.side};
+    const Vec2 slid = SlidClear(place.position, place.side == RightOf ? 1 : -1, bubbleSize, units);
+    const float way = std::abs(slid.x - place.position.x);
+    if (!offTheBars(slid) || (along && way >= alongTheRow)) continue;
+    along = TipPlace{slid, place.side};
+    alongTheRow = way;
   }
   if (along) return *along;
   // The end-turn dial and the mana matter more than a unit that the step does not name.

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 
+#include "base/one_of.h"
 #include "battle/battle_manager.h"
 #include "battle/flow/battle_opening.h"
 #include "battle/hud/battle_chat.h"
@@ -412,6 +413,18 @@ TEST(Tutorial, EveryMoveIsToldInWordsBesideWhatItNames) {
           for (const ShownTip& tip : tips)
             EXPECT_FALSE(Overlap(tip.area, thing.area))
                 << '"' << tip.words << "\" covers " << thing.what;
+        }
+        // Nor over a unit that it does not name, which the newcomer needs to see as well. Beside
+        // the dial and the log there is no room for that once a unit stands at that end of a row.
+        for (const ShownTip& tip : tips) {
+          const bool atTheEnd =
+              tip.step && IsOneOf(tip.step->smallTipParams.positionReference,
+                                  PositionReference::EndTurn, PositionReference::Cemetery);
+          if (tip.bubble.empty() || atTheEnd) continue;
+          for (const CardScript* unit : battle.GetAllCardsInPlay())
+            EXPECT_FALSE(unit->node->IsActiveInTree() &&
+                         Overlap(tip.area, BoxOf(unit->DrawnArea())))
+                << '"' << tip.words << "\" lies over " << unit->node->name;
         }
         // The mascot speaks below the player's warlord, whose figures stay in sight.
         for (const ShownTip& tip : tips)
