@@ -66,16 +66,17 @@ void ShowTip(BattleManager& manager, const ScriptedAction& step) {
   const ScriptedActionData& entry = step.scriptedActionData.front();
   const TutorialTipParams& params = step.smallTipParams;
   const bool byMascot = entry.actionType == VarorizlTip;
-  PositionRelation side = params.positionRelation;
+  AiScripted::TipPlace place{AiScripted::GetTipPosition(manager, params.positionReference,
+                                                        params.positionRelation, entry.actingUnit),
+                             params.positionRelation};
   if (!byMascot) {
-    side = AiScripted::GetClearSide(manager, params.positionReference, side, entry.actingUnit,
-                                    manager.tutorial->tutorialTip->bg->Size());
+    place = AiScripted::GetTipPlace(manager, params.positionReference, params.positionRelation,
+                                    entry.actingUnit, manager.tutorial->tutorialTip->bg->Size());
   }
-  const bool turned = side != params.positionRelation;
+  const bool turned = place.side != params.positionRelation;
   manager.tutorial->ShowTutorialTip(
       {.tipText = step.GetLocalizedText(),
-       .tipPosition =
-           AiScripted::GetTipPosition(manager, params.positionReference, side, entry.actingUnit),
+       .tipPosition = place.position,
        .showLeftArrow = turned ? params.showRightArrow : params.showLeftArrow,
        .showRightArrow = turned ? params.showLeftArrow : params.showRightArrow,
        .tipDuration = params.tipDuration,

@@ -1,4 +1,8 @@
 // Where on the screen a scripted step's tip stands, and where its pointer goes.
+#include <optional>
+#include <span>
+#include <vector>
+
 #include "base/one_of.h"
 #include "battle/battle_manager.h"
 #include "battle/hud/battle_hud.h"
@@ -15,6 +19,7 @@
 #include "engine/draw/sprite.h"
 #include "engine/draw/text.h"
 #include "engine/input/collider.h"
+#include "menu/kit/placement.h"
 #include "menu/tutorial/tutorial_pointer.h"
 #include "menu/widgets/widgets.h"
 #include "opponents/ai_scripted.h"
@@ -29,6 +34,33 @@ constexpr float kBesideAnchor = 3.1f;
 constexpr float kDropHeight = -1.2f;  // Well over the line where a card counts as played.
 constexpr float kBelowTheArch = 0.05f;
 constexpr float kStepTowardsTheArt = 0.05f;
+// The end-turn dial is pressed on its rim, below its words, which the hand would hide.
+constexpr Vec2 kBelowTheCaption = geometry::kClock + Vec2(0, -0.5f);
+
+// A bubble's tail reaches this far beyond its side, with a little room to spare.
+constexpr float kTailReach = 0.5f;
+// What a bubble keeps free at the foot of the screen.
+constexpr float kBelowTheScreen = 0.1f;
+
+// Moves a bubble outwards, away from what it points at, until neither it nor its tail lies over any
+// of what is in the way. Each thing is passed at most once, so the bubble ends beyond them all.
+Vec2 SlidClear(Vec2 position, float outwards, Vec2 bubbleSize, std::span<const Rect> inTheWay) {
+  constexpr float kClearance = 0.01f;
+  const Vec2 reach = bubbleSize + Vec2(kTailReach, 0);
+  std::vector<bool> passed(inTheWay.size());
+  for (bool moved = true; moved;) {
+    moved = false;
+    const Rect drawn{position - Vec2(outwards * kTailReach / 2, 0), reach};
+    for (std::size_t i = 0; i < inTheWay.size(); ++i) {
+      if (passed[i] || !drawn.Overlaps(inTheWay[i])) continue;
+      const float farSide = outwards > 0 ? inTheWay[i].Max().x : inTheWay[i].Min().x;
+      position.x = farSide + outwards * (kTailReach + bubbleSize.x / 2 + kClearance);
+      passed[i] = moved = true;
+      break;
+    }
+  }
+  return position;
+}
 
 Vec2 ArtOf(const CardScript* card) { return card ? card->cardImage->WorldPosition() : Vec2(0); }
 
@@ -117,35 +149,74 @@ Vec2 AiScripted::GetTipPosition(const BattleManager& manager, PositionReference 
   return position;
 }
 
-PositionRelation AiScripted::GetClearSide(const BattleManager& manager,
-                                          PositionReference positionReference,
-                                          PositionRelation positionRelation,
-                                          const RawCardScript* referenceUnit, Vec2 bubbleSize) {
+AiScripted::TipPlace AiScripted::GetTipPlace(const BattleManager& manager,
+                                             PositionReference positionReference,
+                                             PositionRelation positionRelation,
+                                             const RawCardScript* referenceUnit, Vec2 bubbleSize) {
   using enum PositionRelation;
-  // Beside a card in the hand the other side is its cost's, which the bubble's tail would hide.
+  const auto standing = [&](PositionRelation side) {
+    return GetTipPosition(manager, positionReference, side, referenceUnit);
+  };
+  const TipPlace authored{standing(positionRelation), positionRelation};
+  if (positionRelation == Exact) return authored;
+  const float outwards = positionRelation == RightOf ? 1 : -1;
+
+  std::vector<Rect> units;
+  for (const CardScript* unit : manager.GetAllCardsInPlay())
+    if (unit->node->IsActiveInTree()) units.push_back(unit->DrawnArea());
+  const auto overUnits = [&](Vec2 position) {
+    return std::ranges::any_of(units, [&](const Rect& unit) {
+      return unit.Overlaps({position, bubbleSize});
+    });
+  };
+
+  if (positionReference == PositionReference::PlayerCardInHand) {
+    // The card may be looked at first, and grows towards the words; and the hand fans out under
+    // them, with what each card costs at its top corner.
+    std::vector<Rect> inTheWay;
+    const CardList hand = manager.GetCardsInHandList(true, true, true, true, false);
+    if (const CardScript* card = AiScripted::GetChosenCard(hand, referenceUnit))
+      inTheWay.push_back(card->AreaShownInHand());
+    for (const CardScript* card : hand)
+      if (card->manaIcon->IsActiveInTree()) inTheWay.push_back(card->manaIcon->WorldArea());
+    Vec2 position = SlidClear(authored.position, outwards, bubbleSize, inTheWay);
+    // Lower too, below the units that stand above the hand, as far as the screen has room.
+    const Rect bubble{position, bubbleSize};
+    float top = bubble.Max().y;
+    for (const Rect& unit : units)
+      if (unit.Overlaps(bubble)) top = std::min(top, unit.Min().y);
+    const float lowest = kit::View().Min().y + kBelowTheScreen + bubbleSize.y;
+    position.y -= bubble.Max().y - std::max(top, std::min(lowest, bubble.Max().y));
+    return {position, positionRelation};
+  }
+
   const bool onTheField =
       IsOneOf(positionReference, PositionReference::PlayerWarlord, PositionReference::EnemyWarlord,
               PositionReference::PlayerMinion, PositionReference::EnemyMinion);
-  if (positionRelation == Exact || !onTheField) return positionRelation;
-  const auto bubbleOn = [&](PositionRelation side) {
-    return Rect{GetTipPosition(manager, positionReference, side, referenceUnit), bubbleSize};
-  };
-  const auto offTheBars = [&](PositionRelation side) {
-    const Rect bubble = bubbleOn(side);
+  if (!onTheField) return authored;
+  const auto offTheBars = [&](Vec2 position) {
+    const Rect bubble{position, bubbleSize};
     return bubble.Min().x >= -geometry::kSideBarsFrom && bubble.Max().x <= geometry::kSideBarsFrom;
   };
-  const auto isClear = [&](PositionRelation side) {
-    return offTheBars(side) &&
-           std::ranges::none_of(manager.GetAllCardsInPlay(), [&](const CardScript* unit) {
-             return unit->node->IsActiveInTree() && unit->DrawnArea().Overlaps(bubbleOn(side));
-           });
-  };
-  const PositionRelation other = positionRelation == LeftOf ? RightOf : LeftOf;
-  if (isClear(positionRelation)) return positionRelation;
-  if (isClear(other)) return other;
-  // No side is clear of the units: the end-turn dial and the mana matter more than a unit that
-  // the step does not name.
-  return !offTheBars(positionRelation) && offTheBars(other) ? other : positionRelation;
+  const auto isClear = [&](Vec2 position) { return offTheBars(position) && !overUnits(position); };
+  const PositionRelation otherSide = positionRelation == LeftOf ? RightOf : LeftOf;
+  const TipPlace other{standing(otherSide), otherSide};
+  if (isClear(authored.position)) return authored;
+  if (isClear(other.position)) return other;
+
+  // Out along the row, past what lies beside the anchor.
+  std::optional<TipPlace> along;
+  float alongTheRow = 0;
+  for (const TipPlace& place : {authored, other}) {
+    const Vec2 slid = SlidClear(place.position, place.side == RightOf ? 1 : -1, bubbleSize, units);
+    const float way = std::abs(slid.x - place.position.x);
+    if (!offTheBars(slid) || (along && way >= alongTheRow)) continue;
+    along = TipPlace{slid, place.side};
+    alongTheRow = way;
+  }
+  if (along) return *along;
+  // The end-turn dial and the mana matter more than a unit that the step does not name.
+  return !offTheBars(authored.position) && offTheBars(other.position) ? other : authored;
 }
 
 void AiScripted::ShowPlayerActionAnim(BattleManager& manager, const ScriptedAction& playerAction) {
@@ -155,7 +226,7 @@ void AiScripted::ShowPlayerActionAnim(BattleManager& manager, const ScriptedActi
 
   if (entry.actionType == ScriptedActionType::EndTurn) {
     manager.clockManager->NoActionsLeft();
-    return pointer.StartPointer(clickInPosition, geometry::kClock, geometry::kClock,
+    return pointer.StartPointer(clickInPosition, kBelowTheCaption, kBelowTheCaption,
                                 PointerRelativePos::left);
   }
 

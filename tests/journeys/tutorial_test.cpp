@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 
+#include "base/one_of.h"
 #include "battle/battle_manager.h"
 #include "battle/flow/battle_opening.h"
 #include "battle/hud/battle_chat.h"
@@ -66,12 +67,17 @@ Box BoxOf(const Rect& area) {
           Vec2(area.Min().x, area.Max().y)};
 }
 
-Box BoxOf(const Sprite& sprite) {
-  const Transform world = sprite.WorldTransform();
-  const Vec2 half = sprite.Size() / 2.0f;
+Box BoxOf(const Node& node, Vec2 size) {
+  const Transform world = node.WorldTransform();
+  const Vec2 half = size / 2.0f;
   return {world.Apply(-half), world.Apply(Vec2(half.x, -half.y)), world.Apply(half),
           world.Apply(Vec2(-half.x, half.y))};
 }
+
+Box BoxOf(const Sprite& sprite) { return BoxOf(sprite, sprite.Size()); }
+
+// The words as they are laid out, about their middle.
+Box BoxOf(const Text& text) { return BoxOf(text, text.Measure()); }
 
 // The pointing hand is drawn as a finger on top of a palm, by the picture's own outline.
 std::array<Box, 2> ShapeOfHand(const Sprite& glove) {
@@ -111,8 +117,8 @@ bool Overlap(const Box& a, const Box& b) {
 struct Named {
   std::string what;
   Box area;
-  // The figures that the words are about, which not even the hand that points may hide.
-  std::vector<const Sprite*> figures;
+  // The figures and words that the tip is about, which not even the hand that points may hide.
+  std::vector<Box> figures;
 };
 
 // What is seen of a card in the hand: the next card of the fan lies over the rest.
@@ -132,7 +138,7 @@ Box SeenInHand(const CardScript& card) {
 
 Named NameOf(const CardScript& card, bool figureToo = false) {
   Named named{card.node->name, card.IsInHand() ? SeenInHand(card) : BoxOf(card.DrawnArea())};
-  if (figureToo) named.figures.push_back(card.healthFrame);
+  if (figureToo) named.figures.push_back(BoxOf(*card.healthFrame));
   return named;
 }
 
@@ -141,7 +147,7 @@ Named UnitOf(const CardScript& card) {
   Named named = NameOf(card);
   if (card.IsInHand()) return named;
   for (const Sprite* badge : {card.attackFrame, card.healthFrame})
-    if (badge->IsActiveInTree() && IsSeen(badge)) named.figures.push_back(badge);
+    if (badge->IsActiveInTree() && IsSeen(badge)) named.figures.push_back(BoxOf(*badge));
   return named;
 }
 
@@ -154,8 +160,11 @@ std::vector<Named> NamedBy(const ScriptedActionData& move) {
     if (const CardScript* card = AiScripted::GetActingCard(battle, move, acting))
       named.push_back(UnitOf(*card));
   }
-  if (move.actionType == ScriptedActionType::EndTurn)
-    named.push_back({"end turn", BoxOf(*battle.clockManager->clockButton)});
+  if (move.actionType == ScriptedActionType::EndTurn) {
+    named.push_back({"end turn",
+                     BoxOf(*battle.clockManager->clockButton),
+                     {BoxOf(*battle.clockManager->caption)}});
+  }
   if (move.actionType == ScriptedActionType::ActiveAbility)
     named.push_back({"ability", BoxOf(*battle.activeSkillDesc->panel->cardFrame)});
   return named;
@@ -217,6 +226,10 @@ struct ShownTip {
   std::string words;
   Box area;
   const ScriptedAction* step;  // Null for the tips of the opening, which no step shows.
+  // A bubble's, with the tails that it points with; none for the mascot.
+  std::vector<Box> bubble;
+  bool seen = true;
+  bool mascotSpeaks = false;
 };
 
 // The bubbles and the mascot that are showing, without the tails that point.
@@ -232,12 +245,16 @@ std::vector<ShownTip> ShownTips() {
   std::vector<ShownTip> tips;
   for (const TutorialTipScript* tip : {tutorial.smallTutorialTip, tutorial.tutorialTip}) {
     const std::string words = tip->tipText->GetText();
-    if (tip->waitingForClickFlag) tips.push_back({words, BoxOf(*tip->bg), stepSaying(words)});
+    if (!tip->waitingForClickFlag) continue;
+    std::vector<Box> bubble{BoxOf(*tip->bg)};
+    for (const Sprite* tail : {tip->leftArrow, tip->rightArrow})
+      if (tail->IsActiveInTree()) bubble.push_back(BoxOf(*tail));
+    tips.push_back({words, BoxOf(*tip->bg), stepSaying(words), bubble, IsSeen(tip->tipText)});
   }
   if (tutorial.varorizTip->waitingForClickFlag) {
     const std::string words = tutorial.varorizTip->tipText->GetText();
     tips.push_back({"the mascot", BoxOf(*tutorial.varorizTip->bg), stepSaying(words)});
-    tips.push_back({words, BoxOf(*tutorial.varorizTip->textBg), stepSaying(words)});
+    tips.push_back({words, BoxOf(*tutorial.varorizTip->textBg), stepSaying(words), {}, true, true});
   }
   return tips;
 }
@@ -384,12 +401,49 @@ TEST(Tutorial, EveryMoveIsToldInWordsBesideWhatItNames) {
             game.Hover(Vec2(-5.5f, 4.2f));
             game.Run(0.5);
           }
+          // The card to be played may be looked at first, and grows where the words are.
+          if (move.actionType == ScriptedActionType::PlayCard) {
+            CardScript* card = AiScripted::GetActingCard(battle, move, true);
+            game.Hover(card);
+            game.Run(0.5);
+            for (const ShownTip& tip : ShownTips())
+              for (const Box& part : tip.bubble)
+                EXPECT_FALSE(tip.seen && Overlap(part, BoxOf(*card->cardFrame)))
+                    << '"' << tip.words << "\" covers the shown " << card->node->name;
+            game.Hover(Vec2(-5.5f, 4.2f));
+            game.Run(0.5);
+          }
         }
         for (const Named& thing : named) {
           for (const ShownTip& tip : tips)
             EXPECT_FALSE(Overlap(tip.area, thing.area))
                 << '"' << tip.words << "\" covers " << thing.what;
         }
+        // Nor over a unit that it does not name, which the newcomer needs to see as well. Beside
+        // the dial and the log there is no room for that once a unit stands at that end of a row.
+        for (const ShownTip& tip : tips) {
+          const bool atTheEnd =
+              tip.step && IsOneOf(tip.step->smallTipParams.positionReference,
+                                  PositionReference::EndTurn, PositionReference::Cemetery);
+          if (tip.bubble.empty() || atTheEnd) continue;
+          for (const CardScript* unit : battle.GetAllCardsInPlay())
+            EXPECT_FALSE(unit->node->IsActiveInTree() &&
+                         Overlap(tip.area, BoxOf(unit->DrawnArea())))
+                << '"' << tip.words << "\" lies over " << unit->node->name;
+        }
+        // The mascot speaks below the player's warlord, whose figures stay in sight.
+        for (const ShownTip& tip : tips)
+          for (const Box& figure : UnitOf(*battle.GetHero(true)).figures)
+            EXPECT_FALSE(tip.mascotSpeaks && Overlap(tip.area, figure))
+                << '"' << tip.words << "\" covers a figure of the player's warlord";
+        // Nor does a bubble, or the tail that it points with, hide what a card in the hand costs.
+        const auto hand = battle.GetCardsInHandList(true, true, true, true, false);
+        for (const ShownTip& tip : tips)
+          for (const Box& part : tip.bubble)
+            for (const CardScript* card : hand)
+              EXPECT_FALSE(card->manaIcon->IsActiveInTree() &&
+                           Overlap(part, BoxOf(*card->manaIcon)))
+                  << '"' << tip.words << "\" covers the cost of " << card->node->name;
         if (!TutorialPupil::IsPointing()) return;
         // Where the hand stands still, through one round of its gesture.
         const auto& glove =
@@ -399,14 +453,13 @@ TEST(Tutorial, EveryMoveIsToldInWordsBesideWhatItNames) {
           game.Step();
           if (glove.WorldPosition() == was && glove.IsActiveInTree()) {
             for (const Named& thing : named)
-              for (const Sprite* figure : thing.figures)
+              for (const Box& figure : thing.figures)
                 EXPECT_FALSE(std::ranges::any_of(
-                    ShapeOfHand(glove),
-                    [&](const Box& part) { return Overlap(part, BoxOf(*figure)); }))
+                    ShapeOfHand(glove), [&](const Box& part) { return Overlap(part, figure); }))
                     << "the hand rests on a figure of " << thing.what
                     << fmt::format(" at {},{}, the figure at {},{}", glove.WorldPosition().x,
-                                   glove.WorldPosition().y, figure->WorldPosition().x,
-                                   figure->WorldPosition().y);
+                                   glove.WorldPosition().y, (figure[0].x + figure[2].x) / 2,
+                                   (figure[0].y + figure[2].y) / 2);
           }
           was = glove.WorldPosition();
         }

@@ -115,9 +115,7 @@ void CardScript::ShowCardInHand() {
 
   originalPosInHand = node->WorldPosition();
   originalRotInHand = node->Rotation();
-  const float y = manager->GetPlayerHand(isPlayer)->node->WorldPosition().y +
-                  Vars().cardInHandShownHeight +
-                  Vars().cardInHandShownExtraHeightAdj * GameStaticData::aspectAdjustNorm;
+  const float y = AreaShownInHand().centre.y;
   const float scale = manager->DeviceVariables().cardInHandShownScale;
   node->SetWorldPosition({originalPosInHand.x, y});
   node->SetRotation(0);
@@ -134,6 +132,14 @@ void CardScript::ShowCardInHand() {
   ShowKeywordBoxes();
   Stop(kHandDrag);
   Start(kHandDrag, WatchForHandDrag());
+}
+
+Rect CardScript::AreaShownInHand() const {
+  const float x = cardState == inHandShowing ? originalPosInHand.x : node->WorldPosition().x;
+  const float y = manager->GetPlayerHand(isPlayer)->node->WorldPosition().y +
+                  Vars().cardInHandShownHeight +
+                  Vars().cardInHandShownExtraHeightAdj * GameStaticData::aspectAdjustNorm;
+  return {{x, y}, kCardSize * manager->DeviceVariables().cardInHandShownScale};
 }
 
 void CardScript::StopShowingCardInHand() {

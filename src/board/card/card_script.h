@@ -69,6 +69,8 @@ class CardScript : public EntityScript, public CardFace {
   bool mightAct() const;
   bool CanAttackNow() const;
   bool CanUseAbilityNow() const;
+  // Where a card of the hand is drawn while it is shown enlarged, whether it is shown or not.
+  Rect AreaShownInHand() const;
   int GetCurrentDamage() const { return currentMaxHealth - currentHealth; }
   bool ContainsExtrinsicEffectFrom(const CardScript* enchantingCard) const;
   // Whether AddEffect would put the effect on this card. An aura asks before it is queued.
