@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -6,6 +7,7 @@
 
 #include "battle/battle_manager.h"
 #include "battle/flow/battle_opening.h"
+#include "battle/flow/turn_engine.h"
 #include "battle/hud/battle_chat.h"
 #include "battle/input/card_inspector.h"
 #include "battle/tutorial/battle_tutorial.h"
@@ -15,6 +17,7 @@
 #include "board/displays/active_skill_display.h"
 #include "board/displays/enemy_skills_display.h"
 #include "board/displays/trait_definition_display.h"
+#include "board/displays/your_turn_script.h"
 #include "board/player_hand.h"
 #include "cards/content/game_content.h"
 #include "cards/faces/basic_card_script.h"
@@ -458,6 +461,54 @@ TEST(Tutorial, TipsBesideTheLastUnitOfARowKeepOffTheSideBars) {
     }
     EXPECT_EQ(units, 2);
     EXPECT_GT(looks, 8);
+  }
+}
+
+// Each frame: no warlord's words lie under the sign that tells the player that the turn is theirs.
+// What each side says, and for how long it is seen.
+class WordsAndSign : public Component {
+ public:
+  explicit WordsAndSign(const Node* sign) : sign(sign) {}
+
+  std::vector<std::string> covered;
+  std::map<std::string, double> seenFor;
+
+ private:
+  void OnFrame() override {
+    const BattleChat& chat = *Battle().chat;
+    for (const BattleChat::Bubble* bubble : {&chat.playerBubble, &chat.enemyBubble}) {
+      if (!bubble->group->IsActiveInTree() || !IsSeen(bubble->text)) continue;
+      const auto& paper = dynamic_cast<const Sprite&>(*bubble->group->Find("Paper"));
+      const bool underTheSign =
+          sign->IsActiveInTree() && std::ranges::any_of(SwitchedOnParts(*sign), [&](auto* part) {
+            const auto* picture = dynamic_cast<const Sprite*>(part);
+            return picture && IsSeen(picture) && Overlap(BoxOf(*picture), BoxOf(paper));
+          });
+      if (underTheSign)
+        covered.push_back(bubble->text->GetText());
+      else
+        seenFor[bubble->text->GetText()] += Time::Delta();
+    }
+  }
+
+  const Node* sign;
+};
+
+// Lessons one and six begin the player's turn just after the opponent has spoken: the words wait
+// for the sign to go, and are then there as long as any.
+TEST(Tutorial, TheWordsOfAWarlordWaitForTheTurnSign) {
+  for (const int stage : {0, 5}) {
+    SCOPED_TRACE(fmt::format("stage {}", stage + 1));
+    TutorialRig game;
+    game.Begin(stage);
+    game.Run(0.1);
+    auto* watch = Battle().node->Add<WordsAndSign>(Battle().turns->yourTurn->node);
+    const std::string words = stage == 0
+                                  ? Battle().GetHero(false)->rawCardData->GetLocalizedIntroMsg()
+                                  : Translate("TutorialData/Buildings/Guard");
+    game.pupil.FinishStage();
+    EXPECT_THAT(watch->covered, testing::IsEmpty());
+    EXPECT_GE(watch->seenFor[words], 2.2) << words;
   }
 }
 
