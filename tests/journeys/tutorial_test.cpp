@@ -512,6 +512,36 @@ TEST(Tutorial, TheWordsOfAWarlordWaitForTheTurnSign) {
   }
 }
 
+// A newcomer who taps the warlord to read its skill, and then drags it into the attack that the
+// hand shows: the attack spends the warlord, and the panel of its skill goes.
+TEST(Tutorial, TheSkillPanelGoesWhenItsWarlordAttacks) {
+  TutorialRig game;
+  game.Begin(4);
+  const BattleManager& battle = Battle();
+  const ActiveSkillDisplay& panel = *battle.activeSkillDesc;
+  CardScript* warlord = battle.GetHero(true);
+  for (;;) {
+    ASSERT_TRUE(game.pupil.AwaitPointer());
+    const ScriptedActionData& move = battle.tutorial->CurrentTurnScript()
+                                         ->scriptedActions[battle.aiScriptedmanager->actionCounter]
+                                         .scriptedActionData.front();
+    if (move.actionType == ScriptedActionType::Attack &&
+        move.actingUnitType == ScriptedActionUnit::PlayerWarlord)
+      break;
+    game.pupil.FollowPointer();
+  }
+  game.Tap(warlord);
+  game.Run(0.5);
+  ASSERT_TRUE(panel.IsShowing(warlord));
+  const TutorialPointer::Gesture attack = game.pupil.Shown();
+  game.Drag(attack.startPos, attack.endPos, 0.5);
+  game.Run(1.5);
+  EXPECT_FALSE(warlord->canAct);
+  EXPECT_FALSE(panel.IsShowing(warlord));
+  EXPECT_FALSE(IsSeen(panel.panel->cardFrame));
+  game.pupil.FinishStage();
+}
+
 // In the lesson on abilities the opponent's skill grows into place beside its warlord just after
 // the warlord has spoken there: the words give way, rather than lie under the panel.
 TEST(Tutorial, TheOpponentsSkillTakesThePlaceOfItsWords) {
