@@ -542,6 +542,35 @@ TEST(Tutorial, TheSkillPanelGoesWhenItsWarlordAttacks) {
   game.pupil.FinishStage();
 }
 
+// While the newcomer carries the card or aims the unit that the hand shows, the hand does not go on
+// showing it over the place that the card has left. Put back, the hand shows it again.
+TEST(Tutorial, TheHandWaitsWhileTheMoveItShowsIsMade) {
+  for (const int stage : {0, 1}) {
+    SCOPED_TRACE(fmt::format("stage {}", stage + 1));
+    TutorialRig game;
+    game.Begin(stage);
+    ASSERT_TRUE(game.pupil.AwaitPointer());
+    game.Run(0.5);
+    const auto& glove = *Battle().tutorial->tutorialPointer->pointer->Find("Glove");
+    const auto gloveSeen = [&] { return glove.IsActiveInTree() && IsSeen(&glove); };
+    const TutorialPointer::Gesture move = game.pupil.Shown();
+    ASSERT_EQ(move.action, TutorialPointerActions::clickAndDrag);
+
+    game.Press(move.startPos);
+    game.MoveTo(move.endPos, 0.5);
+    double seen = 0;
+    for (double waited = 0; waited < 3; waited += game.frameSeconds) {
+      game.Step();
+      if (gloveSeen()) seen += game.frameSeconds;
+    }
+    EXPECT_EQ(seen, 0) << "the hand shows the move that is being made";
+    game.MoveTo(move.startPos, 0.5);
+    game.Release();
+    EXPECT_TRUE(game.RunUntil(gloveSeen, 2)) << "the hand no longer shows the move";
+    game.pupil.FinishStage();
+  }
+}
+
 // In the lesson on abilities the opponent's skill grows into place beside its warlord just after
 // the warlord has spoken there: the words give way, rather than lie under the panel.
 TEST(Tutorial, TheOpponentsSkillTakesThePlaceOfItsWords) {
