@@ -9,6 +9,7 @@
 #include "battle/flow/battle_opening.h"
 #include "battle/flow/turn_engine.h"
 #include "battle/hud/battle_chat.h"
+#include "battle/hud/battle_hud.h"
 #include "battle/input/card_inspector.h"
 #include "battle/tutorial/battle_tutorial.h"
 #include "board/board_geometry.h"
@@ -32,6 +33,7 @@
 #include "menu/tips/varoriz_tip_script.h"
 #include "menu/tutorial/tutorial_pointer.h"
 #include "menu/tutorial/tutorial_stage.h"
+#include "menu/widgets/click_navigation.h"
 #include "opponents/ai_scripted.h"
 #include "opponents/scripted_turns.h"
 #include "player/player_data_manager.h"
@@ -811,6 +813,8 @@ TEST(Tutorial, AStageCanBeLostReplayedAndSkippedButNotTheLast) {
   EXPECT_EQ(Profile().tutorialStageIndex, 4);
 
   game.WaitFor("VarorizTip");  // In the middle of the script.
+  EXPECT_TRUE(game.IsOn(Label("Skip or sign in")));
+  EXPECT_FALSE(Battle().hud->skipTutorialButton->pressedState());
   game.ChooseInSettings("Skip");
   game.WaitFor("LessonBoard/Replay");
   EXPECT_TRUE(game.IsOn("Lesson/Knight"));
@@ -823,7 +827,14 @@ TEST(Tutorial, AStageCanBeLostReplayedAndSkippedButNotTheLast) {
   game.Tap("LessonBoard/Next");
   game.Step(2);
   ASSERT_TRUE(game.pupil.AwaitPointer());
+  // The last lesson offers no skip: its button is greyed out, and the words by the gear say only
+  // what can be done.
+  EXPECT_FALSE(game.IsOn(Label("Skip or sign in")));
+  EXPECT_TRUE(game.IsOn(Label(Translate("Battle/Settings/Login"))));
   game.ChooseInSettings("Skip");
+  const auto& skip = *Battle().hud->skipTutorialButton;
+  EXPECT_TRUE(skip.inactiveState());
+  EXPECT_TRUE(IsSeen(skip.inactiveSprite));
   game.Run(3);
   EXPECT_FALSE(Battle().IsOver());
   EXPECT_FALSE(Profile().tutorialCompletedFlag);
