@@ -61,6 +61,7 @@ void BattleManager::OnFrame() {
   if (!playerData) return;
 
   gesture->Step();
+  tutorial->HoldPointerDuringMoves();
   audio->PlayNextSound();
   if (duringBattleFlag) pump->NextActionInQueue();
 

@@ -135,8 +135,11 @@ TEST(ReadableTexts, EveryCardNameReadsInAFullHand) {
         const float across = name.Rotation() == 0 ? name.Measure().x : name.Measure().y;
         EXPECT_GE(name.LocalPosition().x - across / 2, -kCardSize.x / 2);
         EXPECT_LE(name.LocalPosition().x + across / 2, strip - kCardSize.x / 2);
-        // Where the fan droops most, the name's first letter is still above the screen's edge.
+        // Where the fan droops most, the name is as big as anywhere, and its first letter is still
+        // above the screen's edge.
         const Text& low = *hand[0]->nameText;
+        EXPECT_GE(TypeSize(low) * low.WorldScale().y * pixelsPerUnit, kLeastPixels)
+            << "on the most tilted card";
         if (low.Rotation() == 0) continue;
         const Transform fanned = hand[0]->node->WorldTransform();
         for (const float side : {-0.5f, 0.5f}) {

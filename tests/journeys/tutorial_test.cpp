@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -7,7 +8,9 @@
 #include "base/one_of.h"
 #include "battle/battle_manager.h"
 #include "battle/flow/battle_opening.h"
+#include "battle/flow/turn_engine.h"
 #include "battle/hud/battle_chat.h"
+#include "battle/hud/battle_hud.h"
 #include "battle/input/card_inspector.h"
 #include "battle/tutorial/battle_tutorial.h"
 #include "board/board_geometry.h"
@@ -16,6 +19,7 @@
 #include "board/displays/active_skill_display.h"
 #include "board/displays/enemy_skills_display.h"
 #include "board/displays/trait_definition_display.h"
+#include "board/displays/your_turn_script.h"
 #include "board/player_hand.h"
 #include "cards/content/game_content.h"
 #include "cards/faces/basic_card_script.h"
@@ -30,6 +34,7 @@
 #include "menu/tips/varoriz_tip_script.h"
 #include "menu/tutorial/tutorial_pointer.h"
 #include "menu/tutorial/tutorial_stage.h"
+#include "menu/widgets/click_navigation.h"
 #include "opponents/ai_scripted.h"
 #include "opponents/scripted_turns.h"
 #include "player/player_data_manager.h"
@@ -519,6 +524,113 @@ TEST(Tutorial, TipsBesideTheLastUnitOfARowKeepOffTheSideBars) {
   }
 }
 
+// Each frame: no warlord's words lie under the sign that tells the player that the turn is theirs.
+// What each side says, and for how long it is seen.
+class WordsAndSign : public Component {
+ public:
+  explicit WordsAndSign(const Node* sign) : sign(sign) {}
+
+  std::vector<std::string> covered;
+  std::map<std::string, double> seenFor;
+
+ private:
+  void OnFrame() override {
+    const BattleChat& chat = *Battle().chat;
+    for (const BattleChat::Bubble* bubble : {&chat.playerBubble, &chat.enemyBubble}) {
+      if (!bubble->group->IsActiveInTree() || !IsSeen(bubble->text)) continue;
+      const auto& paper = dynamic_cast<const Sprite&>(*bubble->group->Find("Paper"));
+      const bool underTheSign =
+          sign->IsActiveInTree() && std::ranges::any_of(SwitchedOnParts(*sign), [&](auto* part) {
+            const auto* picture = dynamic_cast<const Sprite*>(part);
+            return picture && IsSeen(picture) && Overlap(BoxOf(*picture), BoxOf(paper));
+          });
+      if (underTheSign)
+        covered.push_back(bubble->text->GetText());
+      else
+        seenFor[bubble->text->GetText()] += Time::Delta();
+    }
+  }
+
+  const Node* sign;
+};
+
+// Lessons one and six begin the player's turn just after the opponent has spoken: the words wait
+// for the sign to go, and are then there as long as any.
+TEST(Tutorial, TheWordsOfAWarlordWaitForTheTurnSign) {
+  for (const int stage : {0, 5}) {
+    SCOPED_TRACE(fmt::format("stage {}", stage + 1));
+    TutorialRig game;
+    game.Begin(stage);
+    game.Run(0.1);
+    auto* watch = Battle().node->Add<WordsAndSign>(Battle().turns->yourTurn->node);
+    const std::string words = stage == 0
+                                  ? Battle().GetHero(false)->rawCardData->GetLocalizedIntroMsg()
+                                  : Translate("TutorialData/Buildings/Guard");
+    game.pupil.FinishStage();
+    EXPECT_THAT(watch->covered, testing::IsEmpty());
+    EXPECT_GE(watch->seenFor[words], 2.2) << words;
+  }
+}
+
+// A newcomer who taps the warlord to read its skill, and then drags it into the attack that the
+// hand shows: the attack spends the warlord, and the panel of its skill goes.
+TEST(Tutorial, TheSkillPanelGoesWhenItsWarlordAttacks) {
+  TutorialRig game;
+  game.Begin(4);
+  const BattleManager& battle = Battle();
+  const ActiveSkillDisplay& panel = *battle.activeSkillDesc;
+  CardScript* warlord = battle.GetHero(true);
+  for (;;) {
+    ASSERT_TRUE(game.pupil.AwaitPointer());
+    const ScriptedActionData& move = battle.tutorial->CurrentTurnScript()
+                                         ->scriptedActions[battle.aiScriptedmanager->actionCounter]
+                                         .scriptedActionData.front();
+    if (move.actionType == ScriptedActionType::Attack &&
+        move.actingUnitType == ScriptedActionUnit::PlayerWarlord)
+      break;
+    game.pupil.FollowPointer();
+  }
+  game.Tap(warlord);
+  game.Run(0.5);
+  ASSERT_TRUE(panel.IsShowing(warlord));
+  const TutorialPointer::Gesture attack = game.pupil.Shown();
+  game.Drag(attack.startPos, attack.endPos, 0.5);
+  game.Run(1.5);
+  EXPECT_FALSE(warlord->canAct);
+  EXPECT_FALSE(panel.IsShowing(warlord));
+  EXPECT_FALSE(IsSeen(panel.panel->cardFrame));
+  game.pupil.FinishStage();
+}
+
+// While the newcomer carries the card or aims the unit that the hand shows, the hand does not go on
+// showing it over the place that the card has left. Put back, the hand shows it again.
+TEST(Tutorial, TheHandWaitsWhileTheMoveItShowsIsMade) {
+  for (const int stage : {0, 1}) {
+    SCOPED_TRACE(fmt::format("stage {}", stage + 1));
+    TutorialRig game;
+    game.Begin(stage);
+    ASSERT_TRUE(game.pupil.AwaitPointer());
+    game.Run(0.5);
+    const auto& glove = *Battle().tutorial->tutorialPointer->pointer->Find("Glove");
+    const auto gloveSeen = [&] { return glove.IsActiveInTree() && IsSeen(&glove); };
+    const TutorialPointer::Gesture move = game.pupil.Shown();
+    ASSERT_EQ(move.action, TutorialPointerActions::clickAndDrag);
+
+    game.Press(move.startPos);
+    game.MoveTo(move.endPos, 0.5);
+    double seen = 0;
+    for (double waited = 0; waited < 3; waited += game.frameSeconds) {
+      game.Step();
+      if (gloveSeen()) seen += game.frameSeconds;
+    }
+    EXPECT_EQ(seen, 0) << "the hand shows the move that is being made";
+    game.MoveTo(move.startPos, 0.5);
+    game.Release();
+    EXPECT_TRUE(game.RunUntil(gloveSeen, 2)) << "the hand no longer shows the move";
+    game.pupil.FinishStage();
+  }
+}
+
 // In the lesson on abilities the opponent's skill grows into place beside its warlord just after
 // the warlord has spoken there: the words give way, rather than lie under the panel.
 TEST(Tutorial, TheOpponentsSkillTakesThePlaceOfItsWords) {
@@ -759,6 +871,8 @@ TEST(Tutorial, AStageCanBeLostReplayedAndSkippedButNotTheLast) {
   EXPECT_EQ(Profile().tutorialStageIndex, 4);
 
   game.WaitFor("VarorizTip");  // In the middle of the script.
+  EXPECT_TRUE(game.IsOn(Label("Skip or sign in")));
+  EXPECT_FALSE(Battle().hud->skipTutorialButton->pressedState());
   game.ChooseInSettings("Skip");
   game.WaitFor("LessonBoard/Replay");
   EXPECT_TRUE(game.IsOn("Lesson/Knight"));
@@ -771,7 +885,14 @@ TEST(Tutorial, AStageCanBeLostReplayedAndSkippedButNotTheLast) {
   game.Tap("LessonBoard/Next");
   game.Step(2);
   ASSERT_TRUE(game.pupil.AwaitPointer());
+  // The last lesson offers no skip: its button is greyed out, and the words by the gear say only
+  // what can be done.
+  EXPECT_FALSE(game.IsOn(Label("Skip or sign in")));
+  EXPECT_TRUE(game.IsOn(Label(Translate("Battle/Settings/Login"))));
   game.ChooseInSettings("Skip");
+  const auto& skip = *Battle().hud->skipTutorialButton;
+  EXPECT_TRUE(skip.inactiveState());
+  EXPECT_TRUE(IsSeen(skip.inactiveSprite));
   game.Run(3);
   EXPECT_FALSE(Battle().IsOver());
   EXPECT_FALSE(Profile().tutorialCompletedFlag);

@@ -1,9 +1,13 @@
 #include "battle/hud/battle_chat.h"
 
+#include <utility>
+
 #include "base/random.h"
 #include "battle/battle_manager.h"
+#include "battle/flow/turn_engine.h"
 #include "battle/hud/battle_hud.h"
 #include "board/card/card_script.h"
+#include "board/displays/your_turn_script.h"
 #include "cards/art/battle_sounds.h"
 #include "cards/model/raw_card_script.h"
 #include "engine/engine.h"
@@ -14,6 +18,8 @@ namespace {
 
 constexpr float kBubbleTime = 2.3f;
 constexpr float kCooldown = 2;
+
+std::string_view LineName(bool isPlayer) { return isPlayer ? "PlayerLine" : "EnemyLine"; }
 
 std::string LineOf(const RawCardScript& warlord, int chatMsgIndex) {
   if (chatMsgIndex == BattleChat::kForfeitLine) return warlord.GetLocalizedForfeitMsg();
@@ -28,29 +34,46 @@ void BattleChat::DisplayChatMessage(int chatMsgIndex, bool isPlayer, bool ignore
   if (isPlayer ? !chatAvailable : chatMuted && !ignoreUiState) return;
 
   const std::string line = LineOf(*manager->GetHero(isPlayer)->rawCardData, chatMsgIndex);
-  if (!line.empty()) PlayChatSound(isPlayer, chatMsgIndex);
-  DisplayCustomChat(line, isPlayer, nullptr);
+  Say(line, isPlayer, nullptr, chatMsgIndex);
   if (isPlayer) FollowPlayerLine(chatMsgIndex);
 }
 
 void BattleChat::DisplayCustomChat(const std::string& chatMsgText, bool isPlayer,
                                    const CardScript* talkingUnit) {
-  if (chatMsgText.empty()) return;
+  Say(chatMsgText, isPlayer, talkingUnit, std::nullopt);
+}
+
+void BattleChat::Say(const std::string& line, bool isPlayer, const CardScript* talkingUnit,
+                     std::optional<int> voice) {
+  if (line.empty()) return;
   const Bubble& bubble = isPlayer ? playerBubble : enemyBubble;
   const CardScript* speaker = talkingUnit ? talkingUnit : manager->GetHero(isPlayer);
 
-  bubble.text->SetText(chatMsgText);
+  bubble.text->SetText(line);
   bubble.group->SetWorldPosition({speaker->node->WorldPosition().x, 0});
-  bubble.group->SetActive(true);
   // A new line gets its full time, whatever was left of the last.
-  bubble.group->StopAllRoutines();
-  bubble.group->After(kBubbleTime, [group = bubble.group] { group->SetActive(false); });
+  Stop(LineName(isPlayer));
+  Start(LineName(isPlayer), ShowLine(isPlayer, voice));
+}
+
+// The turn sign hangs over both warlords' words, so a line waits until the sign has gone, and one
+// that the sign comes over is taken down and said again in full after it.
+Routine BattleChat::ShowLine(bool isPlayer, std::optional<int> voice) {
+  Node* const group = (isPlayer ? playerBubble : enemyBubble).group;
+  for (float shownFor = 0; shownFor < kBubbleTime;) {
+    const bool clear = !manager->turns->yourTurn->IsActive();
+    if (clear && voice) PlayChatSound(isPlayer, *std::exchange(voice, std::nullopt));
+    if (!clear) shownFor = 0;
+    group->SetActive(clear);
+    co_await NextFrame();
+    if (clear) shownFor += Time::Delta();
+  }
+  group->SetActive(false);
 }
 
 void BattleChat::EndLine(bool isPlayer) {
-  const Bubble& bubble = isPlayer ? playerBubble : enemyBubble;
-  bubble.group->StopAllRoutines();
-  bubble.group->SetActive(false);
+  Stop(LineName(isPlayer));
+  (isPlayer ? playerBubble : enemyBubble).group->SetActive(false);
 }
 
 void BattleChat::PlayChatSound(bool isPlayer, int chatMsgIndex) {

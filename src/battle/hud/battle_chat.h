@@ -1,6 +1,7 @@
 // The warlords speak: the quick chat, its bubbles and cooldown, and the answers of the computer.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "battle/battle_concern.h"
@@ -36,6 +37,10 @@ class BattleChat : public BattleConcern {
   void EndLine(bool isPlayer);
 
  private:
+  // With the voice of that quick-chat line, if any, when the words show.
+  void Say(const std::string& line, bool isPlayer, const CardScript* talkingUnit,
+           std::optional<int> voice);
+  Routine ShowLine(bool isPlayer, std::optional<int> voice);
   void PlayChatSound(bool isPlayer, int chatMsgIndex);
   void FollowPlayerLine(int chatMsgIndex);
   Routine ChatAIResponse(int playerMsgIndex);

@@ -41,8 +41,12 @@ void BattleHud::SlideInSideBars() {
     bar->MoveLocalXTo(0, manager->globalVars.introStageStepTime).Ease(Ease::OutCirc);
 }
 
+// The last lesson has to be won: its skip is greyed out, and the words by the gear name only the
+// button beside it.
 void BattleHud::ShowTutorialSkip() {
-  skipTutorialButton->SetPressedState(!manager->tutorial->CanSkipStage());
+  const bool canSkip = manager->tutorial->CanSkipStage();
+  skipTutorialButton->SetInactiveState(!canSkip);
+  if (!canSkip) skipTutorialText->SetTerm(loginTutorialButton->buttonText->Term());
   skipTutorialText->SetActive(true);
 }
 

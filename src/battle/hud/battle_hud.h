@@ -10,6 +10,7 @@ namespace sb {
 
 class ChatPopupMenu;
 class ClickButtonNavigation;
+class ClickButtonNavigationSwitchable;
 class ClickButtonSwitchable;
 class PopupMenu;
 class Shade;
@@ -34,7 +35,7 @@ class BattleHud : public BattleConcern {
   ClickButtonNavigation* musicButton = nullptr;
   ClickButtonNavigation* soundFXButton = nullptr;
   ClickButtonNavigation* muteChatButton = nullptr;
-  ClickButtonNavigation* skipTutorialButton = nullptr;
+  ClickButtonNavigationSwitchable* skipTutorialButton = nullptr;
   ClickButtonNavigation* loginTutorialButton = nullptr;
   Node* settingsNormalButtons = nullptr;
   Node* settingsTutorialButtons = nullptr;

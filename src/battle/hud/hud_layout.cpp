@@ -132,12 +132,12 @@ void AddSettingsPopup(Node* root, BattleManager* manager) {
       AddSwitch(normal, "MuteChat", -0.5f, "Battle/Settings/Chat", {hud, "ClickMuteChat"});
 
   Node* tutorial = hud->settingsTutorialButtons = kit::AddGroup(popup, "Tutorial");
-  hud->skipTutorialButton =
-      kit::AddButton<ClickButtonNavigation>(tutorial, "Skip",
-                                            {.at = {-1.5f, -0.5f},
-                                             .size = {2.8f, 0.85f},
-                                             .term = "Battle/Settings/Skip",
-                                             .onClick = {manager->tutorial, "ClickSkip"}});
+  hud->skipTutorialButton = kit::AddButton<ClickButtonNavigationSwitchable>(
+      tutorial, "Skip",
+      {.at = {-1.5f, -0.5f},
+       .size = {2.8f, 0.85f},
+       .term = "Battle/Settings/Skip",
+       .onClick = {manager->tutorial, "ClickSkip"}});
   hud->loginTutorialButton =
       kit::AddButton<ClickButtonNavigation>(tutorial, "Login",
                                             {.at = {1.5f, -0.5f},

@@ -99,6 +99,18 @@ void PointerGesture::Finish() {
   clickBasedTargeting = false;
 }
 
+bool PointerGesture::IsMakingMove() const {
+  switch (manager->GetUIState()) {
+    case movingHandCard:
+    case playingMinion:
+    case playingNonTargetSpell:
+    case playingTargetedSpell:
+    case minionAttacking:
+    case targetedActiveAbility: return true;
+    default: return false;
+  }
+}
+
 bool PointerGesture::IsInProgress() const { return Input::PointerHeld() != clickBasedTargeting; }
 
 bool PointerGesture::IsCardJustTargeted(const CardScript* card) {

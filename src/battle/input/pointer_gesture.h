@@ -47,6 +47,9 @@ class PointerGesture : public BattleConcern {
   void StartTargetedSpellAnim();
   void StopTargetedSpellAnim();
 
+  // A card is carried or something aims, by the player's hand.
+  bool IsMakingMove() const;
+
   // True once for the unit that the last gesture aimed at, whose click is then no click.
   bool IsCardJustTargeted(const CardScript* card);
 

@@ -50,6 +50,8 @@ class BattleTutorial : public BattleConcern {
 
   // These may be called in any match.
   void StopPointer();
+  // Once a frame: the pointer waits while the player makes a move, and until it has resolved.
+  void HoldPointerDuringMoves();
   // The match is over: the script, its tips and the opening stop where they are.
   void Halt();
   // The player's attack, play or ability has resolved.

@@ -1,5 +1,7 @@
 // Runs the script in the player's turn, with its tips and its pointer.
 #include "battle/battle_manager.h"
+#include "battle/input/pointer_gesture.h"
+#include "battle/queue/action_pump.h"
 #include "battle/tutorial/battle_tutorial.h"
 #include "board/player_hand.h"
 #include "menu/tips/varoriz_tip_script.h"
@@ -57,6 +59,11 @@ bool BattleTutorial::IsTipWaitingForClick() const {
 void BattleTutorial::StopPointerAnim() {
   if (tutorialPointer->activeAnim()) EndMoveTip();
   tutorialPointer->StopAnim();
+}
+
+void BattleTutorial::HoldPointerDuringMoves() {
+  if (tutorialPointer)
+    tutorialPointer->Hold(manager->gesture->IsMakingMove() || !manager->pump->IsIdle());
 }
 
 // Also when the move was made before the hand had begun to show it.

@@ -5,6 +5,7 @@
 #include "battle/input/pointer_gesture.h"
 #include "battle/tutorial/battle_tutorial.h"
 #include "board/card/card_script.h"
+#include "board/displays/active_skill_display.h"
 #include "board/displays/trait_definition_display.h"
 #include "board/player_hand.h"
 #include "cards/art/battle_sounds.h"
@@ -60,7 +61,10 @@ void CardScript::OnPointerPress() {
 }
 
 void CardScript::OnPointerDrag() {
-  if (PointerHasMovedFrom(lastClickPos) && CanAttackNow() && MayStartAttack()) SetupAttack(false);
+  if (!PointerHasMovedFrom(lastClickPos) || !CanAttackNow() || !MayStartAttack()) return;
+  // As with the click that attacks: the attack spends the unit, so its skill can no longer be used.
+  if (manager->activeSkillDesc->IsShowing(this)) manager->inspector->HideActiveAbility();
+  SetupAttack(false);
 }
 
 void CardScript::OnPointerReleaseOver() {

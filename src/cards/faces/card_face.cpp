@@ -12,6 +12,7 @@ namespace sb {
 void CardFace::ShowDefinition(const RawCardScript& card, const CardSprites& cardSprites) {
   shown = &card;
   nameText->SetText(card.GetLocalizedCardName());
+  RefitName();
   costText->SetText(std::to_string(card.manaCost));
   ShowStats(card);
   ShowRace(card, cardSprites);

@@ -11,6 +11,7 @@
 namespace sb {
 
 class Node;
+struct Transform;
 class RawCardScript;
 class Sprite;
 class Text;
@@ -75,6 +76,11 @@ struct CardFace {
   void MorphTo(CardForm value, float seconds);
 
  private:
+  // How far down the side from `top`, at `x` across the card, before the screen ends.
+  static float SideRoomAbove(const Transform& world, float x, float top, float floorY, float most);
+  void FitCutSideName(float left, float room, float floorY);
+  // A new name is fitted to the strip that the last was kept to.
+  void RefitName();
   void ShowStats(const RawCardScript& card);
   void ShowRace(const RawCardScript& card, const CardSprites& cardSprites);
   void PlaceArt();
@@ -85,6 +91,7 @@ struct CardFace {
   float unitShare = 0;  // How far the badges are on their way from the card to the arch.
   float nameStrip = kCardSize.x;
   float nameLength = 0;  // Up the side.
+  float nameFloor = -std::numeric_limits<float>::infinity();
   Tween morph;
 };
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "cards/model/raw_card_script.h"
 #include "engine/draw/sprite.h"
@@ -34,6 +35,13 @@ constexpr float kStripNameHeight = 0.95f;
 constexpr float kSideNameLength = 2.25f;
 constexpr float kSideNameTop = 1.3f;
 constexpr float kSideNameStep = 0.05f;
+// Clear of the cost badge, a narrow column may run on up beside it, to the frame's top.
+constexpr float kSideNameTopBesideCost = 1.76f;
+constexpr float kRightOfCost = -0.68f;
+// The narrower columns of a name that the screen's edge cuts short are tried in steps of a share of
+// its strip, down to the narrowest that holds a line.
+constexpr float kColumnStep = 0.05f;
+constexpr float kNarrowestColumn = 0.3f;
 
 // Of the health badge; the attack badge mirrors it. On the board a unit is drawn small, so its
 // figures grow.
@@ -136,12 +144,11 @@ void CardFace::KeepNameTo(float stripWidth, float floorY) {
     // its slot lays its name out again only a few times.
     const Transform world = nameText->Parent()->WorldTransform();
     for (const float x : {left, left + room}) {  // The strip's lower edge, in a turned card.
-      const Vec2 top = world.Apply({x, kSideNameTop});
-      const float drop = top.y - world.Apply({x, kSideNameTop - 1}).y;
-      if (drop > 0) length = std::clamp((top.y - floorY) / drop, 0.0f, length);
+      length = std::min(length, SideRoomAbove(world, x, kSideNameTop, floorY, kSideNameLength));
     }
     length = std::floor(length / kSideNameStep) * kSideNameStep;
   }
+  nameFloor = floorY;
   if (stripWidth == nameStrip && length == nameLength) return;
   nameStrip = stripWidth;
   nameLength = length;
@@ -158,7 +165,50 @@ void CardFace::KeepNameTo(float stripWidth, float floorY) {
     nameText->SetAlign(Align::Right);
     nameText->SetLocalPosition({left + room / 2, kSideNameTop});
     nameText->SetBox({length, room});
+    if (length < kSideNameLength) FitCutSideName(left, room, floorY);
   }
+}
+
+float CardFace::SideRoomAbove(const Transform& world, float x, float top, float floorY,
+                              float most) {
+  const Vec2 start = world.Apply({x, top});
+  const float drop = start.y - world.Apply({x, top - 1}).y;
+  return drop > 0 ? std::clamp((start.y - floorY) / drop, 0.0f, most) : most;
+}
+
+// Where the screen's edge cuts the side short, a narrower column against the strip's higher edge
+// reaches further down, and one clear of the cost runs on up beside it. Of these and the whole
+// strip, the name takes the one where its type is largest: so a long one stays as readable as on
+// the other cards of the fan.
+void CardFace::FitCutSideName(float left, float room, float floorY) {
+  const Transform world = nameText->Parent()->WorldTransform();
+  const bool rightIsHigher = world.Apply({left + room, 0}).y > world.Apply({left, 0}).y;
+  const float lowestBottom = kSideNameTop - kSideNameLength;
+  float best = nameText->ShrinkFactor();
+  Vec2 bestPlace = nameText->LocalPosition();
+  Vec2 bestBox{nameLength, room};
+  for (float share = 1 - kColumnStep; share >= kNarrowestColumn - 1e-4f; share -= kColumnStep) {
+    const float across = room * share;
+    const float from = rightIsHigher ? left + room - across : left;
+    const float top = from >= kRightOfCost ? kSideNameTopBesideCost : kSideNameTop;
+    const float lowX = rightIsHigher ? from : from + across;
+    const Vec2 box{SideRoomAbove(world, lowX, top, floorY, top - lowestBottom), across};
+    nameText->SetLocalPosition({from + across / 2, top});
+    nameText->SetBox(box);
+    if (const float shrink = nameText->ShrinkFactor(); shrink > best + 1e-3f) {
+      best = shrink;
+      bestPlace = nameText->LocalPosition();
+      bestBox = box;
+    }
+  }
+  nameText->SetLocalPosition(bestPlace);
+  nameText->SetBox(bestBox);
+}
+
+void CardFace::RefitName() {
+  if (nameStrip == kCardSize.x) return;
+  const float strip = std::exchange(nameStrip, -1);
+  KeepNameTo(strip, nameFloor);
 }
 
 void CardFace::PlaceArt() {

@@ -25,8 +25,19 @@ void TutorialPointer::StopAnim() {
   pointer->SetActive(false);
 }
 
+void TutorialPointer::Hold(bool value) {
+  if (value == held) return;
+  held = value;
+  if (!held || !loop.IsRunning()) return;
+  loop.Stop();
+  pointer->KillTweens();
+  pointer->SetActive(false);
+  loop = Start(Repeat());
+}
+
 Routine TutorialPointer::Repeat() {
   for (;;) {
+    while (held) co_await NextFrame();
     ShowStartingPointer();
     co_await Seconds(waitBeforeClick);
     ShowClickedPointer();

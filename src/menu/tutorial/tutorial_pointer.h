@@ -41,6 +41,9 @@ class TutorialPointer : public Component {
   void StartPointer(TutorialPointerActions pointerAction, Vec2 startPos, Vec2 endPos,
                     PointerRelativePos pointerOrientation);
   void StopAnim();
+  // While the player makes the move that it shows, it waits out of sight, and then starts over.
+  void Hold(bool value);
+  // Also while it is held.
   bool activeAnim() const { return loop.IsRunning(); }
   const Gesture& CurrentGesture() const { return gesture; }
 
@@ -59,6 +62,7 @@ class TutorialPointer : public Component {
 
   Gesture gesture;
   RoutineHandle loop;
+  bool held = false;
 };
 
 // Above the shade and below the popups.
