@@ -9,6 +9,7 @@
 #include "engine/draw/effects/emission.h"
 #include "engine/draw/text.h"
 #include "engine/localization.h"
+#include "engine/ui/text_field.h"
 #include "menu/game_menu_manager.h"
 #include "menu/kit/basics.h"
 #include "menu/news/balance_changes_popup.h"
@@ -227,6 +228,31 @@ TEST_F(MainMenu, ABalanceNoticeHidesWhatDoesNotExist) {
   EXPECT_EQ(errors.Lines().size(), 2u);
   for (const int slot : {0, 1, 2})
     EXPECT_EQ(menu->balanceChangesPopup->abilitySlots[slot]->IsActive(), slot == 2);
+}
+
+// The name is all that the popup asks for, so a click on its question, or OK or Enter with too
+// short a name, leaves the typing in the field: a newcomer never has to find the field first.
+TEST_F(MainMenu, ANewcomerTypesANameWithoutClickingTheField) {
+  Enter({.firstVisit = true});
+  game.WaitFor("ChooseNamePopup", 3);
+  game.Run(0.6);
+  game.Type("Al");
+  game.Tap(game.Find("ChooseNamePopup/Sheet")->WorldPosition());
+  game.Type("da");
+  EXPECT_EQ(menu->inputFieldUsername->GetText(), "Alda");
+
+  game.PressKey(Key::End);
+  for (int i = 0; i < 4; ++i) game.PressKey(Key::Backspace);
+  game.PressKey(Key::Enter);
+  game.WaitForText("That name is too short");
+  game.Type("Br");
+  game.Tap("ChooseNamePopup/Ok");
+  game.WaitForText("That name is too short");
+  game.Type("isa");
+  game.Tap("ChooseNamePopup/Ok");
+  game.WaitUntil(
+      "the name popup closed", [&] { return !game.IsOn("ChooseNamePopup"); }, 5);
+  EXPECT_EQ(GameStaticData::playerNameOnline, "Brisa");
 }
 
 TEST_F(MainMenu, ANewcomerChoosesANameHearsTheMascotAndRegisters) {

@@ -2,14 +2,18 @@
 // be read, a tap on a tip is the tip's alone, and a tip goes with the screen that it explains.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <map>
 #include <regex>
+#include <sstream>
 
 #include "battle/tutorial/battle_tutorial.h"
 #include "engine/draw/sprite.h"
 #include "engine/localization.h"
 #include "menu/game_menu_manager.h"
 #include "menu/tips/varoriz_tip_script.h"
+#include "menu/tutorial/tutorial_stage.h"
+#include "opponents/scripted_turns.h"
 #include "player/player_data_manager.h"
 #include "support/battle_rig.h"
 #include "support/game_rig.h"
@@ -281,6 +285,57 @@ TEST(BattleTips, ATapOnABubbleOverTheHandPicksUpNoCardAndTheNextClicksStillDo) {
   rig.Tap(Vec2(4, -0.2f));
   rig.Settle();
   EXPECT_EQ(rig.Units(kPlayer).size(), 1u);
+}
+
+// A slow reader takes a second to find a tip and reads some 150 words a minute.
+double SecondsToRead(const std::string& text) {
+  std::istringstream words(Plain(text));
+  return 1 + static_cast<double>(std::distance(std::istream_iterator<std::string>(words),
+                                               std::istream_iterator<std::string>())) /
+                 2.5;
+}
+
+// The lessons' timed tips were gone before a slow reader had read the longer ones, in Spanish even
+// more than in English. The longest of each presenter is watched untapped until it goes.
+TEST(BattleTips, ATimedTipOfTheLessonsStaysUntilItsWordsCanBeRead) {
+  BattleRig rig;
+  BattleTutorial& tutorial = *rig.manager->tutorial;
+  BuildTutorialGuides(Stage::SceneRoot(), &tutorial);
+  const struct Restore {
+    ~Restore() { Localization::SetLanguage("en"); }
+  } restore;
+  for (const char* language : {"en", "es"}) {
+    Localization::SetLanguage(language);
+    for (const bool byMascot : {false, true}) {
+      const ScriptedAction* longest = nullptr;
+      for (const TutorialStage* stage : Profile().tutorialStages) {
+        for (const TurnScriptedData& turn : stage->turnScriptedData) {
+          for (const ScriptedAction& step : turn.scriptedActions) {
+            const bool timed = step.smallTipParams.tipDuration < 60 &&
+                               !step.smallTipParams.preventSkipTip && !step.textReference.empty();
+            if (!timed || (step.scriptedActionData.front().actionType ==
+                           ScriptedActionType::VarorizlTip) != byMascot)
+              continue;
+            if (!longest ||
+                SecondsToRead(step.GetLocalizedText()) > SecondsToRead(longest->GetLocalizedText()))
+              longest = &step;
+          }
+        }
+      }
+      ASSERT_TRUE(longest);
+      const std::string text = longest->GetLocalizedText();
+      SCOPED_TRACE(fmt::format("{}: {}", language, text));
+      TutorialTipScript* presenter = byMascot ? tutorial.varorizTip : tutorial.tutorialTip;
+      tutorial.ShowTutorialTip(
+          {.tipText = text, .tipDuration = longest->smallTipParams.tipDuration}, byMascot);
+      rig.WaitUntil(
+          "the words", [&] { return rig.Shows(Plain(text)); }, 2);
+      double shown = 0;
+      for (; presenter->waitingForClickFlag && shown < 60; shown += rig.frameSeconds) rig.Step();
+      EXPECT_GE(shown, SecondsToRead(text));
+      rig.Run(1);
+    }
+  }
 }
 
 }  // namespace

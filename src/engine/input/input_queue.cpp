@@ -36,7 +36,9 @@ void InputQueue::Dispatch() {
   pointer.Update(Screen::WindowToWorld(pointerPixel), pointerPresent, frame.edge);
   if (frame.edge == Edge::Press && keyboardReceiver) {
     const Collider* hit = pointer.Hit();
-    if (!hit || !hit->node->IsInside(keyboardReceiver->node)) GiveKeyboardTo(nullptr);
+    const bool elsewhere = !hit || !hit->node->IsInside(keyboardReceiver->node);
+    if (elsewhere && !keyboardReceiver->KeepsTheKeyboardOnPressesElsewhere())
+      GiveKeyboardTo(nullptr);
   }
   pointer.Deliver(frame.wheel);
 }

@@ -37,7 +37,7 @@ class PressCatcher : public Component {
 };
 
 // Has the keyboard to itself from TakeKeyboard until it gives it up, another takes it, or the
-// pointer is pressed somewhere else.
+// pointer is pressed somewhere else, unless it keeps it then.
 class KeyboardReceiver : public Component {
  public:
   void TakeKeyboard();
@@ -47,6 +47,8 @@ class KeyboardReceiver : public Component {
   virtual void OnKey(Key key) = 0;
   // Whether the back key, once it has ended the editing, goes on to the rest of the game too.
   virtual bool PassesOnTheBackKey() const { return false; }
+  // Whether a press that lands outside it leaves it the keyboard.
+  virtual bool KeepsTheKeyboardOnPressesElsewhere() const { return false; }
   // Typed or pasted.
   virtual void OnText(std::string_view text) = 0;
   virtual void OnKeyboardLost() = 0;

@@ -88,7 +88,10 @@ void TextField::OnKey(Key key) {
     case Key::Backspace: return Replace(PreviousPlace(text, caretPlace), caretPlace, {});
     case Key::Delete: return Replace(caretPlace, NextPlace(text, caretPlace), {});
     case Key::Back: return EndEditing();
-    case Key::Enter: EndEditing(); return onSubmit.Send(text);
+    case Key::Enter:
+      // A name that is refused can be mended at once.
+      if (!editWhenShown) EndEditing();
+      return onSubmit.Send(text);
     case Key::Tab:
       EndEditing();
       if (next) next->BeginEditing();

@@ -22,14 +22,16 @@ class TextField : public KeyboardReceiver {
 
   int characterLimit = 200;
   bool hidden = false;  // Shows a "*" for each character.
-  // For a field that is all that its popup asks for. Then the back key closes the popup at once.
+  // For a field that is all that its popup asks for. Then the back key closes the popup at once,
+  // and neither Enter nor a press elsewhere on the popup, or on its buttons, takes the typing away
+  // from the field.
   bool editWhenShown = false;
   Ref<TextField> next;  // Where Tab leads.
 
   // Each sends the text as a std::string.
   Binding onChanged;
   Binding onEndEdit;
-  Binding onSubmit;  // On Enter, after onEndEdit.
+  Binding onSubmit;  // On Enter, after onEndEdit where Enter ends the editing.
 
   const std::string& GetText() const { return text; }
   // Tells no handler and is not held to the limit.
@@ -44,6 +46,7 @@ class TextField : public KeyboardReceiver {
   void OnPointerPress() override;
   void OnKey(Key key) override;
   bool PassesOnTheBackKey() const override { return editWhenShown; }
+  bool KeepsTheKeyboardOnPressesElsewhere() const override { return editWhenShown; }
   void OnText(std::string_view typed) override;
   void OnKeyboardLost() override;
 

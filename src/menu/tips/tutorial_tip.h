@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/fields.h"
@@ -25,6 +26,12 @@ struct TutorialTip {
 
   std::string GetLocalizedText() const;
 };
+
+// How long a slow reader takes over a tip's words, markup aside, in real seconds. A timed tip
+// stays at least this long, whatever its authored time, so that a long text in any language is
+// read to its end.
+float ReadingTime(std::string_view shownText);
+float TimeShown(float authoredDuration, std::string_view shownText);
 
 // A tip that a scripted turn has put together.
 struct SmallTipData {

@@ -53,7 +53,7 @@ Routine TutorialTipScript::ShowBubble(SmallTipData tip) {
 
   waitingForClickFlag = textShown = true;
   inPlayClickTime = Time::Now();
-  StopTipAfter(fadeDuration + tip.tipDuration);
+  StopTipAfter(fadeDuration + TimeShown(tip.tipDuration, tip.tipText));
   co_await UntilTipEnds();
   if (!IsActive() || number != tipsShown) co_return;
   if (onTipGone) onTipGone();

@@ -21,7 +21,7 @@ Routine VarorizTipScript::Speak(std::string text, float duration, SoundAsset voi
   waitingForClickFlag = true;
   textShown = false;
   inPlayClickTime = Time::Now();
-  StopTipAfter(textDelay + fadeDuration + duration);
+  StopTipAfter(textDelay + fadeDuration + TimeShown(duration, text));
   co_await Seconds(textDelay);
   if (!IsActive()) co_return;
 
@@ -39,14 +39,15 @@ Routine VarorizTipScript::ShowTipSequence(std::vector<TutorialTip> tips) {
   SetTipPosition();
   SetupTipObject();
   for (const TutorialTip& tip : tips) {
+    const std::string text = tip.GetLocalizedText();
     waitingForClickFlag = true;
     textShown = false;
-    StopTipAfter(fadeDuration + tip.tipDuration);
+    StopTipAfter(fadeDuration + TimeShown(tip.tipDuration, text));
     co_await Seconds(textDelay);
     if (!IsActive()) co_return;
     // Each tip of the guide is read before a tap can send it on, so that neither a quick second
     // tap nor one in the pause between two tips passes over a tip unread.
-    DisplayTipText(tip.GetLocalizedText());
+    DisplayTipText(text);
     inPlayClickTime = Time::Now();
     tip.tipSound.Play();
     co_await UntilTipEnds();
