@@ -1,6 +1,9 @@
 // The longest card names and skill texts, in every language, where the room for them is least.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <ranges>
+
 #include "battle/battle_manager.h"
 #include "battle/hud/battle_hud.h"
 #include "board/card/card_script.h"
@@ -104,48 +107,72 @@ TEST(ReadableTexts, EveryArenaSkillFitsItsBox) {
   }
 }
 
-// In a full hand each card lies over all but a strip of the one to its left. Every name is read
-// whole on that strip, the narrowest of the fan.
+// In a hand of any size each card lies over all but a strip of the one to its left. Every name is
+// read whole on that strip: on one line inside the ribbon, or up the card's side within the card,
+// and as big as on the whole ribbon or readable at least. The narrowest strip of the fan, the most
+// tilted card and the last, uncovered card are the hardest.
 TEST(ReadableTexts, EveryCardNameReadsInAFullHand) {
+  const auto named = [](const RawCardScript* card) {
+    return !card->IsHeroSkill() && card->cardType != CardTypeOptions::hero;
+  };
   for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 720}}) {
-    SCOPED_TRACE(fmt::format("{}x{}", width, height));
     BattleRig rig({.game = {.width = width, .height = height}});
-    while (rig.Hand(true).size() < 10) rig.Give(true, GameContent::Get().AllCards()[0]);
-    rig.Run(1);
-    const CardList& hand = rig.Hand(true);
     const float pixelsPerUnit = static_cast<float>(width) / kit::View().size.x;
-    CardScript* narrowest = nullptr;
-    float strip = kCardSize.x;
-    for (int slot = 0; slot + 1 < Count(hand); ++slot) {
-      const float left =
-          (hand[slot + 1]->node->WorldPosition().x - hand[slot]->node->WorldPosition().x) /
-          hand[slot]->node->WorldScale().x;
-      if (left < strip) std::tie(narrowest, strip) = std::pair{hand[slot], left};
-    }
-    ASSERT_TRUE(narrowest);
+    const auto pixels = [&](const Text& text) {
+      return TypeSize(text) * text.WorldScale().y * pixelsPerUnit;
+    };
+    // The size of each name on the whole ribbon of a card alone in the hand.
+    std::map<std::pair<std::string, const RawCardScript*>, float> wholeRibbon;
+    rig.Give(true, GameContent::Get().AllCards()[0]);
+    rig.Run(1);
     for (const Language& language : Localization::Languages()) {
       Localization::SetLanguage(language.code);
-      for (const RawCardScript* card : GameContent::Get().AllCards()) {
-        if (card->IsHeroSkill() || card->cardType == CardTypeOptions::hero) continue;
-        narrowest->ShowDefinition(*card, GameContent::Get().cardSprites);
-        hand[0]->ShowDefinition(*card, GameContent::Get().cardSprites);
-        const Text& name = *narrowest->nameText;
-        SCOPED_TRACE(fmt::format("{}: {}", language.code, name.GetText()));
-        EXPECT_GE(TypeSize(name) * name.WorldScale().y * pixelsPerUnit, kLeastPixels);
-        const float across = name.Rotation() == 0 ? name.Measure().x : name.Measure().y;
-        EXPECT_GE(name.LocalPosition().x - across / 2, -kCardSize.x / 2);
-        EXPECT_LE(name.LocalPosition().x + across / 2, strip - kCardSize.x / 2);
-        // Where the fan droops most, the name is as big as anywhere, and its first letter is still
-        // above the screen's edge.
-        const Text& low = *hand[0]->nameText;
-        EXPECT_GE(TypeSize(low) * low.WorldScale().y * pixelsPerUnit, kLeastPixels)
-            << "on the most tilted card";
-        if (low.Rotation() == 0) continue;
-        const Transform fanned = hand[0]->node->WorldTransform();
-        for (const float side : {-0.5f, 0.5f}) {
-          const Vec2 start =
-              fanned.Apply(low.LocalPosition() + Vec2(side * low.Measure().y, -low.Measure().x));
-          EXPECT_GE(start.y, kit::View().Min().y + 0.05f) << "the name starts off the screen";
+      for (const RawCardScript* card : GameContent::Get().AllCards() | std::views::filter(named)) {
+        rig.Hand(true)[0]->ShowDefinition(*card, GameContent::Get().cardSprites);
+        wholeRibbon[{language.code, card}] = pixels(*rig.Hand(true)[0]->nameText);
+      }
+    }
+    for (int cards = 1; cards <= 10; ++cards) {
+      while (Count(rig.Hand(true)) < cards) rig.Give(true, GameContent::Get().AllCards()[0]);
+      rig.Run(1);
+      SCOPED_TRACE(fmt::format("{}x{}, {} cards", width, height, cards));
+      const CardList& hand = rig.Hand(true);
+      const auto strip = [&](int slot) {
+        if (slot + 1 == Count(hand)) return kCardSize.x;
+        return (hand[slot + 1]->node->WorldPosition().x - hand[slot]->node->WorldPosition().x) /
+               hand[slot]->node->WorldScale().x;
+      };
+      int narrowest = 0;
+      for (int slot = 0; slot < Count(hand); ++slot)
+        if (strip(slot) < strip(narrowest)) narrowest = slot;
+      for (const Language& language : Localization::Languages()) {
+        Localization::SetLanguage(language.code);
+        for (const RawCardScript* card :
+             GameContent::Get().AllCards() | std::views::filter(named)) {
+          for (const int slot : {narrowest, 0, Count(hand) - 1}) {
+            hand[slot]->ShowDefinition(*card, GameContent::Get().cardSprites);
+            const Text& name = *hand[slot]->nameText;
+            SCOPED_TRACE(fmt::format("{} in slot {}: {}", language.code, slot, name.GetText()));
+            EXPECT_GE(pixels(name) + 1e-3f,
+                      std::min(kLeastPixels, wholeRibbon[{language.code, card}]));
+            const bool upright = name.Rotation() == 0;
+            const Vec2 size = name.Measure();
+            const float across = upright ? size.x : size.y;
+            EXPECT_GE(name.LocalPosition().x - across / 2, -kCardSize.x / 2);
+            EXPECT_LE(name.LocalPosition().x + across / 2, strip(slot) - kCardSize.x / 2);
+            if (upright) {
+              EXPECT_LT(size.y, 1.5f * TypeSize(name)) << "the name spills out of its ribbon";
+              continue;
+            }
+            EXPECT_LE(name.LocalPosition().y, kCardSize.y / 2);
+            EXPECT_GE(name.LocalPosition().y - size.x, -kCardSize.y / 2);
+            // Where the fan droops most, its first letter is still above the screen's edge.
+            const Transform fanned = hand[slot]->node->WorldTransform();
+            for (const float side : {-0.5f, 0.5f}) {
+              const Vec2 start = fanned.Apply(name.LocalPosition() + Vec2(side * size.y, -size.x));
+              EXPECT_GE(start.y, kit::View().Min().y + 0.05f) << "the name starts off the screen";
+            }
+          }
         }
       }
     }

@@ -17,6 +17,7 @@
 #include "support/game_rig.h"
 #include "support/main_menu.h"
 #include "support/reach.h"
+#include "support/screen_reader.h"
 #include "support/test_client.h"
 #include "support/test_server.h"
 
@@ -214,6 +215,8 @@ TEST_F(Progress, OneQuestADayCanBeReplaced) {
   Tap("Quests");
   ASSERT_TRUE(Profile().activeQuests.at(0).isUnique);
   EXPECT_FALSE(game.IsOn("QuestPopup/Quest1/Replace") || game.IsOn("QuestPopup/Quest3"));
+  // The place that holds no quest shows no empty frame either.
+  EXPECT_EQ(NodesAt("QuestPopup/QuestManager/Well").size(), Profile().activeQuests.size());
   const std::string first = TextOf("QuestPopup/Quest2/Description");
 
   Tap("Quest2/Replace");

@@ -243,6 +243,15 @@ TEST_F(MenuTips, AGuideToAScreenSpeaksBelowWhatTheScreenShows) {
                 << tip.uniqueId << ": the speech covers " << PathOf(sprite);
           }
         }
+        // Nor does the screen rise under the top bar, whose counters lie over a popup's title.
+        const float barBottom = AreaOf(dynamic_cast<Sprite&>(*game.Find("Header/Bar"))).Min().y;
+        for (Node* title : NodesAt(fmt::format("{}/TitleRibbon", guide.screen))) {
+          std::vector<const Sprite*> ribbon;
+          ShownSprites(*title, ribbon);
+          for (const Sprite* sprite : ribbon)
+            EXPECT_LE(AreaOf(*sprite).Max().y, barBottom)
+                << tip.uniqueId << ": the top bar covers " << PathOf(sprite);
+        }
         game.Tap(speech.WorldPosition());
       }
       game.WaitUntil(

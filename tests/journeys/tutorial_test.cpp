@@ -656,12 +656,22 @@ TEST(Tutorial, TheFiguresAreExplainedWhenNoTipSpeaks) {
   game.Tap(kEmptyCorner);
   game.WaitUntil("the tip on the mana", [&] { return tutorial.tutorialTip->CanBeTappedAway(); });
   EXPECT_FALSE(tutorial.ShowTutorialCardDescTip());
+  // A newcomer who goes back to the card at once is reading it as the words of the move come:
+  // they make way for its labels too.
+  CardScript* card = Battle().GetCardsInHandList(true, true, true, true, false).front();
+  game.Tap(kEmptyCorner);
+  game.Hover(card);
   ASSERT_TRUE(game.pupil.AwaitPointer());
   EXPECT_TRUE(tutorial.tutorialTip->waitingForClickFlag);
   EXPECT_TRUE(tutorial.ShowTutorialCardDescTip());
+  const Node* labels = Battle().inspector->cardToDisplayAbilities->node;
+  game.Run(0.5);
+  EXPECT_TRUE(labels->IsActiveInTree());
+  EXPECT_FALSE(IsSeen(tutorial.tutorialTip->tipText));
+  game.Hover(kEmptyCorner);
+  game.Run(0.5);
 
   // The words beside the card make way for its labels while it is read, and come back.
-  const Node* labels = Battle().inspector->cardToDisplayAbilities->node;
   game.Hover(game.pupil.Shown().startPos);
   game.Run(0.5);
   EXPECT_TRUE(labels->IsActiveInTree());

@@ -85,7 +85,11 @@ bool TraitDefinitionDisplay::DisplayCardAbilities(const CardScript* cardToDispla
 void TraitDefinitionDisplay::OnFrame() {
   if (!taught) return;
   const bool teach = taught->manager->tutorial->ShowTutorialCardDescTip();
-  if (teach == teaching) return;
+  if (teach == teaching) {
+    // The words of a move that come while the labels are up make way for them as well.
+    if (teach) taught->manager->tutorial->OnFiguresExplained(true);
+    return;
+  }
   teaching = teach;
   taught->manager->tutorial->OnFiguresExplained(teach);
   if (!teach) return HideTutorialTips();

@@ -65,7 +65,8 @@ struct CardFace {
   Rect DrawnArea() const;
 
   // Where a neighbour lies over all but a strip of this many units at the card's left, the name
-  // keeps to the strip, on more lines if it must. The card's full width puts it back on the ribbon.
+  // keeps to the strip: on one line on the ribbon, or up the side where the ribbon's strip is too
+  // short for it. The card's full width puts it back on the whole ribbon.
   // A name that runs up the side begins above `floorY` of the world, where the screen ends.
   void KeepNameTo(float stripWidth, float floorY = -std::numeric_limits<float>::infinity());
   // Rather than on the ribbon, the name of a card kept to such a strip runs up its left side.
@@ -91,6 +92,7 @@ struct CardFace {
   float unitShare = 0;  // How far the badges are on their way from the card to the arch.
   float nameStrip = kCardSize.x;
   float nameLength = 0;  // Up the side.
+  bool nameOnSide = false;
   float nameFloor = -std::numeric_limits<float>::infinity();
   Tween morph;
 };

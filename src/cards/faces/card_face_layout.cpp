@@ -31,7 +31,9 @@ constexpr float kNameWidth = 2.4f;
 // the bottom of the screen, where the fan droops.
 constexpr float kStripMargin = 0.06f;
 constexpr float kLeastRibbonRoom = 1.5f;
-constexpr float kStripNameHeight = 0.95f;
+// On a strip of the ribbon a name stands on one line, as on the whole ribbon; one that would shrink
+// below this share of its type there runs up the side instead.
+constexpr float kLeastShareOnRibbon = 0.92f;
 constexpr float kSideNameLength = 2.25f;
 constexpr float kSideNameTop = 1.3f;
 constexpr float kSideNameStep = 0.05f;
@@ -138,8 +140,15 @@ void CardFace::KeepNameTo(float stripWidth, float floorY) {
   const float room = NameRoom(stripWidth);
   if (room >= kNameWidth) stripWidth = kCardSize.x;
   const float left = -kCardSize.x / 2 + kStripMargin;
+  if (stripWidth != nameStrip) {
+    nameOnSide = NameRunsUpTheSide(stripWidth);
+    if (!nameOnSide && stripWidth != kCardSize.x) {
+      nameText->SetMaxWidth(room);
+      nameOnSide = nameText->ShrinkFactor() < kLeastShareOnRibbon;
+    }
+  }
   float length = kSideNameLength;
-  if (NameRunsUpTheSide(stripWidth)) {
+  if (nameOnSide) {
     // How far down the card's side the screen goes, in steps, so that a card that glides into
     // its slot lays its name out again only a few times.
     const Transform world = nameText->Parent()->WorldTransform();
@@ -157,9 +166,9 @@ void CardFace::KeepNameTo(float stripWidth, float floorY) {
   if (stripWidth == kCardSize.x) {
     nameText->SetLocalPosition(kNamePlace);
     nameText->SetMaxWidth(kNameWidth);
-  } else if (!NameRunsUpTheSide(stripWidth)) {
+  } else if (!nameOnSide) {
     nameText->SetLocalPosition({left + room / 2, kNamePlace.y});
-    nameText->SetBox({room, kStripNameHeight});
+    nameText->SetMaxWidth(room);
   } else {
     nameText->SetRotation(90);
     nameText->SetAlign(Align::Right);

@@ -49,6 +49,8 @@ void GameMenuManager::ShowTipsOnce(bool& seenFlag, const std::vector<TutorialTip
 namespace {
 
 constexpr float kClearance = 0.12f;
+// That of the main menu's top bar, along the view's top edge.
+constexpr float kTopBarHeight = 1.1f;
 
 // The smallest upright box around every picture of it that is shown.
 std::optional<Rect> DrawnArea(const Node* node) {
@@ -70,8 +72,8 @@ std::optional<Rect> DrawnArea(const Node* node) {
   return area;
 }
 
-// Where a screen stands while a guide explains it: above the guide's band, and smaller where the
-// view is too short for it there.
+// Where a screen stands while a guide explains it: above the guide's band and below the top bar,
+// whose counters are drawn over popups, and smaller where the view is too short for it there.
 struct GuidePose {
   Vec2 position{};
   Vec2 scale{1, 1};
@@ -81,7 +83,8 @@ std::optional<GuidePose> PoseAboveTheGuide(const Node* screen) {
   const std::optional<Rect> area = DrawnArea(screen);
   const float bottom = GuideBand().Max().y + kClearance;
   if (!area || area->Min().y >= bottom) return std::nullopt;
-  const float top = std::min(kit::View().Max().y - kClearance, bottom + area->size.y);
+  const float top =
+      std::min(kit::View().Max().y - kTopBarHeight - kClearance, bottom + area->size.y);
   const float scale = std::min(1.0f, (top - bottom) / area->size.y);
   // Grown from the screen's own origin: its parents stand still and unscaled by now.
   const Vec2 origin = screen->WorldPosition();

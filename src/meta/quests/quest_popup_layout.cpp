@@ -13,9 +13,11 @@ constexpr int kSlots = GameStaticData::maxActiveQuests;
 constexpr Vec2 kSlotSize{7, 1.9f};
 constexpr Vec2 kStripSlotSize{5.6f, 1.3f};
 
-// A sheet with the description over its progress, and the reward on the right.
-QuestSlot* AddQuestSlot(Node* parent, int index, Vec2 at, Vec2 size) {
+// A sheet with the description over its progress, and the reward on the right; in a well of its
+// own, which goes with it when the place holds no quest.
+QuestSlot* AddQuestSlot(Node* parent, int index, Vec2 at, Vec2 size, bool inWell = false) {
   auto* slot = kit::AddGroup(parent, fmt::format("Quest{}", index + 1), at)->Add<QuestSlot>();
+  if (inWell) kit::AddPanel(slot->node, "Well", {.size = size, .kind = PanelKind::Inset});
   Node* body = slot->questDisplay = kit::AddGroup(slot->node, "Body");
   kit::AddPanel(body, "Shadow", {.size = size - 0.1f, .kind = PanelKind::Glow, .tint = kBlack});
   kit::AddPanel(body, "Sheet", {.size = size, .kind = PanelKind::Parchment});
@@ -52,8 +54,7 @@ QuestManager* AddQuestPanel(Node* panel, GameMenuManager* menu) {
                  .role = Role::Heading});
   for (int i = 0; i < kSlots; ++i) {
     const Vec2 at{0, -kit::Spread(i, kSlots, 2.08f)};
-    kit::AddPanel(root, "Well", {.at = at, .size = kSlotSize, .kind = PanelKind::Inset});
-    QuestSlot* slot = AddQuestSlot(root, i, at, kSlotSize);
+    QuestSlot* slot = AddQuestSlot(root, i, at, kSlotSize, true);
     slot->cancelQuestButton = kit::AddButton(slot->questDisplay, "Replace",
                                              {.at = kSlotSize / 2.0f - 0.25f,
                                               .size = {0.68f, 0.68f},
