@@ -52,11 +52,11 @@ class AiScripted {
   };
   // Where a bubble of that size stands beside its anchor, and on which side. Beside a unit on the
   // field that is the authored side unless the bubble would lie over a unit or a side bar there and
-  // the other side is clear of them all. Where neither is, the bubble moves out along the row, past
-  // the units in its way, on the side where it has the shorter way to go and keeps off the side
-  // bars; where it can do neither it lies over a side bar only if the other side would too: where
-  // the player has put a minion decides what lies beside it. Beside a card in the hand the bubble
-  // keeps out of the way of that card shown enlarged, and of what every card of the hand costs.
+  // the other side is clear of them all. Where neither is, it stays right beside the unit, so that
+  // it points at that unit and no other, over a neighbour rather than a side bar unless the other
+  // side would lie over a side bar too: where the player has put a minion decides what lies beside
+  // it. Beside a card in the hand the bubble keeps out of the way of that card shown enlarged, and
+  // of what every card of the hand costs.
   static TipPlace GetTipPlace(const BattleManager& manager, PositionReference positionReference,
                               PositionRelation positionRelation, const RawCardScript* referenceUnit,
                               Vec2 bubbleSize);

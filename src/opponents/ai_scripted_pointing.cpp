@@ -1,5 +1,4 @@
 // Where on the screen a scripted step's tip stands, and where its pointer goes.
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -204,18 +203,9 @@ AiScripted::TipPlace AiScripted::GetTipPlace(const BattleManager& manager,
   if (isClear(authored.position)) return authored;
   if (isClear(other.position)) return other;
 
-  // Out along the row, past what lies beside the anchor.
-  std::optional<TipPlace> along;
-  float alongTheRow = 0;
-  for (const TipPlace& place : {authored, other}) {
-    const Vec2 slid = SlidClear(place.position, place.side == RightOf ? 1 : -1, bubbleSize, units);
-    const float way = std::abs(slid.x - place.position.x);
-    if (!offTheBars(slid) || (along && way >= alongTheRow)) continue;
-    along = TipPlace{slid, place.side};
-    alongTheRow = way;
-  }
-  if (along) return *along;
-  // The end-turn dial and the mana matter more than a unit that the step does not name.
+  // Where neither side is clear the bubble still stands right beside the unit, over a neighbour if
+  // it must: moved on past that neighbour, its tail would point at the neighbour instead. The
+  // end-turn dial and the mana matter more than a unit that the step does not name.
   return !offTheBars(authored.position) && offTheBars(other.position) ? other : authored;
 }
 

@@ -175,25 +175,53 @@ std::vector<Named> NamedBy(const ScriptedActionData& move) {
   return named;
 }
 
-// What a tip stands beside.
-std::vector<Named> NamedBy(const TutorialTipParams& tip, const ScriptedActionData& entry) {
+// The unit on the field, or the card in the hand, that a tip stands beside.
+const CardScript* CardBeside(const TutorialTipParams& tip, const ScriptedActionData& entry) {
   BattleManager& battle = Battle();
   using enum PositionReference;
-  const CardScript* card = nullptr;
   switch (tip.positionReference) {
-    case PlayerWarlord: card = battle.GetHero(true); break;
-    case EnemyWarlord: card = battle.GetHero(false); break;
+    case PlayerWarlord: return battle.GetHero(true);
+    case EnemyWarlord: return battle.GetHero(false);
     case PlayerMinion:
-      card = AiScripted::GetChosenCard(battle.GetPlayerMinionsInPlay(), entry.actingUnit);
-      break;
+      return AiScripted::GetChosenCard(battle.GetPlayerMinionsInPlay(), entry.actingUnit);
     case EnemyMinion:
-      card = AiScripted::GetChosenCard(battle.GetEnemyMinionsInPlay(), entry.actingUnit);
-      break;
-    case EndTurn: return {{"end turn", BoxOf(*battle.clockManager->clockButton)}};
-    default: return {};
+      return AiScripted::GetChosenCard(battle.GetEnemyMinionsInPlay(), entry.actingUnit);
+    case PlayerCardInHand:
+      return AiScripted::GetChosenCard(battle.GetCardsInHandList(true, true, true, true, false),
+                                       entry.actingUnit);
+    default: return nullptr;
   }
-  if (!card) return {};
+}
+
+// What a tip stands beside.
+std::vector<Named> NamedBy(const TutorialTipParams& tip, const ScriptedActionData& entry) {
+  if (tip.positionReference == PositionReference::EndTurn)
+    return {{"end turn", BoxOf(*Battle().clockManager->clockButton)}};
+  const CardScript* card = CardBeside(tip, entry);
+  if (!card || card->IsInHand()) return {};
   return {NameOf(*card)};
+}
+
+// The upright box around a turned one.
+Rect Around(const Box& box) {
+  Vec2 low = box[0], high = box[0];
+  for (const Vec2 corner : box) {
+    low = glm::min(low, corner);
+    high = glm::max(high, corner);
+  }
+  return {(low + high) / 2.0f, high - low};
+}
+
+// The point of an area nearest to a point.
+Vec2 NearestIn(const Rect& area, Vec2 point) { return glm::clamp(point, area.Min(), area.Max()); }
+
+// Whether a bubble there would lie over no unit and no side bar.
+bool IsClearPlace(const Rect& bubble) {
+  if (bubble.Min().x < -geometry::kSideBarsFrom || bubble.Max().x > geometry::kSideBarsFrom)
+    return false;
+  return std::ranges::none_of(Battle().GetAllCardsInPlay(), [&](const CardScript* unit) {
+    return unit->node->IsActiveInTree() && bubble.Overlaps(unit->DrawnArea());
+  });
 }
 
 // What the words of a tip speak of, beyond the move beside it and what it stands beside.
@@ -235,6 +263,8 @@ struct ShownTip {
   std::vector<Box> bubble;
   bool seen = true;
   bool mascotSpeaks = false;
+  // The tip of the tail that the bubble points with.
+  std::optional<Vec2> points;
 };
 
 // The bubbles and the mascot that are showing, without the tails that point.
@@ -252,9 +282,14 @@ std::vector<ShownTip> ShownTips() {
     const std::string words = tip->tipText->GetText();
     if (!tip->waitingForClickFlag) continue;
     std::vector<Box> bubble{BoxOf(*tip->bg)};
-    for (const Sprite* tail : {tip->leftArrow, tip->rightArrow})
-      if (tail->IsActiveInTree()) bubble.push_back(BoxOf(*tail));
-    tips.push_back({words, BoxOf(*tip->bg), stepSaying(words), bubble, IsSeen(tip->tipText)});
+    std::optional<Vec2> points;
+    for (const Sprite* tail : {tip->leftArrow, tip->rightArrow}) {
+      if (!tail->IsActiveInTree()) continue;
+      bubble.push_back(BoxOf(*tail));
+      points = tail->WorldTransform().Apply(Vec2(tail->Size().x / 2, 0));
+    }
+    tips.push_back(
+        {words, BoxOf(*tip->bg), stepSaying(words), bubble, IsSeen(tip->tipText), false, points});
   }
   if (tutorial.varorizTip->waitingForClickFlag) {
     const std::string words = tutorial.varorizTip->tipText->GetText();
@@ -424,15 +459,46 @@ TEST(Tutorial, EveryMoveIsToldInWordsBesideWhatItNames) {
             EXPECT_FALSE(Overlap(tip.area, thing.area))
                 << '"' << tip.words << "\" covers " << thing.what;
         }
-        // Nor over a unit that it does not name, which the newcomer needs to see as well. Beside
-        // the dial and the log there is no room for that once a unit stands at that end of a row.
+        // A bubble points with its tail at the unit or the card that it stands beside, right next
+        // to it, with no other unit between the two.
+        for (const ShownTip& tip : tips) {
+          if (!tip.step || !tip.points) continue;
+          const CardScript* card =
+              CardBeside(tip.step->smallTipParams, tip.step->scriptedActionData.front());
+          if (!card) continue;
+          std::vector<Rect> drawn{Around(NameOf(*card).area)};
+          if (card->IsInHand()) drawn.push_back(card->AreaShownInHand());
+          const auto apart = [&](const Rect& area) {
+            return glm::distance(NearestIn(area, *tip.points), *tip.points);
+          };
+          const Rect& nearest = *std::ranges::min_element(drawn, {}, apart);
+          EXPECT_LE(apart(nearest), 0.3f) << '"' << tip.words << "\" points " << apart(nearest)
+                                          << " away from " << card->node->name;
+          const Vec2 reached = NearestIn(nearest, *tip.points);
+          const Rect between{(reached + *tip.points) / 2.0f,
+                             glm::abs(reached - *tip.points) + Vec2(0.02f)};
+          for (const CardScript* unit : battle.GetAllCardsInPlay())
+            EXPECT_FALSE(unit != card && unit->node->IsActiveInTree() &&
+                         between.Overlaps(unit->DrawnArea()))
+                << '"' << tip.words << "\" points at " << unit->node->name << ", not at "
+                << card->node->name;
+        }
+        // Nor over a unit that it does not name, which the newcomer needs to see as well, unless
+        // it stands beside a unit whose other side has no room either. Beside the dial and the log
+        // there is no room for that once a unit stands at that end of a row.
         for (const ShownTip& tip : tips) {
           const bool atTheEnd =
               tip.step && IsOneOf(tip.step->smallTipParams.positionReference,
                                   PositionReference::EndTurn, PositionReference::Cemetery);
           if (tip.bubble.empty() || atTheEnd) continue;
+          const CardScript* beside =
+              tip.step ? CardBeside(tip.step->smallTipParams, tip.step->scriptedActionData.front())
+                       : nullptr;
+          Rect mirrored = Around(tip.area);
+          if (beside) mirrored.centre.x = 2 * beside->DrawnArea().centre.x - mirrored.centre.x;
+          const bool hemmedIn = beside && !beside->IsInHand() && !IsClearPlace(mirrored);
           for (const CardScript* unit : battle.GetAllCardsInPlay())
-            EXPECT_FALSE(unit->node->IsActiveInTree() &&
+            EXPECT_FALSE(!hemmedIn && unit->node->IsActiveInTree() &&
                          Overlap(tip.area, BoxOf(unit->DrawnArea())))
                 << '"' << tip.words << "\" lies over " << unit->node->name;
         }

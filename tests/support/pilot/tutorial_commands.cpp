@@ -22,6 +22,7 @@ void Follow(Pilot& pilot, PilotArguments& arguments) {
       game.Shot(fmt::format("{}{:02}.png", prefix, ++count));
     };
   }
+  if (!arguments.IsEmpty()) pupil.dropX = static_cast<float>(arguments.Number());
   game.Step(2);
   pupil.FinishStage();
 }
@@ -29,8 +30,9 @@ void Follow(Pilot& pilot, PilotArguments& arguments) {
 const PilotCommand kLesson("lesson", "N", "Begin that stage of the tutorial, counting from 1",
                            Lesson);
 const PilotCommand kFollow(
-    "follow", "[PREFIX]",
-    "Do what the tutorial's hand shows until the lesson board, with a picture of each step",
+    "follow", "[PREFIX [X]]",
+    "Do what the tutorial's hand shows until the lesson board, with a picture of each step; units "
+    "are set down at X",
     Follow);
 
 }  // namespace
