@@ -7,8 +7,12 @@
 #include <regex>
 #include <sstream>
 
+#include "base/content_file.h"
 #include "battle/tutorial/battle_tutorial.h"
+#include "collection/album/display_card.h"
+#include "collection/cards_menu/cards_menu_manager.h"
 #include "engine/draw/sprite.h"
+#include "engine/input/collider.h"
 #include "engine/localization.h"
 #include "menu/game_menu_manager.h"
 #include "menu/tips/varoriz_tip_script.h"
@@ -153,6 +157,140 @@ TEST_F(MenuTips, TheGuideSpeaksBesideTheTileThatItNames) {
     EXPECT_EQ(named, 2);
     game.WaitUntil(
         "the guide's end", [&] { return !menu->tipsOpen; }, 3);
+  }
+}
+
+// Hears what the pointer does to the node that it is put on.
+class PressProbe : public Component {
+ public:
+  int presses = 0;
+  int clicks = 0;
+
+ private:
+  void OnPointerPress() override { ++presses; }
+  void OnPointerReleaseOver() override { ++clicks; }
+};
+
+// What a press at the point would reach if the mascot were not there.
+Collider* UnderTheMascot(const VarorizTipScript& mascot, Vec2 point) {
+  Node* blocker = mascot.node->Find("Blocker");
+  Collider* shield = blocker ? blocker->Get<Collider>() : nullptr;
+  if (shield) shield->enabled = false;
+  Collider* under = Collider::TopmostAt(point);
+  if (shield) shield->enabled = true;
+  return under;
+}
+
+PressProbe& ProbeOn(Collider& collider) {
+  if (auto* probe = collider.node->Get<PressProbe>()) return *probe;
+  return *collider.node->Add<PressProbe>();
+}
+
+// A press that closes a tip of a guide, the last one too, is the tip's alone: what lies under the
+// words stays deaf to it, and hears the next press as ever. In the album that is a card, which
+// must not open.
+TEST(GuideEnds, ThePressThatClosesTheLastTipReachesNothingUnderItAndTheNextOneDoes) {
+  TestServer server{{.grantsAnyWarlord = true}};
+  GameRig game{{.connect = [&](const auto&) { return server.Connect(); },
+                .extraScenes = {{"ShopMenu", [](Node*) {}}, {"Battle", [](Node*) {}}}}};
+  const MainMenuTipLibrary& library = MainMenuTipLibrary::Get();
+  PlayerDataManager* profile = nullptr;
+  const auto menuWith = [&](bool PlayerDataManager::*flag, bool value, const char* opener) {
+    return [&, flag, value, opener] {
+      if (!opener) profile->*flag = value;
+      game.LoadScene("GameMenu");
+      WaitForMainMenu(game);
+      if (opener) {
+        profile->*flag = value;
+        game.Tap(opener);
+      }
+    };
+  };
+  const struct {
+    const char* name;
+    std::function<void()> open;
+    std::vector<TutorialTip> tips;
+  } guides[] = {
+      {"main menu",
+       [&] {
+         EnterMainMenu(game, {.firstVisit = true});
+         profile = &Profile();
+         game.WaitFor("ChooseNamePopup", 3);
+         game.Tap("Username");
+         game.Type("Alda");
+         game.Tap("ChooseNamePopup/Ok");
+       },
+       library.mainMenuFirstTimeTips},
+      {"quests", menuWith(&PlayerDataManager::questsTipSeenFlag, false, "Quests"),
+       library.questsPopupTips},
+      {"skills", menuWith(&PlayerDataManager::skillsTipSeenFlag, false, "Skills"),
+       library.skillsPopupTips},
+      {"mines", menuWith(&PlayerDataManager::firstMineUnlocked, true, nullptr), library.mineTips},
+      {"warlords",
+       [&] {
+         game.LoadScene("GameMenu");
+         GameMenuManager& menu = WaitForMainMenu(game);
+         {
+           const Reach::Shortcut byTheTest;
+           profile->UnlockAllHeroes(menu.blockingOverlay());
+         }
+         game.WaitUntil("six warlords", [&] { return profile->ownedHeroCollection.size() == 6; });
+         menuWith(&PlayerDataManager::changeWarlordTipSeenFlag, false, nullptr)();
+       },
+       library.changeWarlordTips},
+      {"album",
+       [&] {
+         profile->deckTipSeenFlag = false;
+         game.LoadScene("CardsMenu");
+       },
+       LoadContent<std::vector<TutorialTip>>("tutorial/deck_tips.json")},
+  };
+  for (const auto& guide : guides) {
+    SCOPED_TRACE(guide.name);
+    guide.open();
+    Ref<VarorizTipScript> mascot;
+    Vec2 point{};
+    Ref<PressProbe> probe;
+    for (size_t tip = 0; tip < guide.tips.size(); ++tip) {
+      const std::string text = Plain(guide.tips[tip].GetLocalizedText());
+      game.WaitUntil(
+          guide.tips[tip].uniqueId, [&] { return game.Shows(text); }, 12);
+      game.Run(1.2);
+      mascot = game.Find<VarorizTipScript>("VarorizTip");
+      const Rect speech = AreaOf(*mascot->textBg);
+      // Somewhere on the words with something under it, from their middle outwards.
+      Collider* under = nullptr;
+      for (float along = 0; !under && along < 0.5f; along += 0.05f) {
+        for (const float side : {1.0f, -1.0f}) {
+          point = speech.centre + Vec2(side * along * speech.size.x, 0);
+          if ((under = UnderTheMascot(*mascot, point))) break;
+        }
+      }
+      ASSERT_TRUE(under) << "Nothing lies under " << guide.tips[tip].uniqueId;
+      probe = &ProbeOn(*under);
+      game.Tap(point);
+      EXPECT_EQ(probe->presses + probe->clicks, 0) << PathOf(under->node) << " heard the press";
+    }
+    game.WaitUntil(
+        "the guide's end", [&] { return !game.IsOn("VarorizTip"); }, 3);
+    game.Run(1);
+    ASSERT_TRUE(probe);
+    EXPECT_EQ(probe->presses + probe->clicks, 0) << "The press that ended the guide went through";
+    CardsMenuManager* cards =
+        game.IsOn("CardsMenuManager") ? game.Find<CardsMenuManager>("CardsMenuManager") : nullptr;
+    if (cards) EXPECT_FALSE(cards->bigCardDisplay->IsActive()) << "A card has opened";
+
+    // The screen, back in its place, answers the next press at the same point.
+    Collider* under = Collider::TopmostAt(point);
+    ASSERT_TRUE(under);
+    PressProbe& next = ProbeOn(*under);
+    const int before = next.presses;
+    game.Tap(point);
+    EXPECT_EQ(next.presses, before + 1) << PathOf(under->node) << " did not hear the next press";
+    if (cards) {
+      game.Run(0.5);
+      EXPECT_TRUE(cards->bigCardDisplay->IsActive()) << "The next press opened no card";
+    }
   }
 }
 
