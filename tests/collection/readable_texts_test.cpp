@@ -34,13 +34,15 @@ constexpr float kLeastPixels = 11;
 float TypeSize(const Text& text) { return text.FontSize() * text.ShrinkFactor(); }
 
 // The rows of the deck list, and the narrow tiles of a full deck of thirty different cards. A name
-// stands on one line, and ends before the count of copies.
+// stands on one line, and ends a clear gap before the count of copies.
 TEST(ReadableTexts, EveryCardNameFitsADeckRow) {
+  constexpr float kClearOfTheCount = 0.06f;
   EngineRig rig;
   for (const auto& [width, copies] : {std::pair{kCardRowWidth, 2}, std::pair{3.0f, 1}}) {
     CardListItemScript* row = BuildCardListItem(rig.Root(), "Row", width);
     const Sprite& count = *row->multipleCopiesBg;
-    const float room = copies > 1 ? count.LocalPosition().x - count.Size().x / 2 : width / 2;
+    const float room =
+        copies > 1 ? count.LocalPosition().x - count.Size().x / 2 - kClearOfTheCount : width / 2;
     for (const Language& language : Localization::Languages()) {
       Localization::SetLanguage(language.code);
       for (const RawCardScript* card : GameContent::Get().AllCards()) {

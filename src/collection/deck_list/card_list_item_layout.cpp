@@ -14,6 +14,8 @@ constexpr float kArtWidth = 1.0f;
 constexpr float kArtInset = 0.04f;
 constexpr float kNameOverArt = 0.4f;
 constexpr float kCopiesWidth = 0.44f;
+// A long name that runs on past the art stops short of the count, not against it.
+constexpr float kClearOfTheCopies = 0.06f;
 
 }  // namespace
 
@@ -49,7 +51,7 @@ CardListItemScript* BuildCardListItem(Node* parent, std::string name, float widt
                                      .fontSize = 0.28f,
                                      .align = Align::Left});
   row->nameWidthOnOneLine = nameWidth + kNameOverArt;
-  row->nameWidthAtMost = edge - kCopiesWidth - nameLeft;
+  row->nameWidthAtMost = edge - kCopiesWidth - kClearOfTheCopies - nameLeft;
   row->nameWidthAlone = edge - kArtInset - nameLeft;
   row->multipleCopiesBg = kit::AddPicture(root, "Copies",
                                           {.at = {edge - kCopiesWidth / 2 + 0.02f, 0},
