@@ -27,6 +27,7 @@
 #include "cards/model/raw_card_script.h"
 #include "engine/draw/sprite.h"
 #include "engine/draw/text.h"
+#include "engine/input/collider.h"
 #include "engine/localization.h"
 #include "menu/match_context.h"
 #include "menu/scene/blocking_overlay.h"
@@ -775,34 +776,64 @@ TEST(Tutorial, TheFiguresOfAShownCardMakeWayForTheMascot) {
   EXPECT_EQ(explained(), 0);
 }
 
+bool Contains(const Sprite& part, Vec2 point) {
+  const Transform transform = part.WorldTransform();
+  return !transform.IsFlat() && Rect{.size = part.Size()}.Contains(transform.Unapply(point));
+}
+
 // The mascot's speech lies over the hand, and a newcomer may click it twice: the click that sends
-// it away and the one that follows as it fades both end on the bubble, not on the card under it.
+// it away and the one that follows, as it fades or once it has gone, both end on the bubble, not on
+// the card under it, at every shape of the window; the card then plays as the hand shows.
 TEST(Tutorial, ClicksOnTheMascotsSpeechOverTheHandLiftNoCard) {
-  TutorialRig game;
-  game.Begin(2);
-  const BattleTutorial& tutorial = *Battle().tutorial;
-  game.WaitUntil("the mascot's words", [&] { return tutorial.varorizTip->CanBeTappedAway(); });
-  CardScript* firebolt = nullptr;
-  for (CardScript* card : Battle().GetCardsInHandList(true, true, true, true, false))
-    if (card->node->name == "tutorial_firebolt") firebolt = card;
-  ASSERT_TRUE(firebolt);
-  const Vec2 onSpeech(firebolt->node->WorldPosition().x,
-                      tutorial.varorizTip->textBg->WorldPosition().y - 0.9f);
+  struct Case {
+    int stage;
+    const char* card;
+    int width, height;
+  };
+  for (const Case& when :
+       {Case{1, "tutorial_recruit", 1024, 768}, Case{1, "tutorial_recruit", 1280, 720},
+        Case{2, "tutorial_firebolt", 1024, 768}, Case{2, "tutorial_firebolt", 1280, 720}}) {
+    SCOPED_TRACE(fmt::format("stage {}, {}x{}", when.stage + 1, when.width, when.height));
+    TutorialRig game("knight_warlord", {.width = when.width, .height = when.height});
+    game.Begin(when.stage);
+    const BattleTutorial& tutorial = *Battle().tutorial;
+    game.WaitUntil("the mascot's words", [&] { return tutorial.varorizTip->CanBeTappedAway(); });
+    CardScript* card = nullptr;
+    for (CardScript* inHand : Battle().GetCardsInHandList(true, true, true, true, false))
+      if (inHand->node->name == when.card) card = inHand;
+    ASSERT_TRUE(card);
 
-  game.Hover(onSpeech);
-  game.Run(0.3);
-  game.Tap(onSpeech);
-  game.Run(0.15);
-  game.Tap(onSpeech);
-  game.Run(0.3);
-  game.MoveTo(Vec2(3, 0), 0.5);
-  game.Run(0.5);
-  EXPECT_FALSE(tutorial.varorizTip->waitingForClickFlag);
-  EXPECT_EQ(Battle().GetUIState(), UIstateOptions::normalBattle);
-  EXPECT_NE(firebolt->cardState, CardStateOptions::inHandMoving);
+    // Where the speech lies over the card as it lies in the hand.
+    std::optional<Vec2> onSpeech;
+    const Vec2 middle = card->node->WorldPosition();
+    for (float up = -1.5f; up <= 1.5f && !onSpeech; up += 0.1f) {
+      const Vec2 point = middle + Vec2(0, up);
+      const Collider* hit = Collider::TopmostAt(point);
+      if (hit && hit->node->GetInParents<CardScript>() == card &&
+          Contains(*tutorial.varorizTip->textBg, point))
+        onSpeech = point;
+    }
+    ASSERT_TRUE(onSpeech) << "the speech lies over no part of the card";
 
-  // The hand's own gesture still plays the card.
-  game.pupil.FinishStage();
+    // As a mouse does: it comes onto the bubble a moment before it clicks.
+    game.Hover(*onSpeech);
+    game.Run(0.1);
+    game.Hold(*onSpeech, 0.08);
+    game.Run(0.2);
+    game.Hold(*onSpeech, 0.08);
+    game.Run(0.3);
+    game.MoveTo(Vec2(3, 0), 0.5);
+    game.Run(0.5);
+    EXPECT_FALSE(tutorial.varorizTip->waitingForClickFlag);
+    EXPECT_EQ(Battle().GetUIState(), UIstateOptions::normalBattle);
+    EXPECT_NE(card->cardState, CardStateOptions::inHandMoving);
+
+    // The hand's own gesture still plays the card.
+    ASSERT_TRUE(game.pupil.AwaitPointer());
+    game.pupil.FollowPointer();
+    game.Run(1.5);
+    EXPECT_LT(Battle().playerHand->GetIndexOfCard(card), 0) << "the card is still in the hand";
+  }
 }
 
 // A newcomer who clicks each tip on its bubble as soon as it can go: the click ends that tip alone,

@@ -12,6 +12,9 @@ namespace {
 constexpr std::string_view kStopTip = "StopTip";
 // Below this a fading tip is no longer seen.
 constexpr float kSeenAlpha = 0.05f;
+// A second click that follows the one that sent a tip away within this is a double click, and
+// belongs to the tip even where the tip has faded already.
+constexpr double kSecondClickSeconds = 0.5;
 
 float VerticalShift(const TutorialTip& tip) {
   const float squareness = GameStaticData::aspectAdjustNorm;
@@ -89,7 +92,7 @@ bool TutorialTipScript::Covers(Vec2 point, const Collider* hit) const {
 // double click, must not reach the card that it lies over either.
 bool TutorialTipScript::Covers(const Sprite* part, Vec2 point, const Collider* hit) const {
   if (!part || !part->IsActiveInTree()) return false;
-  if (!waitingForClickFlag && !IsSeen(part)) return false;
+  if (!waitingForClickFlag && !IsSeen(part) && !IsJustTappedAway()) return false;
   if (hit && Collider::IsDrawnAbove(hit->node, part)) return false;
   const Transform transform = part->WorldTransform();
   return !transform.IsFlat() && Rect{.size = part->Size()}.Contains(transform.Unapply(point));
@@ -101,6 +104,10 @@ bool TutorialTipScript::IsSeen(const Node* part) {
   return alpha >= kSeenAlpha;
 }
 
+bool TutorialTipScript::IsJustTappedAway() const {
+  return tappedAwayAt && Time::Now() - *tappedAwayAt <= kSecondClickSeconds;
+}
+
 bool TutorialTipScript::WantsPress(Vec2 point, const Collider* hit) const {
   return Covers(point, hit);
 }
@@ -108,6 +115,7 @@ bool TutorialTipScript::WantsPress(Vec2 point, const Collider* hit) const {
 void TutorialTipScript::TakeTap() {
   if (!CanBeTappedAway()) return;
   waitingForClickFlag = false;
+  tappedAwayAt = Time::Now();
   Stop(kStopTip);
 }
 

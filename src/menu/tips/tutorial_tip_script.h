@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "engine/input/receivers.h"
@@ -47,11 +48,12 @@ class TutorialTipScript : public PressCatcher {
  protected:
   void StopTipAfter(float timeToWait);
   Routine UntilTipEnds();
-  // Where the tip is drawn above whatever else a tap would hit, while it waits for a tap or can
-  // still be seen.
+  // Where the tip is drawn above whatever else a tap would hit, while it waits for a tap, can
+  // still be seen, or has just been tapped away.
   virtual bool Covers(Vec2 point, const Collider* hit) const;
   bool Covers(const Sprite* part, Vec2 point, const Collider* hit) const;
   static bool IsSeen(const Node* part);
+  bool IsJustTappedAway() const;
   // The tap ends the tip when it may.
   void TakeTap();
 
@@ -61,6 +63,7 @@ class TutorialTipScript : public PressCatcher {
   // A tip that a later one has replaced leaves the fading to that one.
   int tipsShown = 0;
   bool madeWay = false;
+  std::optional<double> tappedAwayAt;
 
  private:
   bool WantsPress(Vec2 point, const Collider* hit) const override;
