@@ -82,7 +82,9 @@ void ShowTip(BattleManager& manager, const ScriptedAction& step) {
        .tipDuration = params.tipDuration,
        .waitForTip = params.waitForTip,
        .preventSkipTip = params.preventSkipTip},
-      byMascot);
+      byMascot,
+      params.positionReference == PositionReference::PlayerCardInHand ? MascotSpeech::AboveTheHand
+                                                                      : MascotSpeech::Beside);
 }
 
 void HighlightCost(const BattleManager& manager, const ScriptedActionData& entry) {

@@ -235,23 +235,56 @@ const std::map<std::string, std::vector<Spoken>> kAlsoSpokenOf = {
     {"Attack/Trade", {{ScriptedActionUnit::PlayerWarlord}}},
     {"Attack/Finish", {{ScriptedActionUnit::AiWarlord, nullptr, true}}},
     {"Minions/Rest", {{ScriptedActionUnit::PlayerWarlord}}},
-    {"Spells/Magic", {{ScriptedActionUnit::EnemyMinion, "tutorial_boar"}}},
+    {"Minions/Army", {{ScriptedActionUnit::PlayerCardInHand, "tutorial_recruit"}}},
+    {"Spells/Magic",
+     {{ScriptedActionUnit::EnemyMinion, "tutorial_boar"},
+      {ScriptedActionUnit::PlayerCardInHand, "tutorial_firebolt"}}},
     {"Keywords/Block", {{ScriptedActionUnit::EnemyMinion, "tutorial_door_guard"}}},
     {"Abilities/Fire", {{ScriptedActionUnit::AiWarlord}}},
+    {"Buildings/Last", {{ScriptedActionUnit::PlayerCardInHand, "tutorial_tower"}}},
     {"Buildings/Plan",
      {{ScriptedActionUnit::AiWarlord, nullptr, true},
-      {ScriptedActionUnit::EnemyMinion, "tutorial_door_guard"}}},
+      {ScriptedActionUnit::EnemyMinion, "tutorial_door_guard"},
+      {ScriptedActionUnit::PlayerCardInHand, "tutorial_firebolt"}}},
 };
 
-std::vector<Named> SpokenOf(const ScriptedAction& step) {
-  std::vector<Named> named;
+// What is read of a card in the hand: its cost, its name and the top of its face down to the name,
+// as far as the next card of the fan leaves them in sight.
+std::vector<Named> TopOfCardInHand(const CardScript& card) {
+  const Box seen = SeenInHand(card);
+  const Transform world = card.cardFrame->WorldTransform();
+  float nameFoot = card.cardFrame->Size().y / 2;
+  for (const Vec2 corner : BoxOf(*card.nameText))
+    nameFoot = std::min(nameFoot, world.Unapply(corner).y);
+  const auto down = [&](Vec2 top) { return world.Apply(Vec2(world.Unapply(top).x, nameFoot)); };
+  const std::string name = card.node->name;
+  std::vector<Named> read{
+      {"the name of " + name, {down(seen[3]), down(seen[2]), seen[2], seen[3]}}};
+  if (card.manaIcon->IsActiveInTree())
+    read.push_back({"the cost of " + name, BoxOf(*card.manaIcon)});
+  return read;
+}
+
+std::vector<std::pair<const CardScript*, bool>> CardsSpokenOf(const ScriptedAction& step) {
+  std::vector<std::pair<const CardScript*, bool>> cards;
   const auto found = kAlsoSpokenOf.find(step.textReference);
-  if (found == kAlsoSpokenOf.end()) return named;
+  if (found == kAlsoSpokenOf.end()) return cards;
   for (const Spoken& spoken : found->second) {
     ScriptedActionData entry{.actingUnitType = spoken.unit};
     if (spoken.card) entry.actingUnit = GameContent::Get().FindCard(spoken.card);
     if (const CardScript* card = AiScripted::GetActingCard(Battle(), entry, true))
-      named.push_back(NameOf(*card, spoken.figure));
+      cards.emplace_back(card, spoken.figure);
+  }
+  return cards;
+}
+
+std::vector<Named> SpokenOf(const ScriptedAction& step) {
+  std::vector<Named> named;
+  for (const auto& [card, figure] : CardsSpokenOf(step)) {
+    if (card->IsInHand())
+      std::ranges::copy(TopOfCardInHand(*card), std::back_inserter(named));
+    else
+      named.push_back(NameOf(*card, figure));
   }
   return named;
 }
@@ -508,6 +541,24 @@ TEST(Tutorial, EveryMoveIsToldInWordsBesideWhatItNames) {
           for (const Box& figure : UnitOf(*battle.GetHero(true)).figures)
             EXPECT_FALSE(tip.mascotSpeaks && Overlap(tip.area, figure))
                 << '"' << tip.words << "\" covers a figure of the player's warlord";
+        // The mascot's words are plainly its own: their tail reaches towards it, and they are read
+        // at their size, or near it. A card in the hand that they speak of is drawn in front of
+        // the mascot's dusk.
+        const VarorizTipScript& mascot = *battle.tutorial->varorizTip;
+        for (const ShownTip& tip : tips) {
+          if (!tip.mascotSpeaks) continue;
+          const Sprite& tail = *mascot.speechTail;
+          const Vec2 end = tail.WorldTransform().Apply(Vec2(tail.Size().x / 2, 0));
+          EXPECT_LE(glm::distance(NearestIn(Around(BoxOf(*mascot.bg)), end), end), 1.0f)
+              << '"' << tip.words << "\" points away from the mascot";
+          EXPECT_GE(mascot.tipText->FontSize() * mascot.tipText->ShrinkFactor(), 0.4f)
+              << '"' << tip.words << "\" is squeezed";
+          if (!tip.step) continue;
+          for (const auto& [card, figure] : CardsSpokenOf(*tip.step))
+            EXPECT_FALSE(card->IsInHand() &&
+                         card->cardFrame->WorldOrder() <= mascot.bgLight->WorldOrder())
+                << '"' << tip.words << "\" darkens " << card->node->name;
+        }
         // Nor does a bubble, or the tail that it points with, hide what a card in the hand costs.
         const auto hand = battle.GetCardsInHandList(true, true, true, true, false);
         for (const ShownTip& tip : tips)
@@ -781,9 +832,11 @@ bool Contains(const Sprite& part, Vec2 point) {
   return !transform.IsFlat() && Rect{.size = part.Size()}.Contains(transform.Unapply(point));
 }
 
-// The mascot's speech lies over the hand, and a newcomer may click it twice: the click that sends
+// Where the mascot's speech lies over the hand, a newcomer may click it twice: the click that sends
 // it away and the one that follows, as it fades or once it has gone, both end on the bubble, not on
-// the card under it, at every shape of the window; the card then plays as the hand shows.
+// the card under it, at every shape of the window; the card then plays as the hand shows. The lines
+// about a card stand clear of the hand, so here the speech is laid over the card that the next move
+// plays.
 TEST(Tutorial, ClicksOnTheMascotsSpeechOverTheHandLiftNoCard) {
   struct Case {
     int stage;
@@ -802,6 +855,7 @@ TEST(Tutorial, ClicksOnTheMascotsSpeechOverTheHandLiftNoCard) {
     for (CardScript* inHand : Battle().GetCardsInHandList(true, true, true, true, false))
       if (inHand->node->name == when.card) card = inHand;
     ASSERT_TRUE(card);
+    tutorial.varorizTip->textBg->SetWorldPosition(card->node->WorldPosition());
 
     // Where the speech lies over the card as it lies in the hand.
     std::optional<Vec2> onSpeech;

@@ -3,8 +3,12 @@
 // everything.
 #pragma once
 
+#include <optional>
+
+#include "base/math.h"
 #include "battle/battle_action_type.h"
 #include "battle/battle_concern.h"
+#include "engine/scene/node.h"
 
 namespace sb {
 
@@ -16,6 +20,10 @@ struct SmallTipData;
 struct TurnScriptedData;
 struct TutorialStage;
 struct TutorialTip;
+
+// Where the mascot speaks a line: beside itself at the foot of the screen, or, for a line about a
+// card in the hand, raised over the player's row so that the hand stays in sight.
+enum class MascotSpeech { Beside, AboveTheHand };
 
 class BattleTutorial : public BattleConcern {
  public:
@@ -64,7 +72,8 @@ class BattleTutorial : public BattleConcern {
   // These only in a tutorial.
   void TutorialSetup();
   Routine ExecutePlayerTurnScriptedActions();
-  void ShowTutorialTip(const SmallTipData& tipData, bool useVarorizl);
+  void ShowTutorialTip(const SmallTipData& tipData, bool useVarorizl,
+                       MascotSpeech speech = MascotSpeech::Beside);
   void FinishWaitingForTutorialTip() { waitingForTutorialTipFlag = false; }
   bool CanSkipStage() const;
   // After the last deaths: the lesson, or the same stage again.
@@ -77,6 +86,7 @@ class BattleTutorial : public BattleConcern {
 
  private:
   bool StageSays(bool TutorialStage::*flag) const;
+  void LayMascotFor(MascotSpeech speech);
   bool IsTipWaitingForClick() const;
   void StopPointerAnim();
   // The words that say what to do go once it is done.
@@ -91,11 +101,16 @@ class BattleTutorial : public BattleConcern {
   Routine IntroduceOpponent(float timeToRead);
   Routine PlayStepsUntilThePlayersOwn();
 
+  std::optional<DrawOrder> usualMascotOrder;  // While a line about the hand is spoken.
   bool waitingForTutorialTipFlag = false;
   bool executingTutorialActionsFlag = false;
 };
 
 // The tips, the mascot and the pointer.
 void BuildTutorialGuides(Node* parent, BattleTutorial* tutorial);
+// Over the player's row, right of the mascot's head: between the figures of the player's units and
+// the opponent's units, clear of the hand and of the side bars. None where that leaves too little
+// room.
+std::optional<Rect> SpeechAboveTheHand(const BattleManager& manager);
 
 }  // namespace sb

@@ -41,8 +41,10 @@ Routine BattleTutorial::PlayStepsUntilThePlayersOwn() {
   }
 }
 
-void BattleTutorial::ShowTutorialTip(const SmallTipData& tipData, bool useVarorizl) {
+void BattleTutorial::ShowTutorialTip(const SmallTipData& tipData, bool useVarorizl,
+                                     MascotSpeech speech) {
   if (tipData.waitForTip) waitingForTutorialTipFlag = true;
+  if (useVarorizl) LayMascotFor(speech);
   TutorialTipScript* presenter = useVarorizl ? varorizTip : tutorialTip;
   Start(presenter->ShowTip(tipData));
 }

@@ -89,10 +89,11 @@ VarorizTipScript* BuildVarorizTip(Node* parent, MascotInput input, const MascotL
                     {.at = {layout.speechStart + speechSize.x / 2, layout.speechBand.centre.y},
                      .size = speechSize,
                      .kind = PanelKind::Parchment});
-  AddTail(tip->textBg, "Tail", {-speechSize.x / 2, 0}, -1);
+  tip->speechOverhang = tip->textBg->Size() - speechSize;
+  tip->speechTail = AddTail(tip->textBg, "Tail", {-speechSize.x / 2, 0}, -1);
   tip->tipText = kit::AddLabel(
       tip->textBg, "Text",
-      {.size = speechSize - Vec2(0.8f, 0.4f), .role = Role::Ink, .fontSize = layout.fontSize});
+      {.size = speechSize - tip->speechMargin, .role = Role::Ink, .fontSize = layout.fontSize});
   return tip;
 }
 

@@ -1,5 +1,9 @@
 #include "menu/tips/varoriz_tip_script.h"
 
+#include <cmath>
+#include <numbers>
+#include <utility>
+
 #include "cards/settings/game_static_data.h"
 #include "engine/engine.h"
 
@@ -61,6 +65,53 @@ Routine VarorizTipScript::ShowTipSequence(std::vector<TutorialTip> tips) {
 void VarorizTipScript::SetTipPosition() {
   node->SetWorldPosition({0, -1.7f * GameStaticData::aspectAdjustNorm});
   SetActive(true);
+  PlaceSpeech(std::exchange(nextSpeechArea, std::nullopt));
+}
+
+namespace {
+
+// The tail keeps this far from a corner of the speech, and its base lies this far inside the edge.
+constexpr float kTailFromCorner = 0.45f;
+constexpr float kTailInside = 0.18f;
+
+}  // namespace
+
+void VarorizTipScript::PlaceSpeech(std::optional<Rect> area) {
+  Sprite* tail = speechTail;
+  if (!area) {
+    if (!usualSpeech) return;
+    textBg->SetLocalPosition(usualSpeech->at);
+    textBg->SetSize(usualSpeech->size + speechOverhang);
+    tipText->SetBox(usualSpeech->size - speechMargin);
+    tail->SetLocalPosition(usualSpeech->tailAt);
+    tail->SetRotation(0);
+    tail->SetScale({-1, 1});
+    usualSpeech.reset();
+    return;
+  }
+  if (!usualSpeech)
+    usualSpeech = {textBg->LocalPosition(), textBg->Size() - speechOverhang, tail->LocalPosition()};
+  const Rect speech{node->WorldTransform().Unapply(area->centre), area->size};
+  textBg->SetLocalPosition(speech.centre);
+  textBg->SetSize(speech.size + speechOverhang);
+  tipText->SetBox(speech.size - speechMargin);
+
+  // The tail leaves the edge that faces the mascot's head, and points at it.
+  const Vec2 head = bg->LocalPosition() + bg->Size() * Vec2(0.25f, 0.18f);
+  const Vec2 away = head - speech.centre;
+  const Vec2 half = speech.size / 2.0f;
+  const Vec2 beyond = glm::max(glm::abs(away) - half, Vec2(0));
+  const Vec2 room = glm::max(half - Vec2(kTailFromCorner), Vec2(0));
+  Vec2 base = glm::clamp(away, -room, room);
+  if (beyond.x >= beyond.y) {
+    base.x = away.x < 0 ? -half.x : half.x;
+  } else {
+    base.y = away.y < 0 ? -half.y : half.y;
+  }
+  const Vec2 towards = glm::normalize(away - base);
+  tail->SetLocalPosition(base + towards * kTailInside);
+  tail->SetScale({1, 1});
+  tail->SetRotation(std::atan2(towards.y, towards.x) * 180 / std::numbers::pi_v<float>);
 }
 
 void VarorizTipScript::SetupTipObject() {

@@ -1,6 +1,8 @@
 // The mascot, who rises at the bottom of the view and speaks a tip. A tap can always send it on.
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/tween.h"
 #include "menu/tips/tutorial_tip_script.h"
 
@@ -11,7 +13,16 @@ class VarorizTipScript : public TutorialTipScript {
   // `bg` is the mascot itself.
   Sprite* bgLight = nullptr;
   Sprite* textBg = nullptr;
+  Sprite* speechTail = nullptr;
   float textDelay = 0.3f;  // The mascot is seen before it speaks.
+  // What the speech's picture reaches beyond the area that it stands in, and what its words keep
+  // free inside that area.
+  Vec2 speechOverhang{0, 0};
+  Vec2 speechMargin{0.8f, 0.4f};
+
+  // The next line alone is spoken in this area of the world, whose words shrink to fit it if they
+  // must, and the tail turns towards the mascot's head. The lines after it stand where they stood.
+  void SpeakNextLineIn(Rect area) { nextSpeechArea = area; }
 
   // Only the second of these two tells onTipGone.
   Routine ShowTip(TutorialTip tip) override;
@@ -29,6 +40,13 @@ class VarorizTipScript : public TutorialTipScript {
   void DisplayTipText(std::string tipLocalizedText);
   Tween HideTipText();
   Tween HideMascot();
+  void PlaceSpeech(std::optional<Rect> area);
+
+  struct SpeechLayout {
+    Vec2 at, size, tailAt;
+  };
+  std::optional<Rect> nextSpeechArea;
+  std::optional<SpeechLayout> usualSpeech;  // Kept while a line stands elsewhere.
 };
 
 // A mascot that blocks takes every tap for itself until it is switched off or destroyed.
