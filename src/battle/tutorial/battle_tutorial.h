@@ -5,6 +5,7 @@
 
 #include "battle/battle_action_type.h"
 #include "battle/battle_concern.h"
+#include "engine/scene/transform.h"
 
 namespace sb {
 
@@ -12,6 +13,7 @@ class CardScript;
 class TutorialPointer;
 class TutorialTipScript;
 class VarorizTipScript;
+struct ScriptedAction;
 struct SmallTipData;
 struct TurnScriptedData;
 struct TutorialStage;
@@ -60,6 +62,9 @@ class BattleTutorial : public BattleConcern {
   void OnCardClicked(const CardScript* card);
   // A card of the hand explains its figures, or has stopped.
   void OnFiguresExplained(bool shown);
+  // The pointer presses this card of the hand for that step, or none. Wherever the card is drawn
+  // next, the pointer follows it.
+  void PointerPresses(const CardScript* card, const ScriptedAction* step);
 
   // These only in a tutorial.
   void TutorialSetup();
@@ -91,8 +96,13 @@ class BattleTutorial : public BattleConcern {
   Routine IntroduceOpponent(float timeToRead);
   Routine PlayStepsUntilThePlayersOwn();
 
+  void FollowPressedCard();
+
   bool waitingForTutorialTipFlag = false;
   bool executingTutorialActionsFlag = false;
+  const CardScript* pressedCard = nullptr;
+  const ScriptedAction* pressedStep = nullptr;
+  Transform pressedCardPose;
 };
 
 // The tips, the mascot and the pointer.
