@@ -37,6 +37,8 @@ class AiScripted {
 
   static void ExecuteAction(BattleManager& manager, const ScriptedAction& action);
   static void ShowPlayerActionAnim(BattleManager& manager, const ScriptedAction& playerAction);
+  // Only the pointer of a step that is made with a card, from where that card is drawn now.
+  static void PointAtCard(BattleManager& manager, const ScriptedAction& playerAction);
 
   // The acting card or the target that an entry means; null when there is none.
   static CardScript* GetActingCard(const BattleManager& manager,

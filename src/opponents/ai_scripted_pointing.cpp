@@ -1,4 +1,6 @@
 // Where on the screen a scripted step's tip stands, and where its pointer goes.
+#include <algorithm>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -31,6 +33,9 @@ using enum TutorialPointerActions;
 
 constexpr float kBesideAnchor = 3.1f;
 constexpr float kDropHeight = -1.2f;  // Well over the line where a card counts as played.
+// A card shown enlarged reaches higher: it is dragged up beyond its top, and the hand that hangs
+// below its fingertip lies on the top of the card's picture there.
+constexpr float kAboveTheShownCard = 0.35f;
 constexpr float kBelowTheArch = 0.05f;
 constexpr float kStepTowardsTheArt = 0.05f;
 // The end-turn dial is pressed on its rim, below its words, which the hand would hide.
@@ -89,9 +94,104 @@ Vec2 PointOn(const BattleManager& manager, const CardScript* card) {
   return point;
 }
 
+using Corners = TutorialPointer::Corners;
+
+Corners CornersOf(const Node& node, Vec2 size) {
+  const Transform world = node.WorldTransform();
+  const Vec2 half = size / 2.0f;
+  return {world.Apply(-half), world.Apply(Vec2(half.x, -half.y)), world.Apply(half),
+          world.Apply(Vec2(-half.x, half.y))};
+}
+
+// Two turned boxes overlap unless an edge of one of them separates them.
+bool Overlap(const Corners& a, const Corners& b) {
+  for (const Corners* box : {&a, &b}) {
+    for (int edge = 0; edge < 2; ++edge) {
+      const Vec2 along = (*box)[edge + 1] - (*box)[edge];
+      const Vec2 axis(-along.y, along.x);
+      const auto span = [&](const Corners& corners) {
+        float low = glm::dot(corners[0], axis), high = low;
+        for (const Vec2 corner : corners) {
+          low = std::min(low, glm::dot(corner, axis));
+          high = std::max(high, glm::dot(corner, axis));
+        }
+        return std::pair{low, high};
+      };
+      const auto [lowA, highA] = span(a);
+      const auto [lowB, highB] = span(b);
+      if (highA <= lowB || highB <= lowA) return false;
+    }
+  }
+  return true;
+}
+
+// What is read on a card: its name, its text, its cost and its figures.
+std::vector<Corners> ReadOn(const CardScript& card) {
+  std::vector<Corners> read;
+  for (const Text* words : {card.nameText, card.descText})
+    if (words->IsActiveInTree() && !words->GetText().empty())
+      read.push_back(CornersOf(*words, words->Measure()));
+  for (const Sprite* badge : {card.manaIcon, card.attackFrame, card.healthFrame})
+    if (badge->IsActiveInTree()) read.push_back(CornersOf(*badge, badge->Size()));
+  return read;
+}
+
+// Where a card of the hand is pressed, as it is drawn now, small in the fan or shown enlarged: on
+// its art, so that the hand, which hangs below its fingertip, lies on the picture or beside the
+// card and leaves what is read on it in sight, and the costs of the other cards too where it can.
+// The point is one that a press reaches.
+Vec2 GripInHand(const BattleManager& manager, const CardScript& card) {
+  constexpr float kStep = 0.05f;
+  const TutorialPointer& pointer = *manager.tutorial->tutorialPointer;
+  constexpr auto kFacing = PointerRelativePos::right;
+
+  const std::vector<Corners> own = ReadOn(card);
+  std::vector<Corners> costs;
+  for (const CardScript* other : manager.GetCardsInHandList(true, true, true, true, false))
+    if (other != &card && other->manaIcon->IsActiveInTree())
+      costs.push_back(CornersOf(*other->manaIcon, other->manaIcon->Size()));
+
+  // The hand's middle over the middle of the art.
+  Vec2 middleOfHand(0);
+  for (const Corners& part : pointer.ShapeAt(Vec2(0), kFacing))
+    for (const Vec2 corner : part) middleOfHand += corner / 16.0f;
+  const Sprite& art = *card.cardImage;
+  const Vec2 wanted = art.WorldPosition() - middleOfHand;
+
+  const Transform world = art.WorldTransform();
+  const Vec2 half = art.Size() / 2.0f;
+  std::vector<Vec2> points;
+  for (float x = -half.x; x <= half.x; x += kStep)
+    for (float y = -half.y; y <= half.y; y += kStep) points.push_back(world.Apply({x, y}));
+  std::ranges::sort(points, {}, [&](Vec2 point) { return glm::distance(point, wanted); });
+
+  const auto reaches = [&](Vec2 point) { return Collider::TopmostAt(point) == card.cardCollider; };
+  const auto clearOf = [&](Vec2 point, const std::vector<Corners>& inSight) {
+    return std::ranges::none_of(pointer.ShapeAt(point, kFacing), [&](const Corners& part) {
+      return std::ranges::any_of(inSight, [&](const Corners& read) { return Overlap(part, read); });
+    });
+  };
+  const auto first = [&](const auto& fits) -> std::optional<Vec2> {
+    const auto found =
+        std::ranges::find_if(points, [&](Vec2 point) { return fits(point) && reaches(point); });
+    if (found == points.end()) return std::nullopt;
+    return *found;
+  };
+  if (const auto point = first([&](Vec2 p) { return clearOf(p, own) && clearOf(p, costs); }))
+    return *point;
+  if (const auto point = first([&](Vec2 p) { return clearOf(p, own); })) return *point;
+  // Covered all but an edge: the card must still be reached.
+  return first([](Vec2) { return true; }).value_or(art.WorldPosition());
+}
+
+Vec2 DropPoint(const CardScript& card, Vec2 from) {
+  if (card.cardState != CardStateOptions::inHandShowing) return {from.x, kDropHeight};
+  return {from.x, std::max(kDropHeight, card.AreaShownInHand().Max().y + kAboveTheShownCard)};
+}
+
 Vec2 GripOf(const BattleManager& manager, const CardScript& card) {
   if (!card.IsInHand()) return PointOn(manager, &card);
-  return {ArtOf(&card).x, HeightInHand(card, card.healthText)};
+  return GripInHand(manager, card);
 }
 
 Vec2 HandAnchor(const BattleManager& manager, bool isPlayer, const RawCardScript* named) {
@@ -212,26 +312,33 @@ AiScripted::TipPlace AiScripted::GetTipPlace(const BattleManager& manager,
 void AiScripted::ShowPlayerActionAnim(BattleManager& manager, const ScriptedAction& playerAction) {
   if (playerAction.scriptedActionData.empty()) return;
   const ScriptedActionData& entry = playerAction.scriptedActionData.front();
-  TutorialPointer& pointer = *manager.tutorial->tutorialPointer;
+  manager.tutorial->PointerPresses(nullptr, nullptr);
 
   if (entry.actionType == ScriptedActionType::EndTurn) {
     manager.clockManager->NoActionsLeft();
-    return pointer.StartPointer(clickInPosition, kBelowTheCaption, kBelowTheCaption,
-                                PointerRelativePos::left);
+    return manager.tutorial->tutorialPointer->StartPointer(
+        clickInPosition, kBelowTheCaption, kBelowTheCaption, PointerRelativePos::left);
   }
+  if (entry.actionType == ScriptedActionType::PlayCard) manager.playerHand->LightPlayableHand();
+  PointAtCard(manager, playerAction);
+}
 
+void AiScripted::PointAtCard(BattleManager& manager, const ScriptedAction& playerAction) {
+  const ScriptedActionData& entry = playerAction.scriptedActionData.front();
+  TutorialPointer& pointer = *manager.tutorial->tutorialPointer;
   CardScript* card = GetActingCard(manager, entry, true);
   if (!card) return;  // Any card will do, so there is none to point at.
   const CardScript* target = GetActingCard(manager, entry, false);
   const Vec2 from = GripOf(manager, *card);
   const auto show = [&](TutorialPointerActions gesture, Vec2 to) {
     pointer.StartPointer(gesture, from, to, PointerRelativePos::right);
+    // The card may grow under the player's pointer, or move along the fan: the hand goes with it.
+    if (card->IsInHand()) manager.tutorial->PointerPresses(card, &playerAction);
   };
 
   switch (entry.actionType) {
     case ScriptedActionType::PlayCard:
-      manager.playerHand->LightPlayableHand();
-      return show(clickAndDrag, target ? PointOn(manager, target) : Vec2(from.x, kDropHeight));
+      return show(clickAndDrag, target ? PointOn(manager, target) : DropPoint(*card, from));
     case ScriptedActionType::Attack:
       // The hand hangs below its fingertip, to the side that it faces. Facing left it leaves the
       // health of the unit that it lands on in sight: what an attack is about.

@@ -75,6 +75,21 @@ TEST(Hand, ACardStaysRaisedUnderAPointerAtTheEdgeOfTheScreen) {
   }
 }
 
+// A card that comes to lie under a pointer at rest is not raised, as it would be by a pointer that
+// moves onto it.
+TEST(Hand, ACardDealtUnderAPointerAtRestWaitsForItToMove) {
+  BattleRig rig;
+  const Vec2 resting(0, Screen::View().Min().y + 0.3f);
+  rig.Hover(resting);
+  CardScript* card = rig.Give(kPlayer, kMinion);
+  rig.Step(4);
+  ASSERT_EQ(Collider::TopmostAt(resting), card->cardCollider);
+  EXPECT_EQ(card->cardState, CardStateOptions::inHand);
+  rig.Hover(resting + Vec2(0.1f, 0));
+  rig.Step();
+  EXPECT_EQ(card->cardState, CardStateOptions::inHandShowing);
+}
+
 TEST(Hand, AQuickClickElsewhereDoesNotPickUpTheRaisedCard) {
   BattleRig rig;
   CardScript* card = rig.Give(kPlayer, kMinion);

@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "base/one_of.h"
 #include "battle/battle_manager.h"
@@ -28,6 +29,8 @@
 #include "engine/draw/sprite.h"
 #include "engine/draw/text.h"
 #include "engine/input/collider.h"
+#include "engine/input/input.h"
+#include "engine/input/input_queue.h"
 #include "engine/localization.h"
 #include "menu/match_context.h"
 #include "menu/scene/blocking_overlay.h"
@@ -155,6 +158,15 @@ Named UnitOf(const CardScript& card) {
   for (const Sprite* badge : {card.attackFrame, card.healthFrame})
     if (badge->IsActiveInTree() && IsSeen(badge)) named.figures.push_back(BoxOf(*badge));
   return named;
+}
+
+// What may be read on a card in the hand: its name, its text and its cost.
+std::vector<Box> ReadOnCard(const CardScript& card) {
+  std::vector<Box> read;
+  for (const Text* words : {card.nameText, card.descText})
+    if (words->IsActiveInTree() && !words->GetText().empty()) read.push_back(BoxOf(*words));
+  if (card.manaIcon->IsActiveInTree()) read.push_back(BoxOf(*card.manaIcon));
+  return read;
 }
 
 // The cards, the button and the panel that a move of the player is made with.
@@ -437,6 +449,45 @@ TEST(Tutorial, EveryMoveIsToldInWordsBesideWhatItNames) {
       TutorialRig game("knight_warlord", {.height = height});
       game.pupil.dropX = dropX;
       int moves = 0, read = 0;
+      // Where the hand stands still, through one round of its gesture, it lies on no figure that
+      // the words are about, nor on what may be read of the card in the hand that it presses: its
+      // name, its text and its cost. A press where it points reaches that card.
+      const auto restsClear = [&](const std::vector<Named>& named, const CardScript* pressed,
+                                  const char* drawn) {
+        const TutorialPointer& pointer = *Battle().tutorial->tutorialPointer;
+        const auto& glove = dynamic_cast<const Sprite&>(*pointer.pointer->Find("Glove"));
+        const auto onHand = [&](const Box& figure) {
+          return std::ranges::any_of(ShapeOfHand(glove),
+                                     [&](const Box& part) { return Overlap(part, figure); });
+        };
+        const auto where = [](const Box& box) {
+          return fmt::format("{},{}", (box[0].x + box[2].x) / 2, (box[0].y + box[2].y) / 2);
+        };
+        std::set<std::string> faults;  // Once each, not in every frame that it lasts.
+        Vec2 was = glove.WorldPosition();
+        for (double waited = 0; waited < 2.6; waited += game.frameSeconds) {
+          game.Step();
+          if (glove.WorldPosition() == was && glove.IsActiveInTree()) {
+            const std::string hand = "the hand at " + where(BoxOf(glove));
+            for (const Named& thing : named)
+              for (const Box& figure : thing.figures)
+                if (onHand(figure))
+                  faults.insert(hand + " rests on a figure of " + thing.what + " at " +
+                                where(figure));
+            if (pressed) {
+              for (const Box& read : ReadOnCard(*pressed))
+                if (onHand(read))
+                  faults.insert(hand + " hides what is written at " + where(read) + " on the " +
+                                drawn + ' ' + pressed->node->name);
+              if (Collider::TopmostAt(pointer.CurrentGesture().startPos) != pressed->cardCollider)
+                faults.insert(hand + ": a press there misses the " + std::string(drawn) + ' ' +
+                              pressed->node->name);
+            }
+          }
+          was = glove.WorldPosition();
+        }
+        EXPECT_THAT(faults, testing::IsEmpty());
+      };
       game.pupil.onSight = [&] {
         const BattleManager& battle = Battle();
         const TurnScriptedData* turn = battle.tutorial->CurrentTurnScript();
@@ -475,7 +526,8 @@ TEST(Tutorial, EveryMoveIsToldInWordsBesideWhatItNames) {
             game.Hover(Vec2(-5.5f, 4.2f));
             game.Run(0.5);
           }
-          // The card to be played may be looked at first, and grows where the words are.
+          // The card to be played may be looked at first, and grows where the words are; the hand
+          // follows it there.
           if (move.actionType == ScriptedActionType::PlayCard) {
             CardScript* card = AiScripted::GetActingCard(battle, move, true);
             game.Hover(card);
@@ -484,6 +536,7 @@ TEST(Tutorial, EveryMoveIsToldInWordsBesideWhatItNames) {
               for (const Box& part : tip.bubble)
                 EXPECT_FALSE(tip.seen && Overlap(part, BoxOf(*card->cardFrame)))
                     << '"' << tip.words << "\" covers the shown " << card->node->name;
+            restsClear(named, card, "shown");
             game.Hover(Vec2(-5.5f, 4.2f));
             game.Run(0.5);
           }
@@ -568,24 +621,14 @@ TEST(Tutorial, EveryMoveIsToldInWordsBesideWhatItNames) {
                            Overlap(part, BoxOf(*card->manaIcon)))
                   << '"' << tip.words << "\" covers the cost of " << card->node->name;
         if (!TutorialPupil::IsPointing()) return;
-        // Where the hand stands still, through one round of its gesture.
-        const auto& glove =
-            dynamic_cast<const Sprite&>(*battle.tutorial->tutorialPointer->pointer->Find("Glove"));
-        Vec2 was = glove.WorldPosition();
-        for (double waited = 0; waited < 2.6; waited += game.frameSeconds) {
-          game.Step();
-          if (glove.WorldPosition() == was && glove.IsActiveInTree()) {
-            for (const Named& thing : named)
-              for (const Box& figure : thing.figures)
-                EXPECT_FALSE(std::ranges::any_of(
-                    ShapeOfHand(glove), [&](const Box& part) { return Overlap(part, figure); }))
-                    << "the hand rests on a figure of " << thing.what
-                    << fmt::format(" at {},{}, the figure at {},{}", glove.WorldPosition().x,
-                                   glove.WorldPosition().y, (figure[0].x + figure[2].x) / 2,
-                                   (figure[0].y + figure[2].y) / 2);
-          }
-          was = glove.WorldPosition();
-        }
+        const ScriptedActionData& move =
+            turn->scriptedActions[battle.aiScriptedmanager->actionCounter]
+                .scriptedActionData.front();
+        if (const CardScript* card = AiScripted::GetActingCard(battle, move, true);
+            card && card->IsInHand())
+          restsClear(named, card, "small");
+        else
+          restsClear(named, nullptr, "");
       };
       for (int stage = 0; stage < kStages; ++stage) {
         game.Begin(stage);
@@ -825,6 +868,51 @@ TEST(Tutorial, TheFiguresOfAShownCardMakeWayForTheMascot) {
   game.WaitUntil("the mascot", [&] { return tutorial.varorizTip->CanBeTappedAway(); });
   EXPECT_EQ(recruit->cardState, CardStateOptions::inHandShowing);
   EXPECT_EQ(explained(), 0);
+}
+
+// The pointer rests where the lesson board's button was while the next stage loads and deals, and
+// the newcomer clicks the tips away without moving it: the card that comes to lie under it stays in
+// the hand, not raised over the warlord that the lesson begins with, until the pointer moves onto
+// it.
+TEST(Tutorial, ACardDealtUnderTheRestingPointerWaitsForItToMove) {
+  struct Case {
+    int stage, width, height;
+  };
+  for (const Case& next :
+       {Case{1, 1280, 720}, Case{1, 1024, 768}, Case{5, 1280, 720}, Case{5, 1024, 768}}) {
+    SCOPED_TRACE(fmt::format("stage {} at {}x{}", next.stage + 1, next.width, next.height));
+    TutorialRig game("knight_warlord", {.width = next.width, .height = next.height});
+    game.Begin(next.stage - 1);
+    game.pupil.FinishStage();
+    game.Tap("LessonBoard/Next");
+    game.Step(2);
+    CardScript* underThePointer = nullptr;
+    std::string rose;
+    for (int frame = 1; frame < 60 * 30 && !TutorialPupil::IsPointing(); ++frame) {
+      game.Step();
+      for (CardScript* card : Battle().GetCardsInHandList(true, true, true, true, false)) {
+        if (Collider::TopmostAt(Input::PointerPosition()) == card->cardCollider)
+          underThePointer = card;
+        if (card->cardState == CardStateOptions::inHandShowing) rose = card->node->name;
+      }
+      const BattleTutorial& tutorial = *Battle().tutorial;
+      const bool tipToRead = std::ranges::any_of(
+          std::array<const TutorialTipScript*, 3>{tutorial.smallTutorialTip, tutorial.tutorialTip,
+                                                  tutorial.varorizTip},
+          [](const TutorialTipScript* tip) { return tip->CanBeTappedAway(); });
+      if (frame % 45 == 0 && tipToRead) {  // Read, then clicked where the pointer is.
+        InputQueue::Current().PressPointer();
+        game.Step();
+        game.Release();
+      }
+    }
+    EXPECT_EQ(rose, "") << "rose under a pointer that rests";
+    ASSERT_TRUE(TutorialPupil::IsPointing());
+    ASSERT_TRUE(underThePointer) << "no card came to lie under the pointer";
+    game.Hover(underThePointer);
+    game.Step(2);
+    EXPECT_EQ(underThePointer->cardState, CardStateOptions::inHandShowing);
+  }
 }
 
 bool Contains(const Sprite& part, Vec2 point) {

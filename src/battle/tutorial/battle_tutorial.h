@@ -9,6 +9,7 @@
 #include "battle/battle_action_type.h"
 #include "battle/battle_concern.h"
 #include "engine/scene/node.h"
+#include "engine/scene/transform.h"
 
 namespace sb {
 
@@ -16,6 +17,7 @@ class CardScript;
 class TutorialPointer;
 class TutorialTipScript;
 class VarorizTipScript;
+struct ScriptedAction;
 struct SmallTipData;
 struct TurnScriptedData;
 struct TutorialStage;
@@ -68,6 +70,9 @@ class BattleTutorial : public BattleConcern {
   void OnCardClicked(const CardScript* card);
   // A card of the hand explains its figures, or has stopped.
   void OnFiguresExplained(bool shown);
+  // The pointer presses this card of the hand for that step, or none. Wherever the card is drawn
+  // next, the pointer follows it.
+  void PointerPresses(const CardScript* card, const ScriptedAction* step);
 
   // These only in a tutorial.
   void TutorialSetup();
@@ -101,9 +106,14 @@ class BattleTutorial : public BattleConcern {
   Routine IntroduceOpponent(float timeToRead);
   Routine PlayStepsUntilThePlayersOwn();
 
+  void FollowPressedCard();
+
   std::optional<DrawOrder> usualMascotOrder;  // While a line about the hand is spoken.
   bool waitingForTutorialTipFlag = false;
   bool executingTutorialActionsFlag = false;
+  const CardScript* pressedCard = nullptr;
+  const ScriptedAction* pressedStep = nullptr;
+  Transform pressedCardPose;
 };
 
 // The tips, the mascot and the pointer.

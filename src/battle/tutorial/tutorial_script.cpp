@@ -3,6 +3,7 @@
 #include "battle/input/pointer_gesture.h"
 #include "battle/queue/action_pump.h"
 #include "battle/tutorial/battle_tutorial.h"
+#include "board/card/card_script.h"
 #include "board/player_hand.h"
 #include "menu/tips/varoriz_tip_script.h"
 #include "menu/tutorial/tutorial_pointer.h"
@@ -64,8 +65,23 @@ void BattleTutorial::StopPointerAnim() {
 }
 
 void BattleTutorial::HoldPointerDuringMoves() {
-  if (tutorialPointer)
-    tutorialPointer->Hold(manager->gesture->IsMakingMove() || !manager->pump->IsIdle());
+  if (!tutorialPointer) return;
+  const bool moving = manager->gesture->IsMakingMove() || !manager->pump->IsIdle();
+  tutorialPointer->Hold(moving);
+  if (!moving) FollowPressedCard();
+}
+
+void BattleTutorial::PointerPresses(const CardScript* card, const ScriptedAction* step) {
+  pressedCard = card;
+  pressedStep = step;
+  if (card) pressedCardPose = card->node->WorldTransform();
+}
+
+void BattleTutorial::FollowPressedCard() {
+  if (!pressedCard) return;
+  if (!tutorialPointer->activeAnim()) return PointerPresses(nullptr, nullptr);
+  if (!pressedCard->IsInHand() || pressedCard->node->WorldTransform() == pressedCardPose) return;
+  AiScripted::PointAtCard(*manager, *pressedStep);
 }
 
 // Also when the move was made before the hand had begun to show it.

@@ -36,12 +36,19 @@ bool PointerHasMovedFrom(Vec2 start) {
 
 }  // namespace
 
+// A card that is dealt, or slides along the fan, under a pointer at rest is not being looked at: it
+// would rise over what the player is looking at, and stay there until the pointer leaves it.
+void CardScript::OnPointerEnter() { pointerCameOnFlag = Input::PointerMoved(); }
+
 void CardScript::OnPointerOver() {
-  if (!mouseDownLock && !IsMobile() && manager->gesture->CanDisplayHandCard(this)) ShowCardInHand();
+  pointerCameOnFlag = pointerCameOnFlag || Input::PointerMoved();
+  if (pointerCameOnFlag && !mouseDownLock && !IsMobile() &&
+      manager->gesture->CanDisplayHandCard(this))
+    ShowCardInHand();
 }
 
 void CardScript::OnPointerLeave() {
-  mouseDownLock = inPlayClickFlag = false;
+  mouseDownLock = inPlayClickFlag = pointerCameOnFlag = false;
   if (cardState != inHandShowing) return;
   // A quick flick is off the card within one frame, and is a drag all the same. A press in this
   // very frame, though, fell on something else.

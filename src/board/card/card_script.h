@@ -204,6 +204,7 @@ class CardScript : public EntityScript, public CardFace {
   Routine PlayKeywordEntrances();
 
   // card_input.cpp
+  void OnPointerEnter() override;
   void OnPointerOver() override;
   void OnPointerLeave() override;
   void OnPointerPress() override;
@@ -270,6 +271,7 @@ class CardScript : public EntityScript, public CardFace {
   bool selectedFlag = false;           // The pointer went down on this unit and is still down.
   bool inPlayClickFlag = false;        // The same, and it has not left the unit.
   bool mouseDownLock = false;          // This hover or touch has shown the card already.
+  bool pointerCameOnFlag = false;      // The pointer has moved since it lay over this card.
   Vec2 lastClickPos{0, 0};
   Vec2 originalPosInHand{0, 0};
   float originalRotInHand = 0;

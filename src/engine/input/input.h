@@ -20,6 +20,8 @@ class Input {
   static bool PointerPressed();
   static bool PointerReleased();
   static bool PointerOverInterface();
+  // In this frame, over the window. What it lies over may move under it without it.
+  static bool PointerMoved();
 
   // A text field that is being edited keeps all keys to itself.
   static bool KeyPressed(Key key);

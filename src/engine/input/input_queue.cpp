@@ -126,6 +126,8 @@ bool Input::PointerOverInterface() {
   return hit && hit->isInterfaceElement;
 }
 
+bool Input::PointerMoved() { return InputQueue::Current().frame.moved; }
+
 bool Input::KeyPressed(Key key) {
   return std::ranges::count(InputQueue::Current().frame.keys, key) > 0;
 }

@@ -1,6 +1,11 @@
 #include "menu/tutorial/tutorial_pointer.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "engine/draw/effect.h"
+#include "engine/draw/sprite.h"
+#include "engine/scene/transform.h"
 
 namespace sb {
 namespace {
@@ -8,6 +13,12 @@ namespace {
 constexpr float kTilt = 40;
 constexpr float kRestingGlow = 0.5f;
 constexpr int kTapsWhileHeld = 2;
+
+// The outline of the hand's picture, in a frame of this size about its middle: a finger that
+// points up, on top of a palm with its cuff.
+constexpr Vec2 kOutlineFrame{1.8f, 2};
+constexpr Rect kFinger{{0, 0.595f}, {0.26f, 0.63f}};
+constexpr Rect kPalm{{0.17f, -0.315f}, {1.28f, 1.19f}};
 
 }  // namespace
 
@@ -77,6 +88,29 @@ void TutorialPointer::ShowClickedPointer() {
   pointer->SetScale(Vec2(Mirror(), 1) * clickScaleFactor);
   bgLight->SetAlpha(1);
   ShowTap();
+}
+
+std::vector<TutorialPointer::Corners> TutorialPointer::ShapeAt(
+    Vec2 point, PointerRelativePos orientation) const {
+  const float mirror = MirrorOf(orientation);
+  const float angle = mirror * kTilt * std::numbers::pi_v<float> / 180;
+  const Vec2 heading(std::cos(angle), std::sin(angle));
+  const Transform parent = pointer->Parent()->WorldTransform();
+  const Vec2 scale = glove->Size() / kOutlineFrame;
+  std::vector<Corners> shape;
+  for (const float pressing : {1.0f, clickScaleFactor}) {
+    const Vec2 handScale = Vec2(mirror, 1) * pressing;
+    const Transform hand =
+        parent * Transform{heading * handScale.x, Vec2(-heading.y, heading.x) * handScale.y,
+                           parent.Unapply(HandPoint(point, orientation))};
+    const Transform picture = hand * glove->LocalTransform();
+    for (const Rect& part : {kFinger, kPalm}) {
+      const Vec2 low = part.Min() * scale, high = part.Max() * scale;
+      shape.push_back({picture.Apply(low), picture.Apply(Vec2(high.x, low.y)), picture.Apply(high),
+                       picture.Apply(Vec2(low.x, high.y))});
+    }
+  }
+  return shape;
 }
 
 void TutorialPointer::ShowTap() { SpawnEffect(clickAnim, gesture.startPos, node); }

@@ -1,6 +1,9 @@
 // An animated hand that shows the player what to do, over and over until it is stopped.
 #pragma once
 
+#include <array>
+#include <vector>
+
 #include <boost/describe/enum.hpp>
 
 #include "base/math.h"
@@ -9,6 +12,8 @@
 #include "engine/scene/routine.h"
 
 namespace sb {
+
+class Sprite;
 
 enum class TutorialPointerActions { clickInPosition = 0, clickAndHold = 1, clickAndDrag = 2 };
 BOOST_DESCRIBE_ENUM(TutorialPointerActions, clickInPosition, clickAndHold, clickAndDrag)
@@ -27,6 +32,7 @@ class TutorialPointer : public Component {
   };
 
   Node* pointer = nullptr;
+  Sprite* glove = nullptr;  // The picture of the hand, on `pointer`.
   Node* bgLight = nullptr;
   Effect clickAnim;
   float waitBeforeClick = 0.8f;
@@ -47,6 +53,12 @@ class TutorialPointer : public Component {
   bool activeAnim() const { return loop.IsRunning(); }
   const Gesture& CurrentGesture() const { return gesture; }
 
+  // A turned box in the world, by its corners.
+  using Corners = std::array<Vec2, 4>;
+  // Where the finger and the palm of the hand lie while it rests on a point and while it presses
+  // it, by the outline of its picture.
+  std::vector<Corners> ShapeAt(Vec2 point, PointerRelativePos orientation) const;
+
  private:
   void OnDisabled() override { StopAnim(); }
 
@@ -57,8 +69,14 @@ class TutorialPointer : public Component {
   void ShowStartingPointer();
   void ShowClickedPointer();
   void ShowTap();
-  float Mirror() const { return gesture.orientation == PointerRelativePos::left ? -1 : 1; }
-  Vec2 HandPoint(Vec2 point) const { return point + Vec2(Mirror() * xOffset, yOffset); }
+  float Mirror() const { return MirrorOf(gesture.orientation); }
+  static float MirrorOf(PointerRelativePos orientation) {
+    return orientation == PointerRelativePos::left ? -1 : 1;
+  }
+  Vec2 HandPoint(Vec2 point) const { return HandPoint(point, gesture.orientation); }
+  Vec2 HandPoint(Vec2 point, PointerRelativePos orientation) const {
+    return point + Vec2(MirrorOf(orientation) * xOffset, yOffset);
+  }
 
   Gesture gesture;
   RoutineHandle loop;

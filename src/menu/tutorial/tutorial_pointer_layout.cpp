@@ -22,8 +22,8 @@ TutorialPointer* BuildTutorialPointer(Node* parent) {
   Node* hand = pointer->pointer = kit::AddGroup(root, "Hand");
   hand->SetOrder(1);
   pointer->bgLight = kit::AddHalo(hand, "Glow", {.at = {0, 0.2f}, .size = 2.8f});
-  kit::AddPicture(hand, "Glove",
-                  {.at = {0, 0.07f}, .size = {1.26f, 1.4f}, .picture = "tutorial/hand"});
+  pointer->glove = kit::AddPicture(
+      hand, "Glove", {.at = {0, 0.07f}, .size = {1.26f, 1.4f}, .picture = "tutorial/hand"});
   hand->SetActive(false);
   return pointer;
 }
