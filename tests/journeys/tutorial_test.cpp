@@ -1060,26 +1060,56 @@ TEST(Tutorial, TheSignInButtonLeavesTheTutorial) {
   }
 }
 
-// The settings can be opened while the hand points and a tip waits: the popup's shade lies over
-// them both.
+// The settings can be opened while the hand points and a tip waits, in every lesson: the popup's
+// shade lies over them both, and over the mascot, and they are back as they were once it closes.
 TEST(Tutorial, TheSettingsStandAboveTheTipsAndTheHand) {
-  TutorialRig game;
-  game.Begin(2);
-  ASSERT_TRUE(game.pupil.AwaitPointer());
-  game.Tap("SettingsButton");
-  game.Run(0.5);
-  const DrawOrder shade = game.Find<Shade>("SettingsPopupShade")->shade->WorldOrder();
-  int drawn = 0;
-  const BattleTutorial& tutorial = *Battle().tutorial;
-  for (const Node* guide : {tutorial.smallTutorialTip->node, tutorial.tutorialTip->node,
-                            tutorial.varorizTip->node, tutorial.tutorialPointer->node}) {
-    for (const Node* part : SwitchedOnParts(*guide)) {
-      if (!dynamic_cast<const Visual*>(part)) continue;
-      ++drawn;
-      EXPECT_LT(part->WorldOrder(), shade) << guide->name << '/' << part->name;
+  for (int stage = 0; stage < kStages; ++stage) {
+    SCOPED_TRACE(fmt::format("stage {}", stage + 1));
+    TutorialRig game;
+    game.Begin(stage);
+    ASSERT_TRUE(game.pupil.AwaitPointer());
+    game.Run(1);
+    game.Tap("SettingsButton");
+    game.Run(0.5);
+    const Node& shade = *game.Find<Shade>("SettingsPopupShade")->shade;
+    int drawn = 0;
+    const BattleTutorial& tutorial = *Battle().tutorial;
+    for (const Node* guide : {tutorial.smallTutorialTip->node, tutorial.tutorialTip->node,
+                              tutorial.varorizTip->node, tutorial.tutorialPointer->node}) {
+      for (const Node* part : SwitchedOnParts(*guide)) {
+        if (!dynamic_cast<const Visual*>(part)) continue;
+        ++drawn;
+        EXPECT_TRUE(Collider::IsDrawnAbove(&shade, part)) << guide->name << '/' << part->name;
+      }
     }
+    EXPECT_GT(drawn, 0);
+    game.Tap("SettingsPopup/Close");
+    game.Run(0.5);
+    EXPECT_TRUE(TutorialPupil::IsPointing());
+    game.pupil.FinishStage();
   }
-  EXPECT_GT(drawn, 0);
+}
+
+// Words that a tap would send away are still there once the settings close: a press on the popup
+// or on its shade over the words is the popup's.
+TEST(Tutorial, PressesInTheSettingsLeaveTheTipUnderThem) {
+  TutorialRig game;
+  game.Begin(5);
+  const VarorizTipScript& mascot = *Battle().tutorial->varorizTip;
+  game.WaitUntil("the mascot's words", [&] { return mascot.CanBeTappedAway(); });
+  const std::string words = mascot.tipText->GetText();
+  game.PressKey(Key::Back);
+  game.Run(0.5);
+  ASSERT_TRUE(game.IsOn("SettingsPopup"));
+  game.Tap(mascot.textBg->WorldPosition());
+  game.Tap("SettingsPopup/Music");
+  game.Tap("SettingsPopup/Music");
+  game.PressKey(Key::Back);
+  game.Run(0.5);
+  EXPECT_FALSE(game.IsOn("SettingsPopup"));
+  EXPECT_TRUE(mascot.waitingForClickFlag);
+  EXPECT_EQ(mascot.tipText->GetText(), words);
+  game.pupil.FinishStage();
 }
 
 TEST(Tutorial, StepsThatCannotBeDoneAreSkipped) {
