@@ -62,11 +62,13 @@ std::vector<const Node*> SwitchedOnParts(const Node& node) {
   return parts;
 }
 
-bool IsSeen(const Node* node) {
+// Clearly, or else at all, however faintly.
+bool IsSeen(const Node* node, float atLeast = 0.5f) {
   float alpha = 1;
   for (; node; node = node->Parent()) alpha *= node->Alpha();
-  return alpha > 0.5f;
+  return alpha > atLeast;
 }
+constexpr float kFaintly = 0.02f;
 
 // A box in the world, turned or upright, by its corners.
 using Box = std::array<Vec2, 4>;
@@ -227,6 +229,20 @@ Rect Around(const Box& box) {
 
 // The point of an area nearest to a point.
 Vec2 NearestIn(const Rect& area, Vec2 point) { return glm::clamp(point, area.Min(), area.Max()); }
+
+// Whether a thing beside a frame keeps clear of it, and along each way lies either within the
+// frame's span or beyond it: never across the line of one of its edges, against a corner.
+bool StandsApart(const Rect& thing, const Rect& frame) {
+  constexpr float kClear = 0.3f;
+  for (const int way : {0, 1}) {
+    const bool within = thing.Min()[way] >= frame.Min()[way] + kClear &&
+                        thing.Max()[way] <= frame.Max()[way] - kClear;
+    const bool beyond = thing.Max()[way] <= frame.Min()[way] - kClear ||
+                        thing.Min()[way] >= frame.Max()[way] + kClear;
+    if (!within && !beyond) return false;
+  }
+  return !frame.Overlaps({thing.centre, thing.size + 2 * kClear});
+}
 
 // Whether a bubble there would lie over no unit and no side bar.
 bool IsClearPlace(const Rect& bubble) {
@@ -407,6 +423,13 @@ TEST_P(TutorialJourney, TheHandAloneLeadsThroughEveryStage) {
     const auto* board = dynamic_cast<const Sprite*>(game.Find("LessonBoard/Blackboard"));
     ASSERT_TRUE(gnome && board);
     EXPECT_FALSE(Overlap(BoxOf(*gnome), BoxOf(*board)));
+    // So do its buttons, apart from its frame, and each level with a side of it or well past its
+    // corner, not against the corner.
+    for (const char* button : {"LessonBoard/Next", "LessonBoard/Replay"}) {
+      const auto* face = dynamic_cast<const Sprite*>(game.Find(button)->Find("Face"));
+      ASSERT_TRUE(face) << button;
+      EXPECT_TRUE(StandsApart(Around(BoxOf(*face)), Around(BoxOf(*board)))) << button;
+    }
 
     // Won by the script's last move, and by none before it.
     const auto& turns = Profile().tutorialStages[stage]->turnScriptedData;
@@ -685,8 +708,8 @@ TEST(Tutorial, TipsBesideTheLastUnitOfARowKeepOffTheSideBars) {
   }
 }
 
-// Each frame: no warlord's words lie under the sign that tells the player that the turn is theirs.
-// What each side says, and for how long it is seen.
+// Each frame: no warlord's words lie under the sign that tells the player that the turn is theirs,
+// and no tip of the lesson shows while it is there. What each says, and for how long it is seen.
 class WordsAndSign : public Component {
  public:
   explicit WordsAndSign(const Node* sign) : sign(sign) {}
@@ -696,39 +719,54 @@ class WordsAndSign : public Component {
 
  private:
   void OnFrame() override {
+    const auto underTheSign = [&](const Box& area, float seen) {
+      return sign->IsActiveInTree() && std::ranges::any_of(SwitchedOnParts(*sign), [&](auto* part) {
+               const auto* picture = dynamic_cast<const Sprite*>(part);
+               return picture && IsSeen(picture, seen) && Overlap(BoxOf(*picture), area);
+             });
+    };
     const BattleChat& chat = *Battle().chat;
     for (const BattleChat::Bubble* bubble : {&chat.playerBubble, &chat.enemyBubble}) {
       if (!bubble->group->IsActiveInTree() || !IsSeen(bubble->text)) continue;
       const auto& paper = dynamic_cast<const Sprite&>(*bubble->group->Find("Paper"));
-      const bool underTheSign =
-          sign->IsActiveInTree() && std::ranges::any_of(SwitchedOnParts(*sign), [&](auto* part) {
-            const auto* picture = dynamic_cast<const Sprite*>(part);
-            return picture && IsSeen(picture) && Overlap(BoxOf(*picture), BoxOf(paper));
-          });
-      if (underTheSign)
-        covered.push_back(bubble->text->GetText());
-      else
-        seenFor[bubble->text->GetText()] += Time::Delta();
+      Look(bubble->text->GetText(), underTheSign(BoxOf(paper), 0.5f));
     }
+    // The sign swings across the field: a tip waits until it has quite gone, wherever it stands.
+    const BattleTutorial& tutorial = *Battle().tutorial;
+    const TutorialTipScript* tips[] = {tutorial.smallTutorialTip, tutorial.tutorialTip,
+                                       tutorial.varorizTip};
+    for (const TutorialTipScript* tip : tips) {
+      if (tip->node->IsActiveInTree() && IsSeen(tip->tipText, kFaintly))
+        Look(tip->tipText->GetText(), underTheSign(BoxOf(Rect{.size = {40, 30}}), kFaintly));
+    }
+  }
+
+  void Look(const std::string& words, bool underTheSign) {
+    if (underTheSign)
+      covered.push_back(words);
+    else
+      seenFor[words] += Time::Delta();
   }
 
   const Node* sign;
 };
 
 // Lessons one and six begin the player's turn just after the opponent has spoken: the words wait
-// for the sign to go, and are then there as long as any.
+// for the sign to go, and are then there as long as any. So do the tips that a lesson shows as the
+// player's turn begins.
 TEST(Tutorial, TheWordsOfAWarlordWaitForTheTurnSign) {
-  for (const int stage : {0, 5}) {
+  for (int stage = 0; stage < kStages; ++stage) {
     SCOPED_TRACE(fmt::format("stage {}", stage + 1));
     TutorialRig game;
     game.Begin(stage);
     game.Run(0.1);
     auto* watch = Battle().node->Add<WordsAndSign>(Battle().turns->yourTurn->node);
+    game.pupil.FinishStage();
+    EXPECT_THAT(watch->covered, testing::IsEmpty());
+    if (stage != 0 && stage != kStages - 1) continue;
     const std::string words = stage == 0
                                   ? Battle().GetHero(false)->rawCardData->GetLocalizedIntroMsg()
                                   : Translate("TutorialData/Buildings/Guard");
-    game.pupil.FinishStage();
-    EXPECT_THAT(watch->covered, testing::IsEmpty());
     EXPECT_GE(watch->seenFor[words], 2.2) << words;
   }
 }
@@ -1164,26 +1202,56 @@ TEST(Tutorial, TheSignInButtonLeavesTheTutorial) {
   }
 }
 
-// The settings can be opened while the hand points and a tip waits: the popup's shade lies over
-// them both.
+// The settings can be opened while the hand points and a tip waits, in every lesson: the popup's
+// shade lies over them both, and over the mascot, and they are back as they were once it closes.
 TEST(Tutorial, TheSettingsStandAboveTheTipsAndTheHand) {
-  TutorialRig game;
-  game.Begin(2);
-  ASSERT_TRUE(game.pupil.AwaitPointer());
-  game.Tap("SettingsButton");
-  game.Run(0.5);
-  const DrawOrder shade = game.Find<Shade>("SettingsPopupShade")->shade->WorldOrder();
-  int drawn = 0;
-  const BattleTutorial& tutorial = *Battle().tutorial;
-  for (const Node* guide : {tutorial.smallTutorialTip->node, tutorial.tutorialTip->node,
-                            tutorial.varorizTip->node, tutorial.tutorialPointer->node}) {
-    for (const Node* part : SwitchedOnParts(*guide)) {
-      if (!dynamic_cast<const Visual*>(part)) continue;
-      ++drawn;
-      EXPECT_LT(part->WorldOrder(), shade) << guide->name << '/' << part->name;
+  for (int stage = 0; stage < kStages; ++stage) {
+    SCOPED_TRACE(fmt::format("stage {}", stage + 1));
+    TutorialRig game;
+    game.Begin(stage);
+    ASSERT_TRUE(game.pupil.AwaitPointer());
+    game.Run(1);
+    game.Tap("SettingsButton");
+    game.Run(0.5);
+    const Node& shade = *game.Find<Shade>("SettingsPopupShade")->shade;
+    int drawn = 0;
+    const BattleTutorial& tutorial = *Battle().tutorial;
+    for (const Node* guide : {tutorial.smallTutorialTip->node, tutorial.tutorialTip->node,
+                              tutorial.varorizTip->node, tutorial.tutorialPointer->node}) {
+      for (const Node* part : SwitchedOnParts(*guide)) {
+        if (!dynamic_cast<const Visual*>(part)) continue;
+        ++drawn;
+        EXPECT_TRUE(Collider::IsDrawnAbove(&shade, part)) << guide->name << '/' << part->name;
+      }
     }
+    EXPECT_GT(drawn, 0);
+    game.Tap("SettingsPopup/Close");
+    game.Run(0.5);
+    EXPECT_TRUE(TutorialPupil::IsPointing());
+    game.pupil.FinishStage();
   }
-  EXPECT_GT(drawn, 0);
+}
+
+// Words that a tap would send away are still there once the settings close: a press on the popup
+// or on its shade over the words is the popup's.
+TEST(Tutorial, PressesInTheSettingsLeaveTheTipUnderThem) {
+  TutorialRig game;
+  game.Begin(5);
+  const VarorizTipScript& mascot = *Battle().tutorial->varorizTip;
+  game.WaitUntil("the mascot's words", [&] { return mascot.CanBeTappedAway(); });
+  const std::string words = mascot.tipText->GetText();
+  game.PressKey(Key::Back);
+  game.Run(0.5);
+  ASSERT_TRUE(game.IsOn("SettingsPopup"));
+  game.Tap(mascot.textBg->WorldPosition());
+  game.Tap("SettingsPopup/Music");
+  game.Tap("SettingsPopup/Music");
+  game.PressKey(Key::Back);
+  game.Run(0.5);
+  EXPECT_FALSE(game.IsOn("SettingsPopup"));
+  EXPECT_TRUE(mascot.waitingForClickFlag);
+  EXPECT_EQ(mascot.tipText->GetText(), words);
+  game.pupil.FinishStage();
 }
 
 TEST(Tutorial, StepsThatCannotBeDoneAreSkipped) {

@@ -1,9 +1,11 @@
 // Runs the script in the player's turn, with its tips and its pointer.
 #include "battle/battle_manager.h"
+#include "battle/flow/turn_engine.h"
 #include "battle/input/pointer_gesture.h"
 #include "battle/queue/action_pump.h"
 #include "battle/tutorial/battle_tutorial.h"
 #include "board/card/card_script.h"
+#include "board/displays/your_turn_script.h"
 #include "board/player_hand.h"
 #include "menu/tips/varoriz_tip_script.h"
 #include "menu/tutorial/tutorial_pointer.h"
@@ -30,9 +32,13 @@ Routine BattleTutorial::PlayStepsUntilThePlayersOwn() {
   AiScripted& script = *manager->aiScriptedmanager;
   const int turnCounter = manager->turnCounter;
   script.UpdateTurn(turnCounter);
+  const YourTurnScript& sign = *manager->turns->yourTurn;
   for (;;) {
     co_await manager->WaitForEmptyActionQueue();
     co_await Seconds(script.GetDelay(*turn, turnCounter, true));
+    // The turn sign swings over the whole field: the script's words and hand come once it has
+    // gone, to be seen whole.
+    co_await Until([&sign] { return !sign.IsActive(); });
     // A quick player has made the next move, or ended the turn, before it was pointed at.
     co_await manager->WaitForEmptyActionQueue();
     if (!manager->playerTurnFlag || !script.PlayScriptedTurn(*manager, *turn, turnCounter)) break;

@@ -5,6 +5,7 @@
 #include "device/device.h"
 #include "engine/draw/sprite.h"
 #include "engine/engine.h"
+#include "engine/input/collider.h"
 
 namespace sb {
 namespace {
@@ -119,9 +120,17 @@ void TutorialTipScript::TakeTap() {
   Stop(kStopTip);
 }
 
+// A popup that is open over the tip, such as the battle's settings, has the presses on it and on
+// its shade to itself.
+bool TutorialTipScript::IsUnderAPopupAt(Vec2 point) const {
+  const Collider* hit = Collider::TopmostAt(point);
+  return hit && hit->node->WorldOrder().sortingLayer >= SortingLayer::Popup &&
+         Collider::IsDrawnAbove(hit->node, node);
+}
+
 void TutorialTipScript::OnFrame() {
   // A tap elsewhere ends the tip and goes on to what it fell on.
-  if (Input::PointerPressed()) TakeTap();
+  if (Input::PointerPressed() && !IsUnderAPopupAt(Input::PointerPosition())) TakeTap();
   if (!explains || explains() || !IsActive()) return;
   waitingForClickFlag = false;
   Stop(kStopTip);

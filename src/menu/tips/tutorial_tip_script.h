@@ -54,6 +54,7 @@ class TutorialTipScript : public PressCatcher {
   bool Covers(const Sprite* part, Vec2 point, const Collider* hit) const;
   static bool IsSeen(const Node* part);
   bool IsJustTappedAway() const;
+  bool IsUnderAPopupAt(Vec2 point) const;
   // The tap ends the tip when it may.
   void TakeTap();
 

@@ -10,6 +10,8 @@ namespace {
 
 constexpr Color kChalk = Color::Hex(0xeef3e4);
 constexpr Vec2 kBoardAt{0, 0.55f};
+// The picture's own proportions, so that the board's size is that of its frame.
+constexpr Vec2 kBoardSize{10.6f, 10.6f * 800 / 1160};
 constexpr float kPictureY = 0.3f;
 
 // An entry of content/tutorial/lessons.json: the player's warlord, an icon and a card in a row.
@@ -84,7 +86,7 @@ TutorialLesson* BuildTutorialLesson(Node* parent) {
   lesson->gnomeLesson = GameContent::Get().soundCollection.gnomeTip;
 
   Node* board = lesson->bg = kit::AddPicture(
-      root, "Blackboard", {.at = kBoardAt, .size = {10.6f, 8}, .picture = "tutorial/blackboard"});
+      root, "Blackboard", {.at = kBoardAt, .size = kBoardSize, .picture = "tutorial/blackboard"});
   kit::AddLabel(board, "Label",
                 {.at = {-0.35f, 3.05f},
                  .size = {4.2f, 0},
@@ -113,9 +115,11 @@ TutorialLesson* BuildTutorialLesson(Node* parent) {
                                        .kind = ButtonKind::Primary,
                                        .onClick = {lesson, "ClickPlayNextTutorial"}})
                            ->node;
+  // In the top corner left of the board, level with its side and well apart from it, not against
+  // the corner of its frame; the lesson takes it up above the board on a squarer view.
   lesson->replayStageButton = kit::AddButton(root, "Replay",
-                                             {.at = {-7.35f, 4.25f},
-                                              .size = {2.6f, 0.8f},
+                                             {.at = {-7.5f, 3.45f},
+                                              .size = {2.3f, 0.8f},
                                               .term = "TutorialLesson/Replay",
                                               .icon = Icon::Refresh,
                                               .onClick = {lesson, "ClickReplayTutorialStage"}})
