@@ -1243,7 +1243,9 @@ TEST(Tutorial, PressesInTheSettingsLeaveTheTipUnderThem) {
   game.PressKey(Key::Back);
   game.Run(0.5);
   ASSERT_TRUE(game.IsOn("SettingsPopup"));
-  game.Tap(mascot.textBg->WorldPosition());
+  // The mascot itself, at the foot of the screen, lies under the shade beside the popup: its speech
+  // may stand where the popup's buttons are.
+  game.Tap(mascot.bg->WorldPosition());
   game.Tap("SettingsPopup/Music");
   game.Tap("SettingsPopup/Music");
   game.PressKey(Key::Back);
