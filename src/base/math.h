@@ -1,6 +1,7 @@
 // Points, rectangles and colours.
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <glm/common.hpp>
@@ -28,6 +29,13 @@ struct Rect {
     return apart.x < size.x + other.size.x && apart.y < size.y + other.size.y;
   }
 };
+
+// The corners of a box that may be turned, in order around it.
+using Corners = std::array<Vec2, 4>;
+
+// Two turned boxes overlap unless an edge of one of them separates them; boxes that only touch do
+// not.
+bool Overlap(const Corners& a, const Corners& b);
 
 // Channels from 0 to 1, not premultiplied.
 struct Color {

@@ -94,35 +94,11 @@ Vec2 PointOn(const BattleManager& manager, const CardScript* card) {
   return point;
 }
 
-using Corners = TutorialPointer::Corners;
-
 Corners CornersOf(const Node& node, Vec2 size) {
   const Transform world = node.WorldTransform();
   const Vec2 half = size / 2.0f;
   return {world.Apply(-half), world.Apply(Vec2(half.x, -half.y)), world.Apply(half),
           world.Apply(Vec2(-half.x, half.y))};
-}
-
-// Two turned boxes overlap unless an edge of one of them separates them.
-bool Overlap(const Corners& a, const Corners& b) {
-  for (const Corners* box : {&a, &b}) {
-    for (int edge = 0; edge < 2; ++edge) {
-      const Vec2 along = (*box)[edge + 1] - (*box)[edge];
-      const Vec2 axis(-along.y, along.x);
-      const auto span = [&](const Corners& corners) {
-        float low = glm::dot(corners[0], axis), high = low;
-        for (const Vec2 corner : corners) {
-          low = std::min(low, glm::dot(corner, axis));
-          high = std::max(high, glm::dot(corner, axis));
-        }
-        return std::pair{low, high};
-      };
-      const auto [lowA, highA] = span(a);
-      const auto [lowB, highB] = span(b);
-      if (highA <= lowB || highB <= lowA) return false;
-    }
-  }
-  return true;
 }
 
 // What is read on a card: its name, its text, its cost and its figures.

@@ -71,7 +71,7 @@ bool IsSeen(const Node* node, float atLeast = 0.5f) {
 constexpr float kFaintly = 0.02f;
 
 // A box in the world, turned or upright, by its corners.
-using Box = std::array<Vec2, 4>;
+using Box = Corners;
 
 Box BoxOf(const Rect& area) {
   return {area.Min(), Vec2(area.Max().x, area.Min().y), area.Max(),
@@ -101,28 +101,6 @@ std::array<Box, 2> ShapeOfHand(const Sprite& glove) {
                world.Apply(Vec2(low.x, high.y))};
   };
   return {part({-0.13f, 0.28f}, {0.13f, 0.91f}), part({-0.47f, -0.91f}, {0.81f, 0.28f})};
-}
-
-// Two boxes overlap unless an edge of one of them separates them.
-bool Overlap(const Box& a, const Box& b) {
-  for (const Box* box : {&a, &b}) {
-    for (int edge = 0; edge < 2; ++edge) {
-      const Vec2 along = (*box)[edge + 1] - (*box)[edge];
-      const Vec2 axis(-along.y, along.x);
-      const auto span = [&](const Box& corners) {
-        float low = 1e9f, high = -1e9f;
-        for (const Vec2 corner : corners) {
-          low = std::min(low, glm::dot(corner, axis));
-          high = std::max(high, glm::dot(corner, axis));
-        }
-        return std::pair{low, high};
-      };
-      const auto [lowA, highA] = span(a);
-      const auto [lowB, highB] = span(b);
-      if (highA <= lowB || highB <= lowA) return false;
-    }
-  }
-  return true;
 }
 
 struct Named {

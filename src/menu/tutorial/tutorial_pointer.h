@@ -54,7 +54,7 @@ class TutorialPointer : public Component {
   const Gesture& CurrentGesture() const { return gesture; }
 
   // A turned box in the world, by its corners.
-  using Corners = std::array<Vec2, 4>;
+  using Corners = sb::Corners;
   // Where the finger and the palm of the hand lie while it rests on a point and while it presses
   // it, by the outline of its picture.
   std::vector<Corners> ShapeAt(Vec2 point, PointerRelativePos orientation) const;
