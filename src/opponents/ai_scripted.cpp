@@ -75,7 +75,7 @@ void ShowTip(BattleManager& manager, const ScriptedAction& step) {
   }
   const bool turned = place.side != params.positionRelation;
   manager.tutorial->ShowTutorialTip(
-      {.tipText = step.GetLocalizedText(),
+      {.tipText = AiScripted::TipWords(manager, step),
        .tipPosition = place.position,
        .showLeftArrow = turned ? params.showRightArrow : params.showLeftArrow,
        .showRightArrow = turned ? params.showLeftArrow : params.showRightArrow,
@@ -179,6 +179,23 @@ void AiScripted::ExecuteAction(BattleManager& manager, const ScriptedAction& act
     default: break;
   }
   if (action.sound) manager.PlaySoundAsset(action.sound);
+}
+
+std::string AiScripted::TipWords(const BattleManager& manager, const ScriptedAction& tip) {
+  if (tip.untargetedTextReference.empty()) return tip.GetLocalizedText();
+  // The player's move that the tip comes before.
+  const TurnScriptedData* turn = manager.tutorial->CurrentTurnScript();
+  if (!turn) return tip.GetLocalizedText();
+  const auto& steps = turn->scriptedActions;
+  auto move =
+      std::ranges::find_if(steps, [&](const ScriptedAction& step) { return &step == &tip; });
+  move =
+      std::find_if(move, steps.end(), [](const ScriptedAction& step) { return step.playerAction; });
+  if (move == steps.end() || move->scriptedActionData.empty()) return tip.GetLocalizedText();
+  const ScriptedActionData& entry = move->scriptedActionData.front();
+  if (entry.actionType != ScriptedActionType::ActiveAbility) return tip.GetLocalizedText();
+  const CardScript* unit = GetActingCard(manager, entry, true);
+  return tip.GetLocalizedText(unit && !AimsAbility(*unit, GetActingCard(manager, entry, false)));
 }
 
 CardScript* AiScripted::GetActingCard(const BattleManager& manager,

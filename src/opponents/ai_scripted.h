@@ -2,6 +2,8 @@
 // that cannot be carried out is logged and skipped, so a script never holds the battle up.
 #pragma once
 
+#include <string>
+
 #include "base/math.h"
 #include "board/card_list.h"
 
@@ -39,6 +41,12 @@ class AiScripted {
   static void ShowPlayerActionAnim(BattleManager& manager, const ScriptedAction& playerAction);
   // Only the pointer of a step that is made with a card, from where that card is drawn now.
   static void PointAtCard(BattleManager& manager, const ScriptedAction& playerAction);
+
+  // Whether the hand shows that ability dragged onto the target, rather than tapped.
+  static bool AimsAbility(const CardScript& unit, const CardScript* target);
+  // What a tip says: of the player's next move with an ability that is only tapped, its second
+  // text, so that the words tell of the very gesture that the hand shows.
+  static std::string TipWords(const BattleManager& manager, const ScriptedAction& tip);
 
   // The acting card or the target that an entry means; null when there is none.
   static CardScript* GetActingCard(const BattleManager& manager,

@@ -206,14 +206,17 @@ void PointAtAbility(BattleManager& manager, CardScript* unit, const CardScript* 
   } else {
     manager.inspector->DisplayActiveAbility(unit);
   }
-  const ActiveAbility* ability = unit->GetActiveAbility();
-  const bool aimed = ability && ability->targeted && target;
   manager.tutorial->tutorialPointer->StartPointer(
-      aimed ? clickAndDrag : clickInPosition, SkillPanelPoint(manager), PointOn(manager, target),
-      PointerRelativePos::left);
+      AiScripted::AimsAbility(*unit, target) ? clickAndDrag : clickInPosition,
+      SkillPanelPoint(manager), PointOn(manager, target), PointerRelativePos::left);
 }
 
 }  // namespace
+
+bool AiScripted::AimsAbility(const CardScript& unit, const CardScript* target) {
+  const ActiveAbility* ability = unit.GetActiveAbility();
+  return ability && ability->targeted && target;
+}
 
 Vec2 AiScripted::GetTipPosition(const BattleManager& manager, PositionReference positionReference,
                                 PositionRelation positionRelation,

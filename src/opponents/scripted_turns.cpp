@@ -56,8 +56,9 @@ bool ScriptedActionData::CheckIfMatchesActionData(BattleActionType battleActionT
          (!targetCard || TargetFits(*this, *targetCard));
 }
 
-std::string ScriptedAction::GetLocalizedText() const {
-  return Translate("TutorialData/" + textReference);
+std::string ScriptedAction::GetLocalizedText(bool untargeted) const {
+  const bool second = untargeted && !untargetedTextReference.empty();
+  return Translate("TutorialData/" + (second ? untargetedTextReference : textReference));
 }
 
 }  // namespace sb

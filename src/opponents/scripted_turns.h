@@ -94,11 +94,13 @@ struct ScriptedAction {
   float waitBefore = 0;
   float waitAfter = 0;
   std::string textReference;
+  // Said instead by a tip that tells of using an ability which takes no target.
+  std::string untargetedTextReference;
   TutorialTipParams smallTipParams;
   bool playerAction = false;  // The player may then make a move that matches any entry below.
   std::vector<ScriptedActionData> scriptedActionData;
 
-  std::string GetLocalizedText() const;
+  std::string GetLocalizedText(bool untargeted = false) const;
 };
 
 struct TurnScriptedData {

@@ -29,6 +29,7 @@ void ReadStep(const JsonCursor& json, ScriptedAction& step) {
   ObjectReader in(json);
   in.Read("player", step.playerAction);
   in.Read("text", step.textReference);
+  in.Read("untargetedText", step.untargetedTextReference);
   in.Read("sound", step.sound);
   in.Read("waitBefore", step.waitBefore);
   in.Read("waitAfter", step.waitAfter);

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <map>
 #include <optional>
 #include <set>
@@ -313,7 +315,8 @@ std::vector<ShownTip> ShownTips() {
   const auto stepSaying = [&](const std::string& words) -> const ScriptedAction* {
     if (const TurnScriptedData* turn = tutorial.CurrentTurnScript()) {
       for (const ScriptedAction& step : turn->scriptedActions)
-        if (!step.textReference.empty() && step.GetLocalizedText() == words) return &step;
+        if (!step.textReference.empty() && AiScripted::TipWords(Battle(), step) == words)
+          return &step;
     }
     return nullptr;
   };
@@ -430,12 +433,46 @@ INSTANTIATE_TEST_SUITE_P(StarterArmies, TutorialJourney,
                          [](const auto& info) { return info.param.warlord; });
 
 // The tutorial can be played again with any warlord, and this stage uses the warlord's own ability.
+// Whether its ability is dragged onto a target or only tapped, the words tell the newcomer of that
+// one gesture, the one that the hand shows, and of no other.
 TEST(Tutorial, TheLaterWarlordsCanLearnAbilitiesToo) {
-  for (const char* warlord : {"elf_warlord", "undead_warlord", "watcher_warlord"}) {
-    SCOPED_TRACE(warlord);
+  const struct Restore {
+    ~Restore() { Localization::SetLanguage("en"); }
+  } restore;
+  const std::map<std::string, std::vector<std::string>> kDrag{{"en", {"drag"}},
+                                                              {"es", {"arrastr", "arrástr"}}};
+  const std::pair<const char*, const char*> kPlayers[] = {
+      {"knight_warlord", "en"}, {"knight_warlord", "es"}, {"elf_warlord", "en"},
+      {"elf_warlord", "es"},    {"undead_warlord", "en"}, {"watcher_warlord", "es"}};
+  for (const auto& [warlord, language] : kPlayers) {
+    SCOPED_TRACE(fmt::format("{} in {}", warlord, language));
+    Localization::SetLanguage(language);
     TutorialRig game(warlord);
     game.Begin(4);
+    int told = 0;
+    game.pupil.onSight = [&] {
+      const BattleManager& battle = Battle();
+      const TurnScriptedData* turn = battle.tutorial->CurrentTurnScript();
+      if (!TutorialPupil::IsPointing() || !turn) return;
+      const ScriptedActionData& move =
+          turn->scriptedActions[battle.aiScriptedmanager->actionCounter].scriptedActionData.front();
+      if (move.actionType != ScriptedActionType::ActiveAbility) return;
+      const bool dragged = game.pupil.Shown().action == TutorialPointerActions::clickAndDrag;
+      for (const ShownTip& tip : ShownTips()) {
+        if (!tip.step || tip.words.empty()) continue;
+        ++told;
+        std::string words = tip.words;
+        std::ranges::transform(words, words.begin(),
+                               [](unsigned char c) { return std::tolower(c); });
+        const bool saysDrag = std::ranges::any_of(kDrag.at(language), [&](const std::string& verb) {
+          return words.find(verb) != std::string::npos;
+        });
+        EXPECT_EQ(saysDrag, dragged)
+            << '"' << tip.words << "\" beside a hand that " << (dragged ? "drags" : "taps");
+      }
+    };
     game.pupil.FinishStage();
+    EXPECT_GT(told, 0);
     EXPECT_EQ(Profile().tutorialStageIndex, 5);
   }
 }
@@ -1277,10 +1314,11 @@ TEST(Tutorial, EveryLineOfTheScriptsIsThereInEveryLanguage) {
   for (const TutorialStage* stage : AuthoredTutorialStages()) {
     for (const TurnScriptedData& turn : stage->turnScriptedData) {
       for (const ScriptedAction& step : turn.scriptedActions) {
-        if (step.textReference.empty()) continue;
-        for (const Language& language : Localization::Languages()) {
-          EXPECT_TRUE(Localization::HasTerm(language.code, "TutorialData/" + step.textReference))
-              << step.textReference << " in " << language.name;
+        for (const std::string* term : {&step.textReference, &step.untargetedTextReference}) {
+          if (term->empty()) continue;
+          for (const Language& language : Localization::Languages())
+            EXPECT_TRUE(Localization::HasTerm(language.code, "TutorialData/" + *term))
+                << *term << " in " << language.name;
         }
       }
     }
