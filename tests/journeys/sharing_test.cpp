@@ -60,6 +60,9 @@ TEST(Sharing, WhereTheDesktopShowsNoNoticeTheResultScreenSaysWhereThePictureWent
   const std::filesystem::path picture = Device::Current().shareSheet.lastShare.value().picture;
   EXPECT_TRUE(std::filesystem::exists(picture));
   rig.WaitForText(FillPlaces(Translate("Sharing/PictureSaved"), {picture.native()}));
+  // Under a title, as every popup is.
+  EXPECT_TRUE(rig.IsOn("Notice/Title"));
+  EXPECT_TRUE(rig.Shows(Translate("Sharing/PictureSavedTitle")));
 
   // A press on the notice, or on the shade around it, is the notice's, not the result screen's.
   for (const Target& press : {Target("Notice/Panel"), Target(Vec2{-8, 4.5f})}) {

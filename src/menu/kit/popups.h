@@ -63,8 +63,8 @@ struct DialogOptions {
 
 MessagePopup* AddMessagePopup(Node* parent, std::string name, const DialogOptions& options = {});
 // A message over whatever scene is shown, for what the game tells wherever the player is. It is
-// made for the occasion, opens at once, and goes once it is answered.
-MessagePopup* ShowNotice(std::string message);
+// made for the occasion, opens at once, and goes once it is answered. The title is a term.
+MessagePopup* ShowNotice(const std::string& title, std::string message);
 // A message with OK and Cancel.
 MessagePopup* AddQuestionPopup(Node* parent, std::string name);
 MessagePopup* AddPrizePopup(Node* parent, std::string name);

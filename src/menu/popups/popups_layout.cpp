@@ -63,8 +63,8 @@ Routine CloseAndRemove(MessagePopup* notice) {
 
 }  // namespace
 
-MessagePopup* ShowNotice(std::string message) {
-  MessagePopup* notice = AddMessagePopup(Stage::SceneRoot(), "Notice");
+MessagePopup* ShowNotice(const std::string& title, std::string message) {
+  MessagePopup* notice = AddMessagePopup(Stage::SceneRoot(), "Notice", {.title = title});
   notice->Start(notice->OpenPopup(kNoticeSeconds));
   notice->ShowMessage(std::move(message),
                       [notice](bool) { notice->Start("Close", CloseAndRemove(notice)); });

@@ -35,7 +35,8 @@ void PlayerDataManager::ShareScreenPicture(std::string message, ShareLocation lo
   std::function<void()> unseen;
   if (!picture.empty()) {
     unseen = Guarded(this, [where = picture.native()] {
-      kit::ShowNotice(FillPlaces(Translate("Sharing/PictureSaved"), {where}));
+      kit::ShowNotice("Sharing/PictureSavedTitle",
+                      FillPlaces(Translate("Sharing/PictureSaved"), {where}));
     });
   }
   sheet.Show({.text = std::move(message), .picture = std::move(picture)}, std::move(unseen));
