@@ -7,6 +7,9 @@
 #include "device/device.h"
 #include "engine/draw/effect.h"
 #include "engine/draw/effects/emission.h"
+#include "engine/draw/renderer.h"
+#include "engine/draw/screen.h"
+#include "engine/draw/sprite.h"
 #include "engine/draw/text.h"
 #include "engine/localization.h"
 #include "engine/ui/text_field.h"
@@ -253,6 +256,37 @@ TEST_F(MainMenu, ANewcomerTypesANameWithoutClickingTheField) {
   game.WaitUntil(
       "the name popup closed", [&] { return !game.IsOn("ChooseNamePopup"); }, 5);
   EXPECT_EQ(GameStaticData::playerNameOnline, "Brisa");
+}
+
+// The caret stands just after the last letter typed, with clear space between the two, on either
+// shape of screen: the letters as drawn end before the first column of the caret.
+TEST(NameField, TheCaretStandsClearOfTheLastLetter) {
+  for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    GameRig game({.width = width, .height = height});
+    GameMenuManager& menu = EnterMainMenu(game, {.firstVisit = true});
+    game.WaitFor("ChooseNamePopup", 3);
+    game.Run(0.6);
+    game.Type("Brannoc");
+    const TextField& field = *menu.inputFieldUsername;
+    const auto& caret = dynamic_cast<const Sprite&>(*field.caret);
+    const auto shoot = [&](bool letters) {
+      field.label->SetActive(letters);
+      field.caret->SetActive(false);
+      return Renderer::Current().Snapshot(Stage::Current());
+    };
+    const Bitmap bare = shoot(false), written = shoot(true);
+    const Transform world = caret.WorldTransform();
+    const Vec2 low = Screen::WorldToWindow(world.Apply(-caret.Size() / 2.0f));
+    const Vec2 high = Screen::WorldToWindow(world.Apply(caret.Size() / 2.0f));
+    int inked = -1;  // The last column of the letters beside the caret.
+    for (int y = static_cast<int>(std::min(low.y, high.y)); y < std::max(low.y, high.y); ++y)
+      for (int x = 0; x < written.size.x; ++x)
+        if (written.At(x, y) != bare.At(x, y)) inked = std::max(inked, x);
+    ASSERT_GE(inked, 0) << "no letter is drawn";
+    EXPECT_GT(std::floor(std::min(low.x, high.x)), inked + 1.0f)
+        << "the caret stands at " << low.x << ", the letters end at " << inked;
+  }
 }
 
 TEST_F(MainMenu, ANewcomerChoosesANameHearsTheMascotAndRegisters) {

@@ -11,6 +11,9 @@ namespace {
 constexpr std::string_view kMask = "*";
 constexpr float kBlinkSeconds = 0.53f;
 constexpr float kCaretMargin = 0.04f;
+// After the last letter the caret stands clear of it: a letter's ink may reach the end of its
+// advance, and is drawn to whole pixels. Between two letters it stands where one meets the next.
+constexpr float kPastTheLastLetter = 0.05f;
 
 bool IsContinuation(char byte) { return (byte & 0xc0) == 0x80; }
 
@@ -166,8 +169,11 @@ void TextField::Refresh() {
 void TextField::PlaceLabelAndCaret() {
   const Rect view = label->Parent()->Clip().value();
   const float room = view.size.x - 2 * kCaretMargin;
-  const float caretOffset = IsEditing() ? OffsetOf(caretPlace) : 0;
-  const float overflow = IsEditing() ? OffsetOf(text.size()) - room : 0;
+  const float end = text.empty() ? 0 : OffsetOf(text.size()) + kPastTheLastLetter;
+  const float caretOffset = !IsEditing()                ? 0
+                            : caretPlace == text.size() ? end
+                                                        : OffsetOf(caretPlace);
+  const float overflow = IsEditing() ? end - room : 0;
   slide = std::max(0.0f, std::min({std::max(slide, caretOffset - room), caretOffset, overflow}));
 
   const float left = view.Min().x + kCaretMargin - slide;
