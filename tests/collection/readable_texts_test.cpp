@@ -34,15 +34,18 @@ constexpr float kLeastPixels = 11;
 float TypeSize(const Text& text) { return text.FontSize() * text.ShrinkFactor(); }
 
 // The rows of the deck list, and the narrow tiles of a full deck of thirty different cards. A name
-// stands on one line, and ends a clear gap before the count of copies.
+// stands on one line, and ends a clear gap before the count of copies or the row's frame. The names
+// of one list share one size, and only a name that has not the room for it is smaller.
 TEST(ReadableTexts, EveryCardNameFitsADeckRow) {
-  constexpr float kClearOfTheCount = 0.06f;
+  // Past the dark rims of the letters and of the count's ring: some 9 pixels; and of the frame.
+  constexpr float kClearOfTheCount = 0.12f;
+  constexpr float kClearOfTheEnd = 0.1f;
   EngineRig rig;
   for (const auto& [width, copies] : {std::pair{kCardRowWidth, 2}, std::pair{3.0f, 1}}) {
     CardListItemScript* row = BuildCardListItem(rig.Root(), "Row", width);
     const Sprite& count = *row->multipleCopiesBg;
-    const float room =
-        copies > 1 ? count.LocalPosition().x - count.Size().x / 2 - kClearOfTheCount : width / 2;
+    const float room = copies > 1 ? count.LocalPosition().x - count.Size().x / 2 - kClearOfTheCount
+                                  : width / 2 - kClearOfTheEnd;
     for (const Language& language : Localization::Languages()) {
       Localization::SetLanguage(language.code);
       for (const RawCardScript* card : GameContent::Get().AllCards()) {
@@ -51,7 +54,11 @@ TEST(ReadableTexts, EveryCardNameFitsADeckRow) {
         SCOPED_TRACE(fmt::format("{} {}: {}", width, language.code, name.GetText()));
         EXPECT_GE(TypeSize(name), kLeastType);
         EXPECT_LT(name.Measure().y, 1.5f * TypeSize(name));
-        EXPECT_LE(name.LocalPosition().x + name.Measure().x, room);
+        const float left = name.LocalPosition().x;
+        EXPECT_LE(left + name.Measure().x, room + 1e-4f);
+        const float wholeWidth = name.Measure().x / name.ShrinkFactor();
+        if (left + wholeWidth <= room - 0.01f)
+          EXPECT_EQ(name.ShrinkFactor(), 1) << "smaller than the others, with room for their size";
       }
     }
   }

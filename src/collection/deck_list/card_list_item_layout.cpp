@@ -12,10 +12,12 @@ constexpr float kBesideTheScrollbar = -0.05f;
 // The art stands at the right-hand end, fading in from its left edge.
 constexpr float kArtWidth = 1.0f;
 constexpr float kArtInset = 0.04f;
-constexpr float kNameOverArt = 0.4f;
 constexpr float kCopiesWidth = 0.44f;
-// A long name that runs on past the art stops short of the count, not against it.
-constexpr float kClearOfTheCopies = 0.06f;
+// A long name runs on over the art, and stops short of the count with clear space between them,
+// wider than the dark rims of the letters and of the count's ring.
+constexpr float kClearOfTheCopies = 0.12f;
+// Without the count, as far as a little short of the row's frame.
+constexpr float kClearOfTheEnd = 0.1f;
 
 }  // namespace
 
@@ -50,13 +52,12 @@ CardListItemScript* BuildCardListItem(Node* parent, std::string name, float widt
                                      .role = Role::Label,
                                      .fontSize = 0.28f,
                                      .align = Align::Left});
-  row->nameWidthOnOneLine = nameWidth + kNameOverArt;
-  row->nameWidthAtMost = edge - kCopiesWidth - kClearOfTheCopies - nameLeft;
-  row->nameWidthAlone = edge - kArtInset - nameLeft;
-  row->multipleCopiesBg = kit::AddPicture(root, "Copies",
-                                          {.at = {edge - kCopiesWidth / 2 + 0.02f, 0},
-                                           .size = Vec2(kCopiesWidth),
-                                           .picture = "ui/round_wood"});
+  const float copiesAt = edge - kCopiesWidth / 2 + 0.02f;
+  row->nameWidthWithCopies = copiesAt - kCopiesWidth / 2 - kClearOfTheCopies - nameLeft;
+  row->nameWidthAlone = edge - kClearOfTheEnd - nameLeft;
+  row->multipleCopiesBg = kit::AddPicture(
+      root, "Copies",
+      {.at = {copiesAt, 0}, .size = Vec2(kCopiesWidth), .picture = "ui/round_wood"});
   row->multipleCopiesText =
       kit::AddLabel(row->multipleCopiesBg, "Count",
                     {.role = Role::Number, .fontSize = 0.3f, .tint = theme::kGold});

@@ -12,7 +12,6 @@ constexpr std::string_view kLongPress = "LongPress";
 constexpr float kLongPressSeconds = 0.3f;
 constexpr float kHeightThreshold = 0.5f;  // A row that has moved further was being scrolled.
 constexpr float kAlphaWhileDragged = 0.8f;
-constexpr float kLeastNameType = 0.19f;  // 11 pixels high in the narrowest window.
 
 }  // namespace
 
@@ -30,10 +29,8 @@ void CardListItemScript::SetupCard(const RawCardScript* card, int copies, bool s
 
 void CardListItemScript::UpdateDisplayData(const RawCardScript* card, int copies, bool secondArmy,
                                            const CardSprites& cardSprites) {
-  cardNameText->SetMaxWidth(nameWidthOnOneLine);
+  cardNameText->SetMaxWidth(copies > 1 ? nameWidthWithCopies : nameWidthAlone);
   cardNameText->SetText(card->GetLocalizedCardName());
-  if (cardNameText->FontSize() * cardNameText->ShrinkFactor() < kLeastNameType)
-    cardNameText->SetMaxWidth(copies > 1 ? nameWidthAtMost : nameWidthAlone);
   manaCostText->SetText(
       std::to_string(CardListItemData(card, copies, secondArmy).adjustedManaCost));
   manaCostText->SetStyle(secondArmy ? cardSprites.manaAltFontMaterial

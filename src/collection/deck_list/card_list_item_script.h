@@ -20,10 +20,10 @@ struct CardSprites;
 class CardListItemScript : public Component {
  public:
   Text* cardNameText = nullptr;
-  // A name stands on one line. It may run over the art's faint edge, and further over the art
-  // rather than shrink out of reading, but not as far as the count of copies, if it shows.
-  float nameWidthOnOneLine = 0;
-  float nameWidthAtMost = 0;
+  // A name stands on one line, in the same size as the others, and may run on over the art. Only a
+  // name too long for all of that room is set smaller, and then as large as it fits: short of the
+  // count of copies where that shows, else of the row's end.
+  float nameWidthWithCopies = 0;
   float nameWidthAlone = 0;
   Text* manaCostText = nullptr;
   Text* multipleCopiesText = nullptr;
