@@ -404,7 +404,9 @@ TEST_F(MenuTips, AGuideToAScreenSpeaksBelowWhatTheScreenShows) {
   }
 }
 
-// The bubble stands over a card of the hand, which the pointer raises as it comes to the bubble.
+// The bubble stands over a card of the hand. A pointer on the bubble is on the bubble: the card
+// stays in the hand while it lies there, and after the tap that sends the bubble away, until the
+// pointer moves onto the card.
 TEST(BattleTips, ATapOnABubbleOverTheHandPicksUpNoCardAndTheNextClicksStillDo) {
   BattleRig rig;
   BattleTutorial& tutorial = *rig.manager->tutorial;
@@ -414,12 +416,16 @@ TEST(BattleTips, ATapOnABubbleOverTheHandPicksUpNoCardAndTheNextClicksStillDo) {
   const Vec2 onBubble = card->node->WorldPosition();
   tutorial.ShowTutorialTip({.tipText = "A bubble", .tipPosition = onBubble, .tipDuration = 600},
                            false);
-  rig.Hover(onBubble);
+  rig.Hover(onBubble + Vec2(0.1f, 0));
   rig.Run(1.2);
+  EXPECT_EQ(card->cardState, CardStateOptions::inHand);
 
-  rig.Tap(onBubble);
-  rig.Run(0.5);
+  rig.Tap(onBubble + Vec2(0.1f, 0));
+  rig.Run(1);
   EXPECT_FALSE(tutorial.tutorialTip->waitingForClickFlag);
+  EXPECT_EQ(card->cardState, CardStateOptions::inHand);
+  rig.MoveTo(onBubble, 0.1);
+  EXPECT_EQ(card->cardState, CardStateOptions::inHandShowing);
   rig.MoveTo(Vec2(4, 1), 0.5);
   EXPECT_EQ(rig.manager->GetUIState(), UIstateOptions::normalBattle);
   EXPECT_NE(card->cardState, CardStateOptions::inHandMoving);

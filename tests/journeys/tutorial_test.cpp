@@ -15,6 +15,7 @@
 #include "battle/hud/battle_chat.h"
 #include "battle/hud/battle_hud.h"
 #include "battle/input/card_inspector.h"
+#include "battle/input/pointer_gesture.h"
 #include "battle/tutorial/battle_tutorial.h"
 #include "board/board_geometry.h"
 #include "board/card/card_script.h"
@@ -898,8 +899,14 @@ TEST(Tutorial, TheFiguresAreExplainedWhenNoTipSpeaks) {
   game.pupil.FinishStage();
 }
 
+bool Contains(const Sprite& part, Vec2 point) {
+  const Transform transform = part.WorldTransform();
+  return !transform.IsFlat() && Rect{.size = part.Size()}.Contains(transform.Unapply(point));
+}
+
 // A card that the newcomer was reading when the mascot came keeps its figures' boxes no longer:
-// the mascot speaks over them.
+// the mascot speaks over them. The card is read from its foot, below where the mascot's words
+// stand: a pointer on the words would be on them, not on the card.
 TEST(Tutorial, TheFiguresOfAShownCardMakeWayForTheMascot) {
   TutorialRig game;
   game.Begin(1);
@@ -911,8 +918,15 @@ TEST(Tutorial, TheFiguresOfAShownCardMakeWayForTheMascot) {
         recruit = card;
     return recruit && !tutorial.varorizTip->waitingForClickFlag;
   });
-  game.Hover(recruit);
+  const auto foot = [&] { return recruit->node->WorldPosition() - Vec2(0, 0.5f); };
+  game.WaitUntil("the recruit in its place", [&] {
+    return Battle().gesture->CanDisplayHandCard(recruit) &&
+           Collider::TopmostAt(foot()) == recruit->cardCollider;
+  });
+  game.Hover(foot());
   game.Run(0.5);
+  ASSERT_EQ(recruit->cardState, CardStateOptions::inHandShowing);
+  ASSERT_FALSE(tutorial.varorizTip->CanBeTappedAway());
   const auto explained = [&] {
     const TraitDefinitionDisplay& boxes = *Battle().inspector->cardToDisplayAbilities;
     return std::ranges::count_if(boxes.abilitySlots,
@@ -966,11 +980,6 @@ TEST(Tutorial, ACardDealtUnderTheRestingPointerWaitsForItToMove) {
     game.Step(2);
     EXPECT_EQ(underThePointer->cardState, CardStateOptions::inHandShowing);
   }
-}
-
-bool Contains(const Sprite& part, Vec2 point) {
-  const Transform transform = part.WorldTransform();
-  return !transform.IsFlat() && Rect{.size = part.Size()}.Contains(transform.Unapply(point));
 }
 
 // Where the mascot's speech lies over the hand, a newcomer may click it twice: the click that sends
@@ -1028,6 +1037,81 @@ TEST(Tutorial, ClicksOnTheMascotsSpeechOverTheHandLiftNoCard) {
     game.pupil.FollowPointer();
     game.Run(1.5);
     EXPECT_LT(Battle().playerHand->GetIndexOfCard(card), 0) << "the card is still in the hand";
+  }
+}
+
+// A newcomer reads each tip with the mouse on it, where the tip lies over the hand, and clicks it
+// there when it may go: no card of the hand rises from under the tip while the pointer is on it,
+// nor, while the pointer rests, once the tip has gone. Moved on the card, it rises as ever.
+TEST(Tutorial, ACardUnderATipRisesOnlyOnceThePointerMovesOnIt) {
+  struct Case {
+    int stage, width, height;
+  };
+  for (const Case& lesson :
+       {Case{3, 1280, 720}, Case{3, 1024, 768}, Case{5, 1280, 720}, Case{5, 1024, 768}}) {
+    SCOPED_TRACE(fmt::format("stage {} at {}x{}", lesson.stage + 1, lesson.width, lesson.height));
+    TutorialRig game("knight_warlord", {.width = lesson.width, .height = lesson.height});
+    game.Begin(lesson.stage);
+    const auto hand = [] { return Battle().GetCardsInHandList(true, true, true, true, false); };
+    const auto inHand = [&](const CardScript* card) {
+      return std::ranges::count(hand(), card) > 0;
+    };
+    const auto risen = [&] {
+      std::string names;
+      for (const CardScript* card : hand())
+        if (card->cardState == CardStateOptions::inHandShowing) names += card->node->name;
+      return names;
+    };
+    // Where the tip is drawn over a card that lies in the hand and may be shown.
+    const auto overTheHand = [&](const Sprite& face) -> std::optional<Vec2> {
+      const Box box = BoxOf(face);
+      const Vec2 low = glm::min(glm::min(box[0], box[1]), glm::min(box[2], box[3]));
+      const Vec2 high = glm::max(glm::max(box[0], box[1]), glm::max(box[2], box[3]));
+      for (float y = low.y + 0.1f; y < high.y; y += 0.1f) {
+        for (float x = low.x + 0.1f; x < high.x; x += 0.1f) {
+          const Vec2 point(x, y);
+          const Collider* hit = Collider::TopmostAt(point);
+          const CardScript* card = hit ? hit->node->GetInParents<CardScript>() : nullptr;
+          if (card && inHand(card) && Battle().gesture->CanDisplayHandCard(card) &&
+              Contains(face, point) && !Collider::IsDrawnAbove(hit->node, &face))
+            return point;
+        }
+      }
+      return std::nullopt;
+    };
+    std::set<std::string> rested;
+    game.pupil.onSight = [&] {
+      const BattleTutorial& tutorial = *Battle().tutorial;
+      for (TutorialTipScript* tip : std::array<TutorialTipScript*, 3>{
+               tutorial.smallTutorialTip, tutorial.tutorialTip, tutorial.varorizTip}) {
+        const Sprite& face = tip == tutorial.varorizTip ? *tutorial.varorizTip->textBg : *tip->bg;
+        const std::optional<Vec2> onTip =
+            tip->waitingForClickFlag && IsSeen(tip->tipText) ? overTheHand(face) : std::nullopt;
+        if (!onTip) continue;
+        const std::string words = tip->tipText->GetText();
+        SCOPED_TRACE('"' + words + '"');
+        rested.insert(words);
+        game.MoveTo(*onTip, 0.3);
+        game.Run(0.7);
+        EXPECT_EQ(risen(), "") << "rose under the pointer on the tip";
+        if (tip->CanBeTappedAway()) {
+          game.Tap(*onTip);
+          game.Run(2);
+          EXPECT_EQ(risen(), "") << "rose under the pointer that rests where the tip was";
+          const Collider* hit = Collider::TopmostAt(*onTip);
+          CardScript* under = hit ? hit->node->GetInParents<CardScript>() : nullptr;
+          if (under && inHand(under) && Battle().gesture->CanDisplayHandCard(under)) {
+            game.MoveTo(*onTip + Vec2(0.1f, 0), 0.1);
+            EXPECT_EQ(under->cardState, CardStateOptions::inHandShowing);
+          }
+        }
+        game.MoveTo(Vec2(-5.5f, 4.2f), 0.3);
+        game.Run(0.3);
+        return;
+      }
+    };
+    game.pupil.FinishStage();
+    EXPECT_THAT(rested, testing::Not(testing::IsEmpty())) << "no tip lay over the hand";
   }
 }
 

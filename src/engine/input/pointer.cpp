@@ -33,7 +33,7 @@ void Pointer::Update(Vec2 worldPoint, bool present, Edge frameEdge) {
 }
 
 void Pointer::Deliver(float wheelNotches) {
-  Hover(dragTaken ? nullptr : hit.Get());
+  Hover(dragTaken || IsOnACatcher() ? nullptr : hit.Get());
   if (edge == Edge::Press) {
     Press();
   } else if (edge != Edge::None) {
@@ -79,6 +79,14 @@ bool Pointer::CatchPress() {
     if (catcher) RunProtected("a press catcher", [&] { catcher->OnPressCaught(); });
   }
   return !catchers.empty();
+}
+
+// Where a catcher would take a press, the pointer is on the catcher, and over nothing under it.
+bool Pointer::IsOnACatcher() const {
+  return std::ranges::any_of(pressCatchers, [&](const PressCatcher* catcher) {
+    return catcher->IsActiveInTree() && !catcher->IsDestroyed() &&
+           catcher->WantsPress(position, hit.Get());
+  });
 }
 
 void Pointer::Drag() {

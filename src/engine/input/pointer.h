@@ -28,6 +28,7 @@ class Pointer {
   void Hover(Collider* collider);
   void Press();
   bool CatchPress();
+  bool IsOnACatcher() const;
   void Drag();
   void Release();
 

@@ -25,7 +25,8 @@ class DragReceiver : public Component {
 
 // While it wants one, takes a press wherever it falls, before any collider. A press that a catcher
 // has taken is its own to the end: no collider hears of it, and Input shows no press, hold or
-// release of it. Every catcher that wants the press gets it.
+// release of it. Every catcher that wants the press gets it. Where one would want it, the pointer
+// is on the catcher: no collider under it is entered or hovered, as if the catcher were one.
 class PressCatcher : public Component {
  public:
   PressCatcher();

@@ -125,7 +125,8 @@ TEST_F(PointerTest, APressThatACatcherTakesIsHiddenToTheEnd) {
   QueueMove({-1.2f, 0});
   rig.input.ReleasePointer();
 
-  EXPECT_THAT(NextFrame(), ElementsAre("under enter"));
+  // A pointer where a catcher wants the press is on the catcher: what lies under it is not hovered.
+  EXPECT_THAT(NextFrame(), IsEmpty());
   EXPECT_FALSE(Input::PointerPressed() || Input::PointerHeld());
   EXPECT_THAT(NextFrame(), IsEmpty());
   EXPECT_FALSE(Input::PointerHeld());
@@ -138,9 +139,23 @@ TEST_F(PointerTest, APressThatACatcherTakesIsHiddenToTheEnd) {
   catcher->wants = false;
   rig.Press(Vec2(-1, 0));
   EXPECT_TRUE(Input::PointerPressed() && Input::PointerHeld());
-  EXPECT_THAT(trace, ElementsAre("under leave", "above enter", "above press", "above click",
-                                 "above release", "above leave", "under enter", "under press"));
+  EXPECT_THAT(trace, ElementsAre("above enter", "above press", "above click", "above release",
+                                 "above leave", "under enter", "under press"));
   EXPECT_EQ(catcher->caught, 1);
+}
+
+// Once the catcher no longer lies over a pointer at rest, the collider under it is entered.
+TEST_F(PointerTest, AColliderUnderACatcherIsHoveredOnceTheCatcherGoes) {
+  AddBox("under", {-1, 0});
+  auto* catcher = Stage::SceneRoot()->AddChild("Catcher")->Add<Catcher>();
+  QueueMove({-1, 0});
+  EXPECT_THAT(NextFrame(), IsEmpty());
+  EXPECT_THAT(NextFrame(), IsEmpty());
+  catcher->wants = false;
+  EXPECT_THAT(NextFrame(), ElementsAre("under enter"));
+  EXPECT_FALSE(Input::PointerMoved());
+  catcher->wants = true;
+  EXPECT_THAT(NextFrame(), ElementsAre("under leave"));
 }
 
 TEST_F(PointerTest, TwoPressesOfOneKeyTakeTwoFrames) {
