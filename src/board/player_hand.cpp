@@ -96,12 +96,14 @@ void PlayerHand::OnFrame() {
   const int cards = NumCardsInHand();
   const float scale = manager->globalVars.inHandCardScale * manager->GetUnitSizeRatio(isPlayer);
   const float floor = Screen::View().Min().y + kNameAboveTheEdge;
-  const float leastType =
-      kLeastNamePixels * Screen::View().size.x / static_cast<float>(Screen::Width());
+  const float leastType = Screen::Width() > 0 ? kLeastNamePixels * Screen::View().size.x /
+                                                    static_cast<float>(Screen::Width())
+                                              : 0;
   for (int slot = 0; slot < cards; ++slot) {
     CardScript* card = currentHand[slot];
     const CardScript* next = slot + 1 < cards ? currentHand[slot + 1] : nullptr;
-    // A card raised for reading keeps its slot, and is whole; so is the last card of the fan.
+    // A card raised for reading keeps its slot, and is whole; the last card of the fan is kept only
+    // to the screen.
     const bool inFan = card->cardState == inHand;
     const bool covered = next && (next->cardState == inHand || next->cardState == inHandShowing);
     if (!inFan) {
