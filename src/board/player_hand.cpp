@@ -1,6 +1,8 @@
 #include "board/player_hand.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "battle/battle_manager.h"
 #include "board/card/card_script.h"
@@ -9,6 +11,7 @@
 #include "cards/support_methods.h"
 #include "engine/draw/screen.h"
 #include "engine/engine.h"
+#include "engine/scene/transform.h"
 
 namespace sb {
 namespace {
@@ -21,8 +24,10 @@ constexpr std::string_view kLayout = "Layout";
 constexpr Vec2 kEnemyFanScale{0.6f, -0.4f};
 constexpr Vec2 kEnemyFanOffset{0, 0.2f};
 
-// A name that runs up a card's side begins this far above the bottom of the screen.
-constexpr float kNameAboveTheEdge = 0.07f;
+// The foot of a name on a drooping card's ribbon stays this far above the bottom of the screen.
+constexpr float kNameAboveTheEdge = 0.03f;
+// The least type of a name that a strip squeezes, on the screen.
+constexpr float kLeastNamePixels = 11;
 
 // A gesture or a queued play is in charge of such a card, so the fan only keeps its slot free.
 bool IsOutOfFan(const CardScript* card) {
@@ -91,21 +96,30 @@ void PlayerHand::OnFrame() {
   const int cards = NumCardsInHand();
   const float scale = manager->globalVars.inHandCardScale * manager->GetUnitSizeRatio(isPlayer);
   const float floor = Screen::View().Min().y + kNameAboveTheEdge;
-  // In a tight fan the last card reads like the others, and stays clear of the screen's edge.
-  const auto strip = [&](int slot) {
-    return slot < 1 ? kCardSize.x
-                    : (FanPosition(slot, cards).x - FanPosition(slot - 1, cards).x) / scale;
-  };
+  const float leastType = Screen::Width() > 0 ? kLeastNamePixels * Screen::View().size.x /
+                                                    static_cast<float>(Screen::Width())
+                                              : 0;
   for (int slot = 0; slot < cards; ++slot) {
     CardScript* card = currentHand[slot];
     const CardScript* next = slot + 1 < cards ? currentHand[slot + 1] : nullptr;
-    // A card raised for reading keeps its slot, and is whole.
+    // A card raised for reading keeps its slot, and is whole; the last card of the fan is kept only
+    // to the screen.
     const bool inFan = card->cardState == inHand;
     const bool covered = next && (next->cardState == inHand || next->cardState == inHandShowing);
-    float width = kCardSize.x;
-    if (inFan && covered) width = strip(slot + 1);
-    if (inFan && !covered && CardFace::NameRunsUpTheSide(strip(slot))) width = strip(slot);
-    card->KeepNameTo(width, floor);
+    if (!inFan) {
+      card->KeepNameTo(kCardSize.x);
+      continue;
+    }
+    const float width = covered
+                            ? (FanPosition(slot + 1, cards).x - FanPosition(slot, cards).x) / scale
+                            : kCardSize.x;
+    // Where the card comes to rest, which it may still be gliding to.
+    const float turn =
+        static_cast<float>(SupportMethods::GetCardInHandRotation(slot, cards, isPlayer)) *
+        std::numbers::pi_v<float> / 180;
+    const Vec2 across = Vec2(std::cos(turn), std::sin(turn)) * scale;
+    const Transform rest{across, {-across.y, across.x}, FanPosition(slot, cards)};
+    card->KeepNameTo(width, rest, floor, leastType);
   }
 }
 

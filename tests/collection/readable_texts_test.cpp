@@ -1,6 +1,8 @@
 // The longest card names and skill texts, in every language, where the room for them is least.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <map>
 #include <ranges>
 
@@ -117,12 +119,22 @@ TEST(ReadableTexts, EveryArenaSkillFitsItsBox) {
 }
 
 // In a hand of any size each card lies over all but a strip of the one to its left. Every name is
-// read whole on that strip: on one line inside the ribbon, or up the card's side within the card,
-// and as big as on the whole ribbon or readable at least. The narrowest strip of the fan, the most
-// tilted card and the last, uncovered card are the hardest.
+// drawn alike: upright on one line on the card's ribbon, inside the strip left in sight, readable,
+// and cut short with an ellipsis where it is too long for the strip. A name that the strip shows
+// whole where it stands on the whole ribbon, and any name of the last, uncovered card, is drawn as
+// on a card alone in the hand. The narrowest strip of the fan, the most tilted card and the last
+// card are the hardest.
 TEST(ReadableTexts, EveryCardNameReadsInAFullHand) {
+  const std::string ellipsis = "\u2026";
+  // The least of a ribbon that holds a few letters of a name.
+  constexpr float kWordRoom = 1.0f;
   const auto named = [](const RawCardScript* card) {
     return !card->IsHeroSkill() && card->cardType != CardTypeOptions::hero;
+  };
+  struct Alone {
+    float pixels;
+    Vec2 place;
+    Vec2 size;
   };
   for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 720}}) {
     BattleRig rig({.game = {.width = width, .height = height}});
@@ -130,15 +142,16 @@ TEST(ReadableTexts, EveryCardNameReadsInAFullHand) {
     const auto pixels = [&](const Text& text) {
       return TypeSize(text) * text.WorldScale().y * pixelsPerUnit;
     };
-    // The size of each name on the whole ribbon of a card alone in the hand.
-    std::map<std::pair<std::string, const RawCardScript*>, float> wholeRibbon;
+    // Each name on the whole ribbon of a card alone in the hand.
+    std::map<std::pair<std::string, const RawCardScript*>, Alone> alone;
     rig.Give(true, GameContent::Get().AllCards()[0]);
     rig.Run(1);
     for (const Language& language : Localization::Languages()) {
       Localization::SetLanguage(language.code);
       for (const RawCardScript* card : GameContent::Get().AllCards() | std::views::filter(named)) {
         rig.Hand(true)[0]->ShowDefinition(*card, GameContent::Get().cardSprites);
-        wholeRibbon[{language.code, card}] = pixels(*rig.Hand(true)[0]->nameText);
+        const Text& name = *rig.Hand(true)[0]->nameText;
+        alone[{language.code, card}] = {pixels(name), name.LocalPosition(), name.Measure()};
       }
     }
     for (int cards = 1; cards <= 10; ++cards) {
@@ -158,28 +171,56 @@ TEST(ReadableTexts, EveryCardNameReadsInAFullHand) {
         Localization::SetLanguage(language.code);
         for (const RawCardScript* card :
              GameContent::Get().AllCards() | std::views::filter(named)) {
+          const Alone& whole = alone[{language.code, card}];
+          const std::string fullName = card->GetLocalizedCardName();
           for (const int slot : {narrowest, 0, Count(hand) - 1}) {
             hand[slot]->ShowDefinition(*card, GameContent::Get().cardSprites);
             const Text& name = *hand[slot]->nameText;
             SCOPED_TRACE(fmt::format("{} in slot {}: {}", language.code, slot, name.GetText()));
-            EXPECT_GE(pixels(name) + 1e-3f,
-                      std::min(kLeastPixels, wholeRibbon[{language.code, card}]));
-            const bool upright = name.Rotation() == 0;
             const Vec2 size = name.Measure();
-            const float across = upright ? size.x : size.y;
-            EXPECT_GE(name.LocalPosition().x - across / 2, -kCardSize.x / 2);
-            EXPECT_LE(name.LocalPosition().x + across / 2, strip(slot) - kCardSize.x / 2);
-            if (upright) {
-              EXPECT_LT(size.y, 1.5f * TypeSize(name)) << "the name spills out of its ribbon";
-              continue;
-            }
-            EXPECT_LE(name.LocalPosition().y, kCardSize.y / 2);
-            EXPECT_GE(name.LocalPosition().y - size.x, -kCardSize.y / 2);
-            // Where the fan droops most, its first letter is still above the screen's edge.
+            EXPECT_EQ(name.Rotation(), 0) << "the name leaves its ribbon";
+            EXPECT_LT(size.y, 1.5f * TypeSize(name)) << "the name is on two lines";
+            EXPECT_NEAR(name.LocalPosition().y, whole.place.y, 1e-4f)
+                << "the name is off its ribbon";
+            EXPECT_GE(pixels(name) + 1e-3f, std::min(kLeastPixels, whole.pixels));
+            EXPECT_GE(name.LocalPosition().x - size.x / 2, -kCardSize.x / 2);
+            EXPECT_LE(name.LocalPosition().x + size.x / 2, strip(slot) - kCardSize.x / 2)
+                << "the next card covers the name";
+            // Above the screen's edge, where the fan droops, unless the ribbon's strip lies below
+            // it.
             const Transform fanned = hand[slot]->node->WorldTransform();
-            for (const float side : {-0.5f, 0.5f}) {
-              const Vec2 start = fanned.Apply(name.LocalPosition() + Vec2(side * size.y, -size.x));
-              EXPECT_GE(start.y, kit::View().Min().y + 0.05f) << "the name starts off the screen";
+            const auto onScreen = [&](Vec2 centre, Vec2 box) {
+              return std::ranges::all_of(std::array{-0.5f, 0.5f}, [&](float side) {
+                const Vec2 foot = centre + Vec2(side * box.x, -box.y / 2);
+                return fanned.Apply(foot).y >= kit::View().Min().y - 1e-3f;
+              });
+            };
+            const float stripEnd = strip(slot) - kCardSize.x / 2;
+            const bool stripInSight =
+                onScreen({stripEnd - kWordRoom / 2, whole.place.y}, {kWordRoom, whole.size.y}) ||
+                onScreen({-kCardSize.x / 2 + kWordRoom / 2, whole.place.y},
+                         {kWordRoom, whole.size.y});
+            if (stripInSight)
+              EXPECT_TRUE(onScreen(name.LocalPosition(), size))
+                  << "the name runs off the screen at "
+                  << fanned.Apply(name.LocalPosition() - size * 0.5f).y << " below "
+                  << kit::View().Min().y << " from " << name.LocalPosition().x - size.x / 2;
+            const std::string& shown = name.GetText();
+            if (shown != fullName) {
+              ASSERT_TRUE(shown.ends_with(ellipsis)) << "the name is cut without an ellipsis";
+              const std::string kept = shown.substr(0, shown.size() - ellipsis.size());
+              EXPECT_TRUE(fullName.starts_with(kept));
+              const auto letters = std::ranges::count_if(
+                  kept, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+              EXPECT_GE(letters, 3) << "too little of the name is left to read";
+            }
+            // Where it stands on a lone card, the whole name is in sight.
+            if (whole.place.x + whole.size.x / 2 + 0.1f <= stripEnd &&
+                onScreen(whole.place, whole.size + Vec2(0.1f, 0.1f))) {
+              EXPECT_EQ(shown, fullName);
+              EXPECT_NEAR(pixels(name), whole.pixels, 1e-3f);
+              EXPECT_NEAR(name.LocalPosition().x, whole.place.x, 1e-4f)
+                  << "the name is not on its whole ribbon";
             }
           }
         }

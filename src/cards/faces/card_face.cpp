@@ -11,8 +11,7 @@ namespace sb {
 
 void CardFace::ShowDefinition(const RawCardScript& card, const CardSprites& cardSprites) {
   shown = &card;
-  nameText->SetText(card.GetLocalizedCardName());
-  RefitName();
+  ShowName(card.GetLocalizedCardName());
   costText->SetText(std::to_string(card.manaCost));
   ShowStats(card);
   ShowRace(card, cardSprites);

@@ -2,7 +2,6 @@
 // from this, so a card looks the same wherever it is.
 #pragma once
 
-#include <limits>
 #include <string>
 
 #include "base/math.h"
@@ -65,23 +64,21 @@ struct CardFace {
   Rect DrawnArea() const;
 
   // Where a neighbour lies over all but a strip of this many units at the card's left, the name
-  // keeps to the strip: on one line on the ribbon, or up the side where the ribbon's strip is too
-  // short for it. The card's full width puts it back on the whole ribbon.
-  // A name that runs up the side begins above `floorY` of the world, where the screen ends.
-  void KeepNameTo(float stripWidth, float floorY = -std::numeric_limits<float>::infinity());
-  // Rather than on the ribbon, the name of a card kept to such a strip runs up its left side.
-  static bool NameRunsUpTheSide(float stripWidth);
+  // keeps to the part of the ribbon left in sight: on one line, a little smaller if need be, and
+  // beyond that cut short. The card's full width puts it back on the whole ribbon.
+  void KeepNameTo(float stripWidth);
+  // The same for a card that lies at `slot` in the world, whose name stays above `floorY` too,
+  // where the screen ends, and shrinks to no less than `leastType` of the world.
+  void KeepNameTo(float stripWidth, const Transform& slot, float floorY, float leastType);
 
   void SetForm(CardForm value);
   // The same with the badges gliding, for while the card's frame fades.
   void MorphTo(CardForm value, float seconds);
 
  private:
-  // How far down the side from `top`, at `x` across the card, before the screen ends.
-  static float SideRoomAbove(const Transform& world, float x, float top, float floorY, float most);
-  void FitCutSideName(float left, float room, float floorY);
-  // A new name is fitted to the strip that the last was kept to.
-  void RefitName();
+  void ShowName(std::string name);
+  // Lays the name out anew on the part of the ribbon that it was last kept to.
+  void FitName();
   void ShowStats(const RawCardScript& card);
   void ShowRace(const RawCardScript& card, const CardSprites& cardSprites);
   void PlaceArt();
@@ -90,10 +87,11 @@ struct CardFace {
   const RawCardScript* shown = nullptr;
   CardForm form = CardForm::Card;
   float unitShare = 0;  // How far the badges are on their way from the card to the arch.
-  float nameStrip = kCardSize.x;
-  float nameLength = 0;  // Up the side.
-  bool nameOnSide = false;
-  float nameFloor = -std::numeric_limits<float>::infinity();
+  // The part of the ribbon that the name keeps to, across the card.
+  float nameLeft = -kCardSize.x / 2;
+  float nameRight = kCardSize.x / 2;
+  float nameLeastShare = 1;
+  std::string fullName;  // What the name reads on the whole ribbon.
   Tween morph;
 };
 

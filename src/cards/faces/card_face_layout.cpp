@@ -3,12 +3,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "cards/model/raw_card_script.h"
 #include "engine/draw/sprite.h"
 #include "engine/draw/text.h"
 #include "engine/scene/node.h"
+#include "engine/scene/transform.h"
 
 namespace sb {
 namespace {
@@ -26,24 +29,18 @@ constexpr Vec2 kRulesBox{1.96f, 0.86f};
 // The name runs on the ribbon up to the inner points of its notched ends.
 constexpr Vec2 kNamePlace{0, -0.16f};
 constexpr float kNameWidth = 2.4f;
-// Kept to a strip of the card, the name stays off the strip's edges. On a strip too narrow for a
-// word it runs up the card's left side and ends under the cost, so that a short one stays clear of
-// the bottom of the screen, where the fan droops.
+// Kept to a strip of the card, the name stays off the strip's edges. There it stands on one line
+// on the ribbon, as on the whole ribbon, and may shrink down to the least type that still reads on
+// the screen, but never below this share; a longer one is cut short with an ellipsis, for the whole
+// card shows when the pointer rests on it.
 constexpr float kStripMargin = 0.06f;
-constexpr float kLeastRibbonRoom = 1.5f;
-// On a strip of the ribbon a name stands on one line, as on the whole ribbon; one that would shrink
-// below this share of its type there runs up the side instead.
-constexpr float kLeastShareOnRibbon = 0.92f;
-constexpr float kSideNameLength = 2.25f;
-constexpr float kSideNameTop = 1.3f;
-constexpr float kSideNameStep = 0.05f;
-// Clear of the cost badge, a narrow column may run on up beside it, to the frame's top.
-constexpr float kSideNameTopBesideCost = 1.76f;
-constexpr float kRightOfCost = -0.68f;
-// The narrower columns of a name that the screen's edge cuts short are tried in steps of a share of
-// its strip, down to the narrowest that holds a line.
-constexpr float kColumnStep = 0.05f;
-constexpr float kNarrowestColumn = 0.3f;
+constexpr float kLeastShareOnScreen = 0.7f;
+// Where the fan droops below the screen's edge, the name keeps to the part of the ribbon above it,
+// unless so little is left there that no word would fit.
+constexpr float kNameHalfHeight = 0.16f;
+constexpr float kLeastRoomOnScreen = 0.75f;
+constexpr float kNoFloor = -1e9f;
+constexpr std::string_view kEllipsis = "\u2026";
 
 // Of the health badge; the attack badge mirrors it. On the board a unit is drawn small, so its
 // figures grow.
@@ -118,8 +115,6 @@ Rect ArtArea(const RawCardScript* card, CardForm form) {
   return card->IsUnit() ? kFigureArt : kWindowArt;
 }
 
-float NameRoom(float stripWidth) { return std::min(stripWidth, kCardSize.x) - 2 * kStripMargin; }
-
 }  // namespace
 
 void CardFace::BuildFace(Node* card) {
@@ -132,92 +127,79 @@ void CardFace::BuildFace(Node* card) {
   SetForm(CardForm::Card);
 }
 
-bool CardFace::NameRunsUpTheSide(float stripWidth) {
-  return NameRoom(stripWidth) < kLeastRibbonRoom;
+void CardFace::KeepNameTo(float stripWidth) { KeepNameTo(stripWidth, Transform(), kNoFloor, 0); }
+
+void CardFace::KeepNameTo(float stripWidth, const Transform& slot, float floorY, float leastType) {
+  float left = -kCardSize.x / 2 + kStripMargin;
+  float right = std::min(stripWidth, kCardSize.x) - kCardSize.x / 2 - kStripMargin;
+  // The foot of the name's line, along the ribbon, is a straight line in the world.
+  const float footY = kNamePlace.y - kNameHalfHeight;
+  const float rise = slot.xAxis.y;
+  const float footAtCentre = slot.origin.y + slot.yAxis.y * footY;
+  float onScreenLeft = left;
+  float onScreenRight = right;
+  if (std::abs(rise) > 1e-6f) {
+    // A card turned to the left droops at its left end, one turned to the right at its right.
+    const float cut = (floorY - footAtCentre) / rise;
+    if (rise > 0) onScreenLeft = std::max(left, cut);
+    if (rise < 0) onScreenRight = std::min(right, cut);
+  } else if (footAtCentre < floorY) {
+    onScreenRight = onScreenLeft;
+  }
+  // Where the screen leaves too little of the ribbon in sight, the name keeps to its strip.
+  if (onScreenRight - onScreenLeft >= kLeastRoomOnScreen) {
+    left = onScreenLeft;
+    right = onScreenRight;
+  }
+  const float scale = std::hypot(slot.xAxis.x, slot.xAxis.y);
+  const float leastShare =
+      std::clamp(leastType / (nameText->FontSize() * scale), kLeastShareOnScreen, 1.0f);
+  if (left == nameLeft && right == nameRight && leastShare == nameLeastShare) return;
+  nameLeft = left;
+  nameRight = right;
+  nameLeastShare = leastShare;
+  FitName();
 }
 
-void CardFace::KeepNameTo(float stripWidth, float floorY) {
-  const float room = NameRoom(stripWidth);
-  if (room >= kNameWidth) stripWidth = kCardSize.x;
-  const float left = -kCardSize.x / 2 + kStripMargin;
-  if (stripWidth != nameStrip) {
-    nameOnSide = NameRunsUpTheSide(stripWidth);
-    if (!nameOnSide && stripWidth != kCardSize.x) {
-      nameText->SetMaxWidth(room);
-      nameOnSide = nameText->ShrinkFactor() < kLeastShareOnRibbon;
+void CardFace::ShowName(std::string name) {
+  fullName = std::move(name);
+  FitName();
+}
+
+void CardFace::FitName() {
+  nameText->SetText(fullName);
+  nameText->SetLocalPosition(kNamePlace);
+  nameText->SetMaxWidth(kNameWidth);
+  // A name left in sight where it stands keeps its place on the whole ribbon.
+  const float halfWidth = nameText->Measure().x / 2;
+  if (-halfWidth >= nameLeft && halfWidth <= nameRight) return;
+  const float room = nameRight - nameLeft;
+  nameText->SetLocalPosition({nameLeft + room / 2, kNamePlace.y});
+  nameText->SetMaxWidth(room);
+  if (nameText->ShrinkFactor() >= nameLeastShare) return;
+  // The longest beginning, whole letters without the spaces at its end, that fits.
+  std::vector<std::size_t> ends;
+  for (std::size_t end = 1; end < fullName.size(); ++end) {
+    const bool startsALetter = (static_cast<unsigned char>(fullName[end]) & 0xC0) != 0x80;
+    if (startsALetter && fullName[end - 1] != ' ') ends.push_back(end);
+  }
+  const auto cut = [&](std::size_t end) {
+    std::string shown = fullName.substr(0, end);
+    while (!shown.empty() && (shown.back() == ' ' || shown.back() == '-')) shown.pop_back();
+    return shown + std::string(kEllipsis);
+  };
+  std::size_t fits = 0;  // Of `ends`; the first letter alone if nothing fits.
+  for (std::size_t low = 0, high = ends.size(); low < high;) {
+    const std::size_t middle = (low + high) / 2;
+    nameText->SetText(cut(ends[middle]));
+    if (nameText->ShrinkFactor() >= nameLeastShare) {
+      fits = middle;
+      low = middle + 1;
+    } else {
+      high = middle;
     }
   }
-  float length = kSideNameLength;
-  if (nameOnSide) {
-    // How far down the card's side the screen goes, in steps, so that a card that glides into
-    // its slot lays its name out again only a few times.
-    const Transform world = nameText->Parent()->WorldTransform();
-    for (const float x : {left, left + room}) {  // The strip's lower edge, in a turned card.
-      length = std::min(length, SideRoomAbove(world, x, kSideNameTop, floorY, kSideNameLength));
-    }
-    length = std::floor(length / kSideNameStep) * kSideNameStep;
-  }
-  nameFloor = floorY;
-  if (stripWidth == nameStrip && length == nameLength) return;
-  nameStrip = stripWidth;
-  nameLength = length;
-  nameText->SetRotation(0);
-  nameText->SetAlign(Align::Centre);
-  if (stripWidth == kCardSize.x) {
-    nameText->SetLocalPosition(kNamePlace);
-    nameText->SetMaxWidth(kNameWidth);
-  } else if (!nameOnSide) {
-    nameText->SetLocalPosition({left + room / 2, kNamePlace.y});
-    nameText->SetMaxWidth(room);
-  } else {
-    nameText->SetRotation(90);
-    nameText->SetAlign(Align::Right);
-    nameText->SetLocalPosition({left + room / 2, kSideNameTop});
-    nameText->SetBox({length, room});
-    if (length < kSideNameLength) FitCutSideName(left, room, floorY);
-  }
-}
-
-float CardFace::SideRoomAbove(const Transform& world, float x, float top, float floorY,
-                              float most) {
-  const Vec2 start = world.Apply({x, top});
-  const float drop = start.y - world.Apply({x, top - 1}).y;
-  return drop > 0 ? std::clamp((start.y - floorY) / drop, 0.0f, most) : most;
-}
-
-// Where the screen's edge cuts the side short, a narrower column against the strip's higher edge
-// reaches further down, and one clear of the cost runs on up beside it. Of these and the whole
-// strip, the name takes the one where its type is largest: so a long one stays as readable as on
-// the other cards of the fan.
-void CardFace::FitCutSideName(float left, float room, float floorY) {
-  const Transform world = nameText->Parent()->WorldTransform();
-  const bool rightIsHigher = world.Apply({left + room, 0}).y > world.Apply({left, 0}).y;
-  const float lowestBottom = kSideNameTop - kSideNameLength;
-  float best = nameText->ShrinkFactor();
-  Vec2 bestPlace = nameText->LocalPosition();
-  Vec2 bestBox{nameLength, room};
-  for (float share = 1 - kColumnStep; share >= kNarrowestColumn - 1e-4f; share -= kColumnStep) {
-    const float across = room * share;
-    const float from = rightIsHigher ? left + room - across : left;
-    const float top = from >= kRightOfCost ? kSideNameTopBesideCost : kSideNameTop;
-    const float lowX = rightIsHigher ? from : from + across;
-    const Vec2 box{SideRoomAbove(world, lowX, top, floorY, top - lowestBottom), across};
-    nameText->SetLocalPosition({from + across / 2, top});
-    nameText->SetBox(box);
-    if (const float shrink = nameText->ShrinkFactor(); shrink > best + 1e-3f) {
-      best = shrink;
-      bestPlace = nameText->LocalPosition();
-      bestBox = box;
-    }
-  }
-  nameText->SetLocalPosition(bestPlace);
-  nameText->SetBox(bestBox);
-}
-
-void CardFace::RefitName() {
-  if (nameStrip == kCardSize.x) return;
-  const float strip = std::exchange(nameStrip, -1);
-  KeepNameTo(strip, nameFloor);
+  if (!ends.empty()) nameText->SetText(cut(ends[fits]));
 }
 
 void CardFace::PlaceArt() {
