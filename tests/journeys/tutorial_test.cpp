@@ -377,6 +377,20 @@ class TutorialRig : public GameRig {
   }
 };
 
+// A stage of the tutorial on a wide screen and on a square one.
+struct StageAtShape {
+  int stage, width, height;
+  std::string Label() const { return fmt::format("stage {} at {}x{}", stage + 1, width, height); }
+};
+std::vector<StageAtShape> AtBothShapes(std::initializer_list<int> stages) {
+  std::vector<StageAtShape> all;
+  for (const int stage : stages) {
+    all.push_back({stage, 1280, 720});
+    all.push_back({stage, 1024, 768});
+  }
+  return all;
+}
+
 struct Newcomer {
   const char* warlord;
   bool touch;
@@ -942,12 +956,8 @@ TEST(Tutorial, TheFiguresOfAShownCardMakeWayForTheMascot) {
 // the hand, not raised over the warlord that the lesson begins with, until the pointer moves onto
 // it.
 TEST(Tutorial, ACardDealtUnderTheRestingPointerWaitsForItToMove) {
-  struct Case {
-    int stage, width, height;
-  };
-  for (const Case& next :
-       {Case{1, 1280, 720}, Case{1, 1024, 768}, Case{5, 1280, 720}, Case{5, 1024, 768}}) {
-    SCOPED_TRACE(fmt::format("stage {} at {}x{}", next.stage + 1, next.width, next.height));
+  for (const StageAtShape& next : AtBothShapes({1, 5})) {
+    SCOPED_TRACE(next.Label());
     TutorialRig game("knight_warlord", {.width = next.width, .height = next.height});
     game.Begin(next.stage - 1);
     game.pupil.FinishStage();
@@ -1044,12 +1054,8 @@ TEST(Tutorial, ClicksOnTheMascotsSpeechOverTheHandLiftNoCard) {
 // there when it may go: no card of the hand rises from under the tip while the pointer is on it,
 // nor, while the pointer rests, once the tip has gone. Moved on the card, it rises as ever.
 TEST(Tutorial, ACardUnderATipRisesOnlyOnceThePointerMovesOnIt) {
-  struct Case {
-    int stage, width, height;
-  };
-  for (const Case& lesson :
-       {Case{3, 1280, 720}, Case{3, 1024, 768}, Case{5, 1280, 720}, Case{5, 1024, 768}}) {
-    SCOPED_TRACE(fmt::format("stage {} at {}x{}", lesson.stage + 1, lesson.width, lesson.height));
+  for (const StageAtShape& lesson : AtBothShapes({3, 5})) {
+    SCOPED_TRACE(lesson.Label());
     TutorialRig game("knight_warlord", {.width = lesson.width, .height = lesson.height});
     game.Begin(lesson.stage);
     const auto hand = [] { return Battle().GetCardsInHandList(true, true, true, true, false); };
