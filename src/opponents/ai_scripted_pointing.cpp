@@ -45,6 +45,8 @@ constexpr Vec2 kBelowTheCaption = geometry::kClock + Vec2(0, -0.5f);
 constexpr float kTailReach = 0.5f;
 // What a bubble keeps free at the foot of the screen.
 constexpr float kBelowTheScreen = 0.1f;
+// Half the height of a bubble's tail, about the middle of its side.
+constexpr float kTailHalfHeight = 0.3f;
 
 // Moves a bubble outwards, away from what it points at, until neither it nor its tail lies over any
 // of what is in the way. Each thing is passed at most once, so the bubble ends beyond them all.
@@ -238,6 +240,12 @@ AiScripted::TipPlace AiScripted::GetTipPlace(const BattleManager& manager,
   const TipPlace authored{standing(positionRelation), positionRelation};
   if (positionRelation == Exact) return authored;
   const float outwards = positionRelation == RightOf ? 1 : -1;
+  const PositionRelation otherSide = positionRelation == LeftOf ? RightOf : LeftOf;
+  const TipPlace other{standing(otherSide), otherSide};
+  const auto offTheBars = [&](Vec2 position) {
+    const Rect bubble{position, bubbleSize};
+    return bubble.Min().x >= -geometry::kSideBarsFrom && bubble.Max().x <= geometry::kSideBarsFrom;
+  };
 
   std::vector<Rect> units;
   for (const CardScript* unit : manager.GetAllCardsInPlay())
@@ -253,11 +261,30 @@ AiScripted::TipPlace AiScripted::GetTipPlace(const BattleManager& manager,
     // them, with what each card costs at its top corner.
     std::vector<Rect> inTheWay;
     const CardList hand = manager.GetCardsInHandList(true, true, true, true, false);
-    if (const CardScript* card = AiScripted::GetChosenCard(hand, referenceUnit))
-      inTheWay.push_back(card->AreaShownInHand());
+    const CardScript* named = AiScripted::GetChosenCard(hand, referenceUnit);
+    if (named) inTheWay.push_back(named->AreaShownInHand());
     for (const CardScript* card : hand)
       if (card->manaIcon->IsActiveInTree()) inTheWay.push_back(card->manaIcon->WorldArea());
-    Vec2 position = SlidClear(authored.position, outwards, bubbleSize, inTheWay);
+    // Slid past a neighbour of the fan, the bubble would lie over that card and point at it. At an
+    // end of the fan it stands on the open side instead, where it points at no other card.
+    const auto hasNeighbour = [&](float way) {
+      return named && std::ranges::any_of(hand, [&](const CardScript* card) {
+               return card != named &&
+                      (card->AreaShownInHand().centre.x - named->AreaShownInHand().centre.x) * way >
+                          0;
+             });
+    };
+    const bool turned = hasNeighbour(outwards) && !hasNeighbour(-outwards) &&
+                        offTheBars(SlidClear(other.position, -outwards, bubbleSize, inTheWay));
+    const TipPlace& chosen = turned ? other : authored;
+    Vec2 position = SlidClear(chosen.position, turned ? -outwards : outwards, bubbleSize, inTheWay);
+    // Beside its own card, the tail meets the card's edge below the cost, which stands out at the
+    // top corner that faces it.
+    if (turned && named->manaIcon->IsActiveInTree()) {
+      position.y =
+          std::min(position.y, named->manaIcon->WorldArea().Min().y - kTailHalfHeight - 0.05f);
+      position.y = std::max(position.y, kit::View().Min().y + kBelowTheScreen + bubbleSize.y / 2);
+    }
     // Lower too, below the units that stand above the hand, as far as the screen has room.
     const Rect bubble{position, bubbleSize};
     float top = bubble.Max().y;
@@ -265,20 +292,14 @@ AiScripted::TipPlace AiScripted::GetTipPlace(const BattleManager& manager,
       if (unit.Overlaps(bubble)) top = std::min(top, unit.Min().y);
     const float lowest = kit::View().Min().y + kBelowTheScreen + bubbleSize.y;
     position.y -= bubble.Max().y - std::max(top, std::min(lowest, bubble.Max().y));
-    return {position, positionRelation};
+    return {position, chosen.side};
   }
 
   const bool onTheField =
       IsOneOf(positionReference, PositionReference::PlayerWarlord, PositionReference::EnemyWarlord,
               PositionReference::PlayerMinion, PositionReference::EnemyMinion);
   if (!onTheField) return authored;
-  const auto offTheBars = [&](Vec2 position) {
-    const Rect bubble{position, bubbleSize};
-    return bubble.Min().x >= -geometry::kSideBarsFrom && bubble.Max().x <= geometry::kSideBarsFrom;
-  };
   const auto isClear = [&](Vec2 position) { return offTheBars(position) && !overUnits(position); };
-  const PositionRelation otherSide = positionRelation == LeftOf ? RightOf : LeftOf;
-  const TipPlace other{standing(otherSide), otherSide};
   if (isClear(authored.position)) return authored;
   if (isClear(other.position)) return other;
 

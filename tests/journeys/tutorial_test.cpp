@@ -189,6 +189,20 @@ const CardScript* CardBeside(const TutorialTipParams& tip, const ScriptedActionD
   }
 }
 
+// The card of the hand, other than the named one, that is drawn at a point, small in the fan or
+// shown enlarged.
+const CardScript* OtherCardAt(Vec2 point, const CardScript& named) {
+  const Box dot = BoxOf(Rect{point, Vec2(0.02f)});
+  const bool namedOnTop = named.cardState == CardStateOptions::inHandShowing;
+  if (namedOnTop && Overlap(dot, BoxOf(*named.cardFrame))) return nullptr;
+  for (const CardScript* card : Battle().GetCardsInHandList(true, true, true, true, false)) {
+    if (card == &named) continue;
+    const bool shown = card->cardState == CardStateOptions::inHandShowing;
+    if (Overlap(dot, shown ? BoxOf(*card->cardFrame) : SeenInHand(*card))) return card;
+  }
+  return nullptr;
+}
+
 // What a tip stands beside.
 std::vector<Named> NamedBy(const TutorialTipParams& tip, const ScriptedActionData& entry) {
   if (tip.positionReference == PositionReference::EndTurn)
@@ -541,6 +555,17 @@ TEST(Tutorial, EveryMoveIsToldInWordsBesideWhatItNames) {
         }
         EXPECT_THAT(faults, testing::IsEmpty());
       };
+      // A bubble beside a card in the hand points with its tail at that card, not at a neighbour
+      // of the fan.
+      const auto pointsAtNoOtherCard = [](const ShownTip& tip, const char* drawn) {
+        if (!tip.step || !tip.points) return;
+        const CardScript* card =
+            CardBeside(tip.step->smallTipParams, tip.step->scriptedActionData.front());
+        if (!card || !card->IsInHand()) return;
+        if (const CardScript* other = OtherCardAt(*tip.points, *card))
+          ADD_FAILURE() << '"' << tip.words << "\" beside the " << drawn << ' ' << card->node->name
+                        << " points at " << other->node->name;
+      };
       game.pupil.onSight = [&] {
         const BattleManager& battle = Battle();
         const TurnScriptedData* turn = battle.tutorial->CurrentTurnScript();
@@ -585,10 +610,12 @@ TEST(Tutorial, EveryMoveIsToldInWordsBesideWhatItNames) {
             CardScript* card = AiScripted::GetActingCard(battle, move, true);
             game.Hover(card);
             game.Run(0.5);
-            for (const ShownTip& tip : ShownTips())
+            for (const ShownTip& tip : ShownTips()) {
               for (const Box& part : tip.bubble)
                 EXPECT_FALSE(tip.seen && Overlap(part, BoxOf(*card->cardFrame)))
                     << '"' << tip.words << "\" covers the shown " << card->node->name;
+              pointsAtNoOtherCard(tip, "shown");
+            }
             restsClear(named, card, "shown");
             game.Hover(Vec2(-5.5f, 4.2f));
             game.Run(0.5);
@@ -614,6 +641,7 @@ TEST(Tutorial, EveryMoveIsToldInWordsBesideWhatItNames) {
           const Rect& nearest = *std::ranges::min_element(drawn, {}, apart);
           EXPECT_LE(apart(nearest), 0.3f) << '"' << tip.words << "\" points " << apart(nearest)
                                           << " away from " << card->node->name;
+          pointsAtNoOtherCard(tip, "small");
           const Vec2 reached = NearestIn(nearest, *tip.points);
           const Rect between{(reached + *tip.points) / 2.0f,
                              glm::abs(reached - *tip.points) + Vec2(0.02f)};
@@ -1054,6 +1082,7 @@ TEST(Tutorial, ClicksOnTheMascotsSpeechOverTheHandLiftNoCard) {
 // there when it may go: no card of the hand rises from under the tip while the pointer is on it,
 // nor, while the pointer rests, once the tip has gone. Moved on the card, it rises as ever.
 TEST(Tutorial, ACardUnderATipRisesOnlyOnceThePointerMovesOnIt) {
+  std::set<std::string> rested;  // Of all the lessons: not every one has a tip over the hand.
   for (const StageAtShape& lesson : AtBothShapes({3, 5})) {
     SCOPED_TRACE(lesson.Label());
     TutorialRig game("knight_warlord", {.width = lesson.width, .height = lesson.height});
@@ -1085,7 +1114,6 @@ TEST(Tutorial, ACardUnderATipRisesOnlyOnceThePointerMovesOnIt) {
       }
       return std::nullopt;
     };
-    std::set<std::string> rested;
     game.pupil.onSight = [&] {
       const BattleTutorial& tutorial = *Battle().tutorial;
       for (TutorialTipScript* tip : std::array<TutorialTipScript*, 3>{
@@ -1117,8 +1145,8 @@ TEST(Tutorial, ACardUnderATipRisesOnlyOnceThePointerMovesOnIt) {
       }
     };
     game.pupil.FinishStage();
-    EXPECT_THAT(rested, testing::Not(testing::IsEmpty())) << "no tip lay over the hand";
   }
+  EXPECT_THAT(rested, testing::Not(testing::IsEmpty())) << "no tip lay over the hand";
 }
 
 // A newcomer who clicks each tip on its bubble as soon as it can go: the click ends that tip alone,
