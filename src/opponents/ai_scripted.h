@@ -66,7 +66,8 @@ class AiScripted {
   // it points at that unit and no other, over a neighbour rather than a side bar unless the other
   // side would lie over a side bar too: where the player has put a minion decides what lies beside
   // it. Beside a card in the hand the bubble keeps out of the way of that card shown enlarged, and
-  // of what every card of the hand costs.
+  // of what every card of the hand costs; beside the card at an end of the hand it turns to the
+  // open side, so that it points at that card and not at its neighbour.
   static TipPlace GetTipPlace(const BattleManager& manager, PositionReference positionReference,
                               PositionRelation positionRelation, const RawCardScript* referenceUnit,
                               Vec2 bubbleSize);
