@@ -110,15 +110,10 @@ void PlayerHand::OnFrame() {
       card->KeepNameTo(kCardSize.x);
       continue;
     }
-    const float width = covered
-                            ? (FanPosition(slot + 1, cards).x - FanPosition(slot, cards).x) / scale
-                            : kCardSize.x;
     // Where the card comes to rest, which it may still be gliding to.
-    const float turn =
-        static_cast<float>(SupportMethods::GetCardInHandRotation(slot, cards, isPlayer)) *
-        std::numbers::pi_v<float> / 180;
-    const Vec2 across = Vec2(std::cos(turn), std::sin(turn)) * scale;
-    const Transform rest{across, {-across.y, across.x}, FanPosition(slot, cards)};
+    const Transform rest = RestPlace(slot, cards, FanPosition(slot, cards));
+    const float width =
+        covered ? (FanPosition(slot + 1, cards).x - rest.origin.x) / scale : kCardSize.x;
     card->KeepNameTo(width, rest, floor, leastType);
   }
 }
@@ -186,7 +181,46 @@ void PlayerHand::PositionCardInHand(CardScript* card, int cardIndex, int cardsIn
 
 Vec2 PlayerHand::FanPosition(int cardIndex, int cardsInHand) const {
   const Vec2 offset = SupportMethods::GetCardInHandPos(cardIndex, cardsInHand);
-  return node->WorldPosition() + (isPlayer ? offset : offset * kEnemyFanScale + kEnemyFanOffset);
+  if (!isPlayer) return node->WorldPosition() + offset * kEnemyFanScale + kEnemyFanOffset;
+  return node->WorldPosition() + offset + Vec2(0, EndLift(cardIndex, cardsInHand));
+}
+
+Transform PlayerHand::RestPlace(int cardIndex, int cardsInHand, Vec2 at) const {
+  const float scale = manager->globalVars.inHandCardScale * manager->GetUnitSizeRatio(isPlayer);
+  const float turn =
+      static_cast<float>(SupportMethods::GetCardInHandRotation(cardIndex, cardsInHand, isPlayer)) *
+      std::numbers::pi_v<float> / 180;
+  const Vec2 across = Vec2(std::cos(turn), std::sin(turn)) * scale;
+  return {across, {-across.y, across.x}, at};
+}
+
+// On a wide screen the ends of a full fan would droop below the screen's edge, with the names on
+// their ribbons. There the arc flattens towards each end, by the square of how far out a card
+// lies, just enough that every ribbon of that side stays in sight; the middle keeps its place.
+float PlayerHand::EndLift(int cardIndex, int cardsInHand) const {
+  if (cardIndex < 0 || cardIndex >= cardsInHand) return 0;
+  const auto across = [&](int slot) {
+    return SupportMethods::GetCardInHandPos(slot, cardsInHand).x;
+  };
+  const float x = across(cardIndex);
+  float outermost = 0;
+  for (int slot = 0; slot < cardsInHand; ++slot)
+    if (across(slot) * x > 0) outermost = std::max(outermost, std::abs(across(slot)));
+  if (outermost == 0) return 0;
+  const float floor = Screen::View().Min().y + kNameAboveTheEdge;
+  const float scale = manager->globalVars.inHandCardScale * manager->GetUnitSizeRatio(isPlayer);
+  float endLift = 0;
+  for (int slot = 0; slot < cardsInHand; ++slot) {
+    if (across(slot) * x <= 0) continue;
+    const Vec2 at = node->WorldPosition() + SupportMethods::GetCardInHandPos(slot, cardsInHand);
+    const float strip =
+        slot + 1 < cardsInHand ? (across(slot + 1) - across(slot)) / scale : kCardSize.x;
+    const float below = CardFace::RibbonBelow(strip, RestPlace(slot, cardsInHand, at), floor);
+    const float reach = across(slot) / outermost;
+    endLift = std::max(endLift, below / (reach * reach));
+  }
+  const float reach = x / outermost;
+  return endLift * reach * reach;
 }
 
 float PlayerHand::DrawTime() const {

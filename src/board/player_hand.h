@@ -8,6 +8,7 @@
 #include "cards/model/hand_effect.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
+#include "engine/scene/transform.h"
 
 namespace sb {
 
@@ -73,6 +74,9 @@ class PlayerHand : public Component {
   Routine DisplayHandMinusCard(CardScript* cardToExclude);
   void PositionCardInHand(CardScript* card, int cardIndex, int cardsInHand);
   Vec2 FanPosition(int cardIndex, int cardsInHand) const;
+  // Where a card of the fan comes to rest: its place, its turn and its size.
+  Transform RestPlace(int cardIndex, int cardsInHand, Vec2 at) const;
+  float EndLift(int cardIndex, int cardsInHand) const;
   float DrawTime() const;
 
   void SetupCardInMulligan(CardScript* card);

@@ -126,8 +126,8 @@ TEST(ReadableTexts, EveryArenaSkillFitsItsBox) {
 // card are the hardest.
 TEST(ReadableTexts, EveryCardNameReadsInAFullHand) {
   const std::string ellipsis = "\u2026";
-  // The least of a ribbon that holds a few letters of a name.
-  constexpr float kWordRoom = 1.0f;
+  // The name's ribbon ends this far inside the card's sides.
+  constexpr float kRibbonEnd = 0.1f;
   const auto named = [](const RawCardScript* card) {
     return !card->IsHeroSkill() && card->cardType != CardTypeOptions::hero;
   };
@@ -164,9 +164,27 @@ TEST(ReadableTexts, EveryCardNameReadsInAFullHand) {
         return (hand[slot + 1]->node->WorldPosition().x - hand[slot]->node->WorldPosition().x) /
                hand[slot]->node->WorldScale().x;
       };
+      // Whether a box of a card's face, where the card lies in the fan, is above the screen's
+      // bottom edge.
+      const auto onScreen = [&](int slot, Vec2 centre, Vec2 box) {
+        const Transform fanned = hand[slot]->node->WorldTransform();
+        return std::ranges::all_of(std::array{-0.5f, 0.5f}, [&](float side) {
+          const Vec2 foot = centre + Vec2(side * box.x, -box.y / 2);
+          return fanned.Apply(foot).y >= kit::View().Min().y - 1e-3f;
+        });
+      };
+      // Where the fan droops at its ends, each ribbon still lies on the screen as far as the next
+      // card leaves it in view, and the last card's whole ribbon does.
+      const Alone& ribbon = alone.begin()->second;
       int narrowest = 0;
-      for (int slot = 0; slot < Count(hand); ++slot)
+      for (int slot = 0; slot < Count(hand); ++slot) {
         if (strip(slot) < strip(narrowest)) narrowest = slot;
+        const float left = -kCardSize.x / 2 + kRibbonEnd;
+        const float right = strip(slot) - kCardSize.x / 2 - kRibbonEnd;
+        EXPECT_TRUE(
+            onScreen(slot, {(left + right) / 2, ribbon.place.y}, {right - left, ribbon.size.y}))
+            << "the ribbon of slot " << slot << " runs off the screen";
+      }
       for (const Language& language : Localization::Languages()) {
         Localization::SetLanguage(language.code);
         for (const RawCardScript* card :
@@ -186,25 +204,11 @@ TEST(ReadableTexts, EveryCardNameReadsInAFullHand) {
             EXPECT_GE(name.LocalPosition().x - size.x / 2, -kCardSize.x / 2);
             EXPECT_LE(name.LocalPosition().x + size.x / 2, strip(slot) - kCardSize.x / 2)
                 << "the next card covers the name";
-            // Above the screen's edge, where the fan droops, unless the ribbon's strip lies below
-            // it.
-            const Transform fanned = hand[slot]->node->WorldTransform();
-            const auto onScreen = [&](Vec2 centre, Vec2 box) {
-              return std::ranges::all_of(std::array{-0.5f, 0.5f}, [&](float side) {
-                const Vec2 foot = centre + Vec2(side * box.x, -box.y / 2);
-                return fanned.Apply(foot).y >= kit::View().Min().y - 1e-3f;
-              });
-            };
+            EXPECT_TRUE(onScreen(slot, name.LocalPosition(), size))
+                << "the name runs off the screen at "
+                << hand[slot]->node->WorldTransform().Apply(name.LocalPosition() - size * 0.5f).y
+                << " below " << kit::View().Min().y;
             const float stripEnd = strip(slot) - kCardSize.x / 2;
-            const bool stripInSight =
-                onScreen({stripEnd - kWordRoom / 2, whole.place.y}, {kWordRoom, whole.size.y}) ||
-                onScreen({-kCardSize.x / 2 + kWordRoom / 2, whole.place.y},
-                         {kWordRoom, whole.size.y});
-            if (stripInSight)
-              EXPECT_TRUE(onScreen(name.LocalPosition(), size))
-                  << "the name runs off the screen at "
-                  << fanned.Apply(name.LocalPosition() - size * 0.5f).y << " below "
-                  << kit::View().Min().y << " from " << name.LocalPosition().x - size.x / 2;
             const std::string& shown = name.GetText();
             if (shown != fullName) {
               ASSERT_TRUE(shown.ends_with(ellipsis)) << "the name is cut without an ellipsis";
@@ -215,8 +219,7 @@ TEST(ReadableTexts, EveryCardNameReadsInAFullHand) {
               EXPECT_GE(letters, 3) << "too little of the name is left to read";
             }
             // Where it stands on a lone card, the whole name is in sight.
-            if (whole.place.x + whole.size.x / 2 + 0.1f <= stripEnd &&
-                onScreen(whole.place, whole.size + Vec2(0.1f, 0.1f))) {
+            if (whole.place.x + whole.size.x / 2 + 0.1f <= stripEnd) {
               EXPECT_EQ(shown, fullName);
               EXPECT_NEAR(pixels(name), whole.pixels, 1e-3f);
               EXPECT_NEAR(name.LocalPosition().x, whole.place.x, 1e-4f)

@@ -70,6 +70,9 @@ struct CardFace {
   // The same for a card that lies at `slot` in the world, whose name stays above `floorY` too,
   // where the screen ends, and shrinks to no less than `leastType` of the world.
   void KeepNameTo(float stripWidth, const Transform& slot, float floorY, float leastType);
+  // How far the foot of the name's ribbon, on a strip of this many units at the left of a card
+  // that lies at `slot`, reaches below `floorY`; 0 where all of it is above.
+  static float RibbonBelow(float stripWidth, const Transform& slot, float floorY);
 
   void SetForm(CardForm value);
   // The same with the badges gliding, for while the card's frame fades.

@@ -161,6 +161,14 @@ void CardFace::KeepNameTo(float stripWidth, const Transform& slot, float floorY,
   FitName();
 }
 
+float CardFace::RibbonBelow(float stripWidth, const Transform& slot, float floorY) {
+  const float footY = kNamePlace.y - kNameHalfHeight;
+  const float left = -kCardSize.x / 2 + kStripMargin;
+  const float right = std::min(stripWidth, kCardSize.x) - kCardSize.x / 2 - kStripMargin;
+  const float lowest = std::min(slot.Apply({left, footY}).y, slot.Apply({right, footY}).y);
+  return std::max(0.0f, floorY - lowest);
+}
+
 void CardFace::ShowName(std::string name) {
   fullName = std::move(name);
   FitName();
