@@ -127,15 +127,16 @@ bool AiScripted::PlayScriptedTurn(BattleManager& manager, const TurnScriptedData
 
   const ScriptedAction& step = turnData.scriptedActions[actionCounter];
   if (TellsOfAMoveThatCannotBeMade(manager, turnData, actionCounter)) {
-    Log::Warning("Skipped step {} of turn {}: it tells of a move that the player cannot make",
-                 actionCounter, turnCounter);
+    Log::Info("Skipped step {} of turn {}: it tells of a move that the player cannot make",
+              actionCounter, turnCounter);
   } else if (!step.playerAction) {
     ExecuteAction(manager, step);
   } else if (PlayerCanDo(manager, step)) {
     ShowPlayerActionAnim(manager, step);
     return false;
   } else {
-    Log::Warning("Skipped step {} of turn {}: the player cannot do it", actionCounter, turnCounter);
+    // A lesson may hold a move for the unit that one warlord alone brings onto the field.
+    Log::Info("Skipped step {} of turn {}: the player cannot do it", actionCounter, turnCounter);
   }
   ++actionCounter;
   return !FinishedScriptedActionsInTurn(turnData);
