@@ -40,6 +40,20 @@ bool PlayerCanDo(const BattleManager& manager, const ScriptedAction& step) {
   });
 }
 
+// The words of a move go with it when it cannot be made, as when the unit that it names is not
+// there for every warlord.
+bool TellsOfAMoveThatCannotBeMade(const BattleManager& manager, const TurnScriptedData& turnData,
+                                  int index) {
+  const auto& steps = turnData.scriptedActions;
+  const ScriptedAction& step = steps[index];
+  if (step.playerAction || step.scriptedActionData.empty() ||
+      !IsOneOf(step.scriptedActionData.front().actionType, SmallTip, VarorizlTip) ||
+      !HasIndex(steps, index + 1))
+    return false;
+  const ScriptedAction& next = steps[index + 1];
+  return next.playerAction && !PlayerCanDo(manager, next);
+}
+
 bool Means(const BattleManager& manager, const ScriptedActionData& entry, const CardScript* card) {
   const CardScript* meant = AiScripted::GetActingCard(manager, entry, true);
   return !meant || meant == card;
@@ -112,13 +126,17 @@ bool AiScripted::PlayScriptedTurn(BattleManager& manager, const TurnScriptedData
     return false;
 
   const ScriptedAction& step = turnData.scriptedActions[actionCounter];
-  if (!step.playerAction) {
+  if (TellsOfAMoveThatCannotBeMade(manager, turnData, actionCounter)) {
+    Log::Info("Skipped step {} of turn {}: it tells of a move that the player cannot make",
+              actionCounter, turnCounter);
+  } else if (!step.playerAction) {
     ExecuteAction(manager, step);
   } else if (PlayerCanDo(manager, step)) {
     ShowPlayerActionAnim(manager, step);
     return false;
   } else {
-    Log::Warning("Skipped step {} of turn {}: the player cannot do it", actionCounter, turnCounter);
+    // A lesson may hold a move for the unit that one warlord alone brings onto the field.
+    Log::Info("Skipped step {} of turn {}: the player cannot do it", actionCounter, turnCounter);
   }
   ++actionCounter;
   return !FinishedScriptedActionsInTurn(turnData);

@@ -1,5 +1,7 @@
 // Where on the screen a scripted step's tip stands, and where its pointer goes.
 #include <algorithm>
+#include <functional>
+#include <limits>
 #include <optional>
 #include <span>
 #include <vector>
@@ -114,17 +116,39 @@ std::vector<Corners> ReadOn(const CardScript& card) {
   return read;
 }
 
+// How far a point lies from a box; none inside it.
+float DistanceTo(const Corners& box, Vec2 point) {
+  float nearest = std::numeric_limits<float>::max();
+  int turnsLeft = 0, turnsRight = 0;
+  for (std::size_t i = 0; i < box.size(); ++i) {
+    const Vec2 from = box[i], edge = box[(i + 1) % box.size()] - from;
+    const float along = std::clamp(glm::dot(point - from, edge) / glm::dot(edge, edge), 0.0f, 1.0f);
+    nearest = std::min(nearest, glm::distance(point, from + edge * along));
+    const float cross = edge.x * (point - from).y - edge.y * (point - from).x;
+    (cross >= 0 ? turnsLeft : turnsRight) += 1;
+  }
+  return turnsLeft == 4 || turnsRight == 4 ? 0 : nearest;
+}
+
+struct Grip {
+  Vec2 point;
+  float tapScale = 1;
+};
+
 // Where a card of the hand is pressed, as it is drawn now, small in the fan or shown enlarged: on
 // its art, so that the hand, which hangs below its fingertip, lies on the picture or beside the
 // card and leaves what is read on it in sight, and the costs of the other cards too where it can.
-// The point is one that a press reaches.
-Vec2 GripInHand(const BattleManager& manager, const CardScript& card) {
+// The ring that each press sets off keeps off the card's cost as well, drawn smaller where the art
+// leaves it too little room. The point is one that a press reaches.
+Grip GripInHand(const BattleManager& manager, const CardScript& card) {
   constexpr float kStep = 0.05f;
   const TutorialPointer& pointer = *manager.tutorial->tutorialPointer;
   constexpr auto kFacing = PointerRelativePos::right;
 
   const std::vector<Corners> own = ReadOn(card);
-  std::vector<Corners> costs;
+  std::vector<Corners> ownCost, costs;
+  if (card.manaIcon->IsActiveInTree())
+    ownCost.push_back(CornersOf(*card.manaIcon, card.manaIcon->Size()));
   for (const CardScript* other : manager.GetCardsInHandList(true, true, true, true, false))
     if (other != &card && other->manaIcon->IsActiveInTree())
       costs.push_back(CornersOf(*other->manaIcon, other->manaIcon->Size()));
@@ -149,17 +173,38 @@ Vec2 GripInHand(const BattleManager& manager, const CardScript& card) {
       return std::ranges::any_of(inSight, [&](const Corners& read) { return Overlap(part, read); });
     });
   };
+  const float reach = pointer.TapReach();
+  const auto roomFor = [&](Vec2 point, const std::vector<Corners>& inSight) {
+    float room = std::numeric_limits<float>::max();
+    for (const Corners& read : inSight) room = std::min(room, DistanceTo(read, point));
+    return room;
+  };
+  const auto ringClearOf = [&](Vec2 point, const std::vector<Corners>& inSight) {
+    return roomFor(point, inSight) >= reach;
+  };
   const auto first = [&](const auto& fits) -> std::optional<Vec2> {
     const auto found =
         std::ranges::find_if(points, [&](Vec2 point) { return fits(point) && reaches(point); });
     if (found == points.end()) return std::nullopt;
     return *found;
   };
-  if (const auto point = first([&](Vec2 p) { return clearOf(p, own) && clearOf(p, costs); }))
-    return *point;
-  if (const auto point = first([&](Vec2 p) { return clearOf(p, own); })) return *point;
-  // Covered all but an edge: the card must still be reached.
-  return first([](Vec2) { return true; }).value_or(art.WorldPosition());
+  const auto grip = [&](Vec2 point) {
+    return Grip{point, reach > 0 ? std::min(1.0f, roomFor(point, ownCost) / reach) : 1};
+  };
+  for (const auto& fits : std::initializer_list<std::function<bool(Vec2)>>{
+           [&](Vec2 p) {
+             return ringClearOf(p, ownCost) && ringClearOf(p, costs) && clearOf(p, own) &&
+                    clearOf(p, costs);
+           },
+           [&](Vec2 p) { return ringClearOf(p, ownCost) && clearOf(p, own) && clearOf(p, costs); },
+           [&](Vec2 p) { return ringClearOf(p, ownCost) && clearOf(p, own); },
+           [&](Vec2 p) { return clearOf(p, own) && clearOf(p, costs); },
+           [&](Vec2 p) { return clearOf(p, own); },
+           // Covered all but an edge: the card must still be reached.
+           [](Vec2) { return true; }}) {
+    if (const auto point = first(fits)) return grip(*point);
+  }
+  return grip(art.WorldPosition());
 }
 
 Vec2 DropPoint(const CardScript& card, Vec2 from) {
@@ -167,8 +212,8 @@ Vec2 DropPoint(const CardScript& card, Vec2 from) {
   return {from.x, std::max(kDropHeight, card.AreaShownInHand().Max().y + kAboveTheShownCard)};
 }
 
-Vec2 GripOf(const BattleManager& manager, const CardScript& card) {
-  if (!card.IsInHand()) return PointOn(manager, &card);
+Grip GripOf(const BattleManager& manager, const CardScript& card) {
+  if (!card.IsInHand()) return {PointOn(manager, &card)};
   return GripInHand(manager, card);
 }
 
@@ -329,9 +374,10 @@ void AiScripted::PointAtCard(BattleManager& manager, const ScriptedAction& playe
   CardScript* card = GetActingCard(manager, entry, true);
   if (!card) return;  // Any card will do, so there is none to point at.
   const CardScript* target = GetActingCard(manager, entry, false);
-  const Vec2 from = GripOf(manager, *card);
+  const Grip grip = GripOf(manager, *card);
+  const Vec2 from = grip.point;
   const auto show = [&](TutorialPointerActions gesture, Vec2 to) {
-    pointer.StartPointer(gesture, from, to, PointerRelativePos::right);
+    pointer.StartPointer(gesture, from, to, PointerRelativePos::right, grip.tapScale);
     // The card may grow under the player's pointer, or move along the fan: the hand goes with it.
     if (card->IsInHand()) manager.tutorial->PointerPresses(card, &playerAction);
   };

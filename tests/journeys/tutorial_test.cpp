@@ -18,6 +18,7 @@
 #include "battle/input/pointer_gesture.h"
 #include "battle/tutorial/battle_tutorial.h"
 #include "board/board_geometry.h"
+#include "board/card/card_ability_frames.h"
 #include "board/card/card_script.h"
 #include "board/clock_manager.h"
 #include "board/displays/active_skill_display.h"
@@ -29,6 +30,7 @@
 #include "cards/faces/basic_card_script.h"
 #include "cards/faces/power_to_display.h"
 #include "cards/model/raw_card_script.h"
+#include "engine/draw/effects/effect_library.h"
 #include "engine/draw/sprite.h"
 #include "engine/draw/text.h"
 #include "engine/input/collider.h"
@@ -104,6 +106,29 @@ std::array<Box, 2> ShapeOfHand(const Sprite& glove) {
                world.Apply(Vec2(low.x, high.y))};
   };
   return {part({-0.13f, 0.28f}, {0.13f, 0.91f}), part({-0.47f, -0.91f}, {0.81f, 0.28f})};
+}
+
+// Whether a ring about a point reaches into a box.
+bool RingReaches(Vec2 centre, float radius, const Box& box) {
+  int inside = 0;
+  for (std::size_t i = 0; i < box.size(); ++i) {
+    const Vec2 from = box[i], edge = box[(i + 1) % box.size()] - from;
+    const float along =
+        std::clamp(glm::dot(centre - from, edge) / glm::dot(edge, edge), 0.0f, 1.0f);
+    if (glm::distance(centre, from + edge * along) < radius) return true;
+    if (edge.x * (centre - from).y - edge.y * (centre - from).x > 0) ++inside;
+  }
+  return inside == 4 || inside == 0;
+}
+
+// How far the ring of a press reaches at its largest.
+float TapRingReach(const TutorialPointer& pointer) {
+  float reach = 0;
+  for (const Emitter& emitter : FindEffect(pointer.clickAnim).emitters)
+    if (emitter.picture)
+      reach = std::max(
+          reach, emitter.size.max * emitter.scale * std::ranges::max(emitter.grow.points) / 2);
+  return reach * pointer.CurrentGesture().tapScale;
 }
 
 struct Named {
@@ -549,6 +574,12 @@ TEST(Tutorial, EveryMoveIsToldInWordsBesideWhatItNames) {
               if (Collider::TopmostAt(pointer.CurrentGesture().startPos) != pressed->cardCollider)
                 faults.insert(hand + ": a press there misses the " + std::string(drawn) + ' ' +
                               pressed->node->name);
+              // Nor does the ring that a press sets off, as it grows, reach over the card's cost.
+              if (pressed->manaIcon->IsActiveInTree() &&
+                  RingReaches(pointer.CurrentGesture().startPos, TapRingReach(pointer),
+                              BoxOf(*pressed->manaIcon)))
+                faults.insert(hand + ": its press rings over the cost of the " +
+                              std::string(drawn) + ' ' + pressed->node->name);
             }
           }
           was = glove.WorldPosition();
@@ -857,6 +888,38 @@ TEST(Tutorial, TheSkillPanelGoesWhenItsWarlordAttacks) {
   EXPECT_FALSE(panel.IsShowing(warlord));
   EXPECT_FALSE(IsSeen(panel.panel->cardFrame));
   game.pupil.FinishStage();
+}
+
+// When a lesson says to end the turn, nothing of the player's glows as ready to act: a unit that
+// the warlord's ability brought onto the field has had its turn as well.
+TEST(Tutorial, NothingGlowsReadyWhenTheLessonSaysToEndTheTurn) {
+  for (const char* warlord : {"knight_warlord", "undead_warlord", "vampire_warlord"}) {
+    SCOPED_TRACE(warlord);
+    TutorialRig game(warlord);
+    int ends = 0;
+    game.pupil.onSight = [&] {
+      const BattleManager& battle = Battle();
+      const TurnScriptedData* turn = battle.tutorial->CurrentTurnScript();
+      if (!TutorialPupil::IsPointing() || !turn) return;
+      const ScriptedActionData& move =
+          turn->scriptedActions[battle.aiScriptedmanager->actionCounter].scriptedActionData.front();
+      if (move.actionType != ScriptedActionType::EndTurn) return;
+      ++ends;
+      for (const CardScript* unit : battle.GetAllCardsInPlay()) {
+        if (!unit->isPlayer || !unit->abilityFrames) continue;
+        const CardAbilityFrames& frames = *unit->abilityFrames;
+        EXPECT_FALSE(frames.canAttackAnim.node->IsActiveInTree() ||
+                     frames.canAbilityAnim.node->IsActiveInTree())
+            << unit->node->name << " glows ready in stage " << Profile().tutorialStageIndex + 1
+            << ", turn " << battle.turnCounter << ", where the words say to end the turn";
+      }
+    };
+    for (int stage = 0; stage < kStages; ++stage) {
+      game.Begin(stage);
+      game.pupil.FinishStage();
+    }
+    EXPECT_GE(ends, 6);
+  }
 }
 
 // While the newcomer carries the card or aims the unit that the hand shows, the hand does not go on
@@ -1209,7 +1272,8 @@ TEST(Tutorial, AClickThatClosesATipLeavesTheNextOneToRead) {
 // with it.
 TEST(Tutorial, TheWordsOfAMoveStayUntilItIsMade) {
   constexpr Vec2 kEmptyCorner{-5.5f, 4.2f};
-  for (const int stage : {0, 1, 3}) {
+  constexpr double kWordsFadeWithin = 0.35;
+  for (const int stage : {0, 1, 2, 3}) {
     SCOPED_TRACE(fmt::format("stage {}", stage + 1));
     TutorialRig game;
     game.Begin(stage);
@@ -1254,6 +1318,20 @@ TEST(Tutorial, TheWordsOfAMoveStayUntilItIsMade) {
       ++moves;
       game.Step(2);
       EXPECT_FALSE(saysIt()) << "the words outlive their move";
+      // They fade at once, while the move plays out, on whichever presenter said them.
+      double lingered = 0;
+      for (double waited = 0; waited < 1.5; waited += game.frameSeconds) {
+        const BattleTutorial& tutorial = *Battle().tutorial;
+        for (const TutorialTipScript* shown : std::array<const TutorialTipScript*, 3>{
+                 tutorial.smallTutorialTip, tutorial.tutorialTip, tutorial.varorizTip})
+          if (shown->IsActiveInTree() && shown->tipText->GetText() == words &&
+              IsSeen(shown->tipText, kFaintly)) {
+            lingered += game.frameSeconds;
+            break;
+          }
+        game.Step();
+      }
+      EXPECT_LE(lingered, kWordsFadeWithin) << "the words linger after their move";
     }
     EXPECT_GE(moves, 3);
   }
@@ -1366,27 +1444,44 @@ TEST(Tutorial, TheSettingsStandAboveTheTipsAndTheHand) {
 }
 
 // Words that a tap would send away are still there once the settings close: a press on the popup
-// or on its shade over the words is the popup's.
+// or on its shade over the words is the popup's. Nor does their time run out unread under the
+// popup, however long it stays open: it goes on from where it was once the popup closes. (A press
+// on the gear is a tap like any other, which sends the words away once they may go; pressed as they
+// come, it only opens the settings.)
 TEST(Tutorial, PressesInTheSettingsLeaveTheTipUnderThem) {
-  TutorialRig game;
-  game.Begin(5);
-  const VarorizTipScript& mascot = *Battle().tutorial->varorizTip;
-  game.WaitUntil("the mascot's words", [&] { return mascot.CanBeTappedAway(); });
-  const std::string words = mascot.tipText->GetText();
-  game.PressKey(Key::Back);
-  game.Run(0.5);
-  ASSERT_TRUE(game.IsOn("SettingsPopup"));
-  // The mascot itself, at the foot of the screen, lies under the shade beside the popup: its speech
-  // may stand where the popup's buttons are.
-  game.Tap(mascot.bg->WorldPosition());
-  game.Tap("SettingsPopup/Music");
-  game.Tap("SettingsPopup/Music");
-  game.PressKey(Key::Back);
-  game.Run(0.5);
-  EXPECT_FALSE(game.IsOn("SettingsPopup"));
-  EXPECT_TRUE(mascot.waitingForClickFlag);
-  EXPECT_EQ(mascot.tipText->GetText(), words);
-  game.pupil.FinishStage();
+  for (const bool byKey : {true, false}) {
+    SCOPED_TRACE(byKey ? "opened with the back key" : "opened with the gear");
+    TutorialRig game;
+    game.Begin(5);
+    const VarorizTipScript& mascot = *Battle().tutorial->varorizTip;
+    if (byKey) {
+      game.WaitUntil("the mascot's words", [&] { return mascot.CanBeTappedAway(); });
+    } else {
+      game.WaitUntil("the mascot's words", [&] {
+        return mascot.waitingForClickFlag && IsSeen(mascot.tipText, kFaintly);
+      });
+      ASSERT_FALSE(mascot.CanBeTappedAway());
+    }
+    const std::string words = mascot.tipText->GetText();
+    byKey ? game.PressKey(Key::Back) : game.Tap("SettingsButton");
+    game.Run(0.5);
+    ASSERT_TRUE(game.IsOn("SettingsPopup"));
+    // The mascot itself, at the foot of the screen, lies under the shade beside the popup: its
+    // speech may stand where the popup's buttons are.
+    game.Tap(mascot.bg->WorldPosition());
+    game.Tap("SettingsPopup/Music");
+    game.Tap("SettingsPopup/Music");
+    game.Run(30);  // Far longer than the words are shown for.
+    byKey ? game.PressKey(Key::Back) : game.Tap("SettingsPopup/Close");
+    game.Run(0.5);
+    EXPECT_FALSE(game.IsOn("SettingsPopup"));
+    EXPECT_TRUE(mascot.waitingForClickFlag) << "the words ran out under the settings";
+    EXPECT_EQ(mascot.tipText->GetText(), words);
+    EXPECT_TRUE(IsSeen(mascot.tipText));
+    // And then they are read for the rest of their time, which runs out as before.
+    EXPECT_TRUE(game.RunUntil([&] { return !mascot.waitingForClickFlag; }, 15));
+    game.pupil.FinishStage();
+  }
 }
 
 TEST(Tutorial, StepsThatCannotBeDoneAreSkipped) {

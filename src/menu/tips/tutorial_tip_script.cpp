@@ -66,8 +66,19 @@ Routine TutorialTipScript::ShowBubble(SmallTipData tip) {
 
 void TutorialTipScript::StopTipAfter(float timeToWait) {
   Stop(kStopTip);
-  After(kStopTip, timeToWait, [this] { waitingForClickFlag = false; });
+  Start(kStopTip, RunOutAfter(timeToWait));
 }
+
+// A tip is not read while a popup lies over it, and its time waits for the popup to close.
+Routine TutorialTipScript::RunOutAfter(float timeToWait) {
+  for (float left = timeToWait; left > 0;) {
+    co_await NextFrame();
+    if (!IsCoveredByAPopup()) left -= Time::Delta();
+  }
+  waitingForClickFlag = false;
+}
+
+Vec2 TutorialTipScript::WordsPosition() const { return bg->WorldPosition(); }
 
 Routine TutorialTipScript::UntilTipEnds() {
   while (waitingForClickFlag) co_await Seconds(0.1f);
@@ -126,6 +137,11 @@ bool TutorialTipScript::IsUnderAPopupAt(Vec2 point) const {
   const Collider* hit = Collider::TopmostAt(point);
   return hit && hit->node->WorldOrder().sortingLayer >= SortingLayer::Popup &&
          Collider::IsDrawnAbove(hit->node, node);
+}
+
+bool TutorialTipScript::IsCoveredByAPopup() const {
+  const Collider* hit = Collider::TopmostAt(WordsPosition());
+  return hit && !hit->node->IsInside(node) && IsUnderAPopupAt(WordsPosition());
 }
 
 void TutorialTipScript::OnFrame() {

@@ -47,6 +47,9 @@ class TutorialTipScript : public PressCatcher {
 
  protected:
   void StopTipAfter(float timeToWait);
+  Routine RunOutAfter(float timeToWait);
+  // Where the words are read.
+  virtual Vec2 WordsPosition() const;
   Routine UntilTipEnds();
   // Where the tip is drawn above whatever else a tap would hit, while it waits for a tap, can
   // still be seen, or has just been tapped away.
@@ -55,6 +58,7 @@ class TutorialTipScript : public PressCatcher {
   static bool IsSeen(const Node* part);
   bool IsJustTappedAway() const;
   bool IsUnderAPopupAt(Vec2 point) const;
+  bool IsCoveredByAPopup() const;
   // The tap ends the tip when it may.
   void TakeTap();
 

@@ -126,6 +126,8 @@ bool VarorizTipScript::Covers(Vec2 point, const Collider* hit) const {
   return TutorialTipScript::Covers(point, hit) || TutorialTipScript::Covers(textBg, point, hit);
 }
 
+Vec2 VarorizTipScript::WordsPosition() const { return textBg->WorldPosition(); }
+
 void VarorizTipScript::DisplayTipText(std::string tipLocalizedText) {
   textShown = true;
   tipText->SetText(std::move(tipLocalizedText));

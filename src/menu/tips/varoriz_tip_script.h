@@ -32,6 +32,7 @@ class VarorizTipScript : public TutorialTipScript {
 
  protected:
   bool Covers(Vec2 point, const Collider* hit) const override;
+  Vec2 WordsPosition() const override;
 
  private:
   Routine Speak(std::string text, float duration, SoundAsset voice, bool reportsEnd);

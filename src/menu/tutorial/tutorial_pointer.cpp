@@ -1,9 +1,11 @@
 #include "menu/tutorial/tutorial_pointer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "engine/draw/effect.h"
+#include "engine/draw/effects/effect_library.h"
 #include "engine/draw/sprite.h"
 #include "engine/scene/transform.h"
 
@@ -23,10 +25,10 @@ constexpr Rect kPalm{{0.17f, -0.315f}, {1.28f, 1.19f}};
 }  // namespace
 
 void TutorialPointer::StartPointer(TutorialPointerActions pointerAction, Vec2 startPos, Vec2 endPos,
-                                   PointerRelativePos pointerOrientation) {
+                                   PointerRelativePos pointerOrientation, float tapScale) {
   StopAnim();
   SetActive(true);
-  gesture = {pointerAction, startPos, endPos, pointerOrientation};
+  gesture = {pointerAction, startPos, endPos, pointerOrientation, tapScale};
   loop = Start(Repeat());
 }
 
@@ -113,6 +115,19 @@ std::vector<TutorialPointer::Corners> TutorialPointer::ShapeAt(
   return shape;
 }
 
-void TutorialPointer::ShowTap() { SpawnEffect(clickAnim, gesture.startPos, node); }
+float TutorialPointer::TapReach() const {
+  float reach = 0;
+  for (const Emitter& emitter : FindEffect(clickAnim).emitters) {
+    const float grown = std::ranges::max(emitter.grow.points) * emitter.scale;
+    reach = std::max(reach,
+                     emitter.size.max * grown * std::max(emitter.stretch.x, emitter.stretch.y) / 2);
+  }
+  return reach;
+}
+
+void TutorialPointer::ShowTap() {
+  if (Particles* tap = SpawnEffect(clickAnim, gesture.startPos, node))
+    tap->SetScale(Vec2(gesture.tapScale));
+}
 
 }  // namespace sb

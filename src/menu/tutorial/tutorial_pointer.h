@@ -29,6 +29,8 @@ class TutorialPointer : public Component {
     Vec2 startPos{0, 0};
     Vec2 endPos{0, 0};  // Of a drag.
     PointerRelativePos orientation = PointerRelativePos::right;
+    // Of the ring that each press sets off, where there is little room around the point.
+    float tapScale = 1;
   };
 
   Node* pointer = nullptr;
@@ -45,7 +47,7 @@ class TutorialPointer : public Component {
 
   // Replaces whatever it was showing.
   void StartPointer(TutorialPointerActions pointerAction, Vec2 startPos, Vec2 endPos,
-                    PointerRelativePos pointerOrientation);
+                    PointerRelativePos pointerOrientation, float tapScale = 1);
   void StopAnim();
   // While the player makes the move that it shows, it waits out of sight, and then starts over.
   void Hold(bool value);
@@ -58,6 +60,8 @@ class TutorialPointer : public Component {
   // Where the finger and the palm of the hand lie while it rests on a point and while it presses
   // it, by the outline of its picture.
   std::vector<Corners> ShapeAt(Vec2 point, PointerRelativePos orientation) const;
+  // How far from the point pressed the ring of a press reaches, at its largest, at scale 1.
+  float TapReach() const;
 
  private:
   void OnDisabled() override { StopAnim(); }
