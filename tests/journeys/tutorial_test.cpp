@@ -349,6 +349,15 @@ struct ShownTip {
   std::optional<Vec2> points;
 };
 
+// The scripted step of the current turn that the lesson waits on: the move that the hand shows.
+const ScriptedAction& StepAwaited() {
+  const BattleManager& battle = Battle();
+  return battle.tutorial->CurrentTurnScript()
+      ->scriptedActions[battle.aiScriptedmanager->actionCounter];
+}
+
+const ScriptedActionData& MoveAwaited() { return StepAwaited().scriptedActionData.front(); }
+
 // The bubbles and the mascot that are showing, without the tails that point.
 std::vector<ShownTip> ShownTips() {
   const BattleTutorial& tutorial = *Battle().tutorial;
@@ -508,8 +517,7 @@ TEST(Tutorial, TheLaterWarlordsCanLearnAbilitiesToo) {
       const BattleManager& battle = Battle();
       const TurnScriptedData* turn = battle.tutorial->CurrentTurnScript();
       if (!TutorialPupil::IsPointing() || !turn) return;
-      const ScriptedActionData& move =
-          turn->scriptedActions[battle.aiScriptedmanager->actionCounter].scriptedActionData.front();
+      const ScriptedActionData& move = MoveAwaited();
       if (move.actionType != ScriptedActionType::ActiveAbility) return;
       const bool dragged = game.pupil.Shown().action == TutorialPointerActions::clickAndDrag;
       for (const ShownTip& tip : ShownTips()) {
@@ -617,9 +625,7 @@ TEST(Tutorial, EveryMoveIsToldInWordsBesideWhatItNames) {
           ++moves;
           EXPECT_TRUE(std::ranges::any_of(tips, [](const auto& tip) { return !tip.words.empty(); }))
               << "nothing says what to do";
-          const ScriptedActionData& move =
-              turn->scriptedActions[battle.aiScriptedmanager->actionCounter]
-                  .scriptedActionData.front();
+          const ScriptedActionData& move = MoveAwaited();
           std::ranges::copy(NamedBy(move), std::back_inserter(named));
           const bool tapsAUnit = (move.actionType == ScriptedActionType::TapCard ||
                                   move.actionType == ScriptedActionType::ClickCard) &&
@@ -733,9 +739,7 @@ TEST(Tutorial, EveryMoveIsToldInWordsBesideWhatItNames) {
                            Overlap(part, BoxOf(*card->manaIcon)))
                   << '"' << tip.words << "\" covers the cost of " << card->node->name;
         if (!TutorialPupil::IsPointing()) return;
-        const ScriptedActionData& move =
-            turn->scriptedActions[battle.aiScriptedmanager->actionCounter]
-                .scriptedActionData.front();
+        const ScriptedActionData& move = MoveAwaited();
         if (const CardScript* card = AiScripted::GetActingCard(battle, move, true);
             card && card->IsInHand())
           restsClear(named, card, "small");
@@ -777,8 +781,7 @@ TEST(Tutorial, TipsBesideTheLastUnitOfARowKeepOffTheSideBars) {
     };
     int units = 0;
     while (game.pupil.AwaitPointer()) {
-      const ScriptedAction& step = battle.tutorial->CurrentTurnScript()
-                                       ->scriptedActions[battle.aiScriptedmanager->actionCounter];
+      const ScriptedAction& step = StepAwaited();
       const ScriptedActionData& move = step.scriptedActionData.front();
       if (move.actionType != ScriptedActionType::PlayCard ||
           move.targetUnitType != ScriptedActionUnit::None) {
@@ -870,9 +873,7 @@ TEST(Tutorial, TheSkillPanelGoesWhenItsWarlordAttacks) {
   CardScript* warlord = battle.GetHero(true);
   for (;;) {
     ASSERT_TRUE(game.pupil.AwaitPointer());
-    const ScriptedActionData& move = battle.tutorial->CurrentTurnScript()
-                                         ->scriptedActions[battle.aiScriptedmanager->actionCounter]
-                                         .scriptedActionData.front();
+    const ScriptedActionData& move = MoveAwaited();
     if (move.actionType == ScriptedActionType::Attack &&
         move.actingUnitType == ScriptedActionUnit::PlayerWarlord)
       break;
@@ -901,8 +902,7 @@ TEST(Tutorial, NothingGlowsReadyWhenTheLessonSaysToEndTheTurn) {
       const BattleManager& battle = Battle();
       const TurnScriptedData* turn = battle.tutorial->CurrentTurnScript();
       if (!TutorialPupil::IsPointing() || !turn) return;
-      const ScriptedActionData& move =
-          turn->scriptedActions[battle.aiScriptedmanager->actionCounter].scriptedActionData.front();
+      const ScriptedActionData& move = MoveAwaited();
       if (move.actionType != ScriptedActionType::EndTurn) return;
       ++ends;
       for (const CardScript* unit : battle.GetAllCardsInPlay()) {
@@ -1293,11 +1293,7 @@ TEST(Tutorial, TheWordsOfAMoveStayUntilItIsMade) {
       game.Run(0.5);
       EXPECT_TRUE(saysIt()) << "a click elsewhere took the words away";
 
-      const BattleManager& battle = Battle();
-      const ScriptedActionType move = battle.tutorial->CurrentTurnScript()
-                                          ->scriptedActions[battle.aiScriptedmanager->actionCounter]
-                                          .scriptedActionData.front()
-                                          .actionType;
+      const ScriptedActionType move = MoveAwaited().actionType;
       const TutorialPointer::Gesture gesture = game.pupil.Shown();
       const Vec2 halfway = (gesture.startPos + gesture.endPos) / 2.0f;
       if (move == ScriptedActionType::PlayCard) {  // Clicked up, carried and clicked down.
