@@ -358,6 +358,12 @@ const ScriptedAction& StepAwaited() {
 
 const ScriptedActionData& MoveAwaited() { return StepAwaited().scriptedActionData.front(); }
 
+// The move that the hand is showing now, if it shows one.
+const ScriptedActionData* MoveShown() {
+  if (!TutorialPupil::IsPointing() || !Battle().tutorial->CurrentTurnScript()) return nullptr;
+  return &MoveAwaited();
+}
+
 // The bubbles and the mascot that are showing, without the tails that point.
 std::vector<ShownTip> ShownTips() {
   const BattleTutorial& tutorial = *Battle().tutorial;
@@ -514,11 +520,8 @@ TEST(Tutorial, TheLaterWarlordsCanLearnAbilitiesToo) {
     game.Begin(4);
     int told = 0;
     game.pupil.onSight = [&] {
-      const BattleManager& battle = Battle();
-      const TurnScriptedData* turn = battle.tutorial->CurrentTurnScript();
-      if (!TutorialPupil::IsPointing() || !turn) return;
-      const ScriptedActionData& move = MoveAwaited();
-      if (move.actionType != ScriptedActionType::ActiveAbility) return;
+      const ScriptedActionData* move = MoveShown();
+      if (!move || move->actionType != ScriptedActionType::ActiveAbility) return;
       const bool dragged = game.pupil.Shown().action == TutorialPointerActions::clickAndDrag;
       for (const ShownTip& tip : ShownTips()) {
         if (!tip.step || tip.words.empty()) continue;
@@ -899,19 +902,16 @@ TEST(Tutorial, NothingGlowsReadyWhenTheLessonSaysToEndTheTurn) {
     TutorialRig game(warlord);
     int ends = 0;
     game.pupil.onSight = [&] {
-      const BattleManager& battle = Battle();
-      const TurnScriptedData* turn = battle.tutorial->CurrentTurnScript();
-      if (!TutorialPupil::IsPointing() || !turn) return;
-      const ScriptedActionData& move = MoveAwaited();
-      if (move.actionType != ScriptedActionType::EndTurn) return;
+      const ScriptedActionData* move = MoveShown();
+      if (!move || move->actionType != ScriptedActionType::EndTurn) return;
       ++ends;
-      for (const CardScript* unit : battle.GetAllCardsInPlay()) {
+      for (const CardScript* unit : Battle().GetAllCardsInPlay()) {
         if (!unit->isPlayer || !unit->abilityFrames) continue;
         const CardAbilityFrames& frames = *unit->abilityFrames;
         EXPECT_FALSE(frames.canAttackAnim.node->IsActiveInTree() ||
                      frames.canAbilityAnim.node->IsActiveInTree())
             << unit->node->name << " glows ready in stage " << Profile().tutorialStageIndex + 1
-            << ", turn " << battle.turnCounter << ", where the words say to end the turn";
+            << ", turn " << Battle().turnCounter << ", where the words say to end the turn";
       }
     };
     for (int stage = 0; stage < kStages; ++stage) {
