@@ -90,6 +90,26 @@ TEST(Hand, ACardDealtUnderAPointerAtRestWaitsForItToMove) {
   EXPECT_EQ(card->cardState, CardStateOptions::inHandShowing);
 }
 
+// The opening choice ends with the dealt cards under a pointer that moved there while they could
+// not rise (it went to the Ready button): they wait, like the rest, for it to move again.
+TEST(Hand, APointerThatMovedOnWhileTheCardCouldNotRiseMustMoveAgain) {
+  BattleRig rig;
+  CardScript* card = rig.Give(kPlayer, kMinion);
+  rig.Step(4);
+  const UIstateOptions playing = rig.manager->GetUIState();
+  rig.manager->SetUIState(UIstateOptions::mulligan);
+  rig.Hover(card);
+  rig.Hover(card->cardFrame->WorldPosition() + Vec2(0.05f, 0));
+  rig.Step(2);
+  EXPECT_EQ(card->cardState, CardStateOptions::inHand);
+  rig.manager->SetUIState(playing);
+  rig.Step(4);
+  EXPECT_EQ(card->cardState, CardStateOptions::inHand) << "it rose under a pointer at rest";
+  rig.Hover(card->cardFrame->WorldPosition() + Vec2(0.1f, 0));
+  rig.Step();
+  EXPECT_EQ(card->cardState, CardStateOptions::inHandShowing);
+}
+
 TEST(Hand, AQuickClickElsewhereDoesNotPickUpTheRaisedCard) {
   BattleRig rig;
   CardScript* card = rig.Give(kPlayer, kMinion);

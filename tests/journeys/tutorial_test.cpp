@@ -6,6 +6,7 @@
 #include <cctype>
 #include <map>
 #include <optional>
+#include <regex>
 #include <set>
 
 #include "base/one_of.h"
@@ -633,6 +634,17 @@ TEST(Tutorial, EveryMoveIsToldInWordsBesideWhatItNames) {
           const bool tapsAUnit = (move.actionType == ScriptedActionType::TapCard ||
                                   move.actionType == ScriptedActionType::ClickCard) &&
                                  move.actingUnitType != ScriptedActionUnit::PlayerCardInHand;
+          if (tapsAUnit && move.actingUnit) {
+            const std::string& name =
+                Localization::Translate("Card_Name/" + move.actingUnit->uniqueId);
+            EXPECT_TRUE(std::ranges::any_of(
+                tips,
+                [&](const ShownTip& tip) {
+                  return std::regex_replace(tip.words, std::regex("</?b>"), "").find(name) !=
+                         std::string::npos;
+                }))
+                << "no words name the " << name << " that the hand points at";
+          }
           if (tapsAUnit) {  // On the way to it the pointer may pass over the hand.
             for (CardScript* card : battle.GetCardsInHandList(true, true, true, true, false)) {
               game.Hover(card);

@@ -37,14 +37,17 @@ bool PointerHasMovedFrom(Vec2 start) {
 }  // namespace
 
 // A card that is dealt, or slides along the fan, under a pointer at rest is not being looked at: it
-// would rise over what the player is looking at, and stay there until the pointer leaves it.
+// would rise over what the player is looking at, and stay there until the pointer leaves it. So is
+// a card that the pointer came on while it could not rise, as on the way to the opening's Ready.
 void CardScript::OnPointerEnter() { pointerCameOnFlag = Input::PointerMoved(); }
 
 void CardScript::OnPointerOver() {
+  if (!manager->gesture->CanDisplayHandCard(this)) {
+    pointerCameOnFlag = false;
+    return;
+  }
   pointerCameOnFlag = pointerCameOnFlag || Input::PointerMoved();
-  if (pointerCameOnFlag && !mouseDownLock && !IsMobile() &&
-      manager->gesture->CanDisplayHandCard(this))
-    ShowCardInHand();
+  if (pointerCameOnFlag && !mouseDownLock && !IsMobile()) ShowCardInHand();
 }
 
 void CardScript::OnPointerLeave() {
