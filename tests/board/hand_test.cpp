@@ -1,8 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "battle/flow/battle_opening.h"
 #include "board/player_hand.h"
 #include "cards/model/raw_card_script.h"
+#include "cards/settings/vars_global.h"
+#include "engine/draw/sprite.h"
+#include "engine/draw/text.h"
 #include "engine/engine.h"
 #include "support/battle_rig.h"
 
@@ -34,6 +39,53 @@ TEST(Hand, ACardDrawnIntoAFullHandIsLost) {
   rig.Settle();
   EXPECT_EQ(rig.Hand(kPlayer).size(), 10u);
   EXPECT_EQ(eleventh->cardState, CardStateOptions::inCemetery);
+}
+
+Corners BoxOf(const Node& node, Vec2 size) {
+  const Transform world = node.WorldTransform();
+  const Vec2 half = size / 2.0f;
+  return {world.Apply(-half), world.Apply(Vec2(half.x, -half.y)), world.Apply(half),
+          world.Apply(Vec2(-half.x, half.y))};
+}
+
+// A drawn card is shown large for a moment before it joins the fan. While it rests there it keeps
+// off what is read on the cards already held, their names and costs, on a wide screen and on a
+// square one, whatever the size of the hand.
+TEST(Hand, TheDrawnCardRestsClearOfTheNamesAndCostsOfTheHand) {
+  for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}}) {
+    for (const int held : {1, 2, 4, 6, 9}) {
+      SCOPED_TRACE(fmt::format("{} held at {}x{}", held, width, height));
+      BattleRig rig({.game = {.width = width, .height = height}});
+      for (int i = 0; i < held; ++i) rig.Give(kPlayer, kMinion);
+      rig.Step(10);
+      CardScript* drawn = rig.manager->GetDeck(kPlayer).front();
+      rig.manager->AddDrawCard(kPlayer, ActionPriority::Instant);
+      const Vec2 spot = rig.manager->globalVars.playerCardDrawnPos;
+
+      int framesAtRest = 0;
+      std::set<std::string> covered;
+      for (int frame = 0;
+           frame < 300 && std::ranges::find(rig.Hand(kPlayer), drawn) == rig.Hand(kPlayer).end();
+           ++frame) {
+        rig.Step();
+        if (glm::distance(drawn->node->WorldPosition(), spot) > 0.2f) continue;
+        ++framesAtRest;
+        for (const CardScript* card : rig.Hand(kPlayer)) {
+          if (card == drawn) continue;
+          for (const Sprite* part :
+               {drawn->cardFrame, drawn->manaIcon, drawn->attackFrame, drawn->healthFrame}) {
+            const Corners shown = BoxOf(*part, part->Size());
+            if (Overlap(shown, BoxOf(*card->manaIcon, card->manaIcon->Size())))
+              covered.insert("the cost of " + card->node->name);
+            if (Overlap(shown, BoxOf(*card->nameText, card->nameText->Measure())))
+              covered.insert("the name of " + card->node->name);
+          }
+        }
+      }
+      EXPECT_GT(framesAtRest, 10);
+      EXPECT_THAT(covered, testing::IsEmpty());
+    }
+  }
 }
 
 TEST(Hand, ADrawLeavesTheDraggedCardWithThePointer) {
