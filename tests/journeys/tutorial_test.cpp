@@ -1421,6 +1421,46 @@ TEST(Tutorial, TheSignInButtonLeavesTheTutorial) {
   }
 }
 
+// The back key while a lesson is still being set out leaves it as the sign-in button does, for the
+// sign-in page, where a second press closes the game. Nothing is lost on the way: the next start
+// begins the lesson that was left, with the warlord that was chosen.
+TEST(Tutorial, TheBackKeyBeforeTheFirstTurnLeavesAndTheNextStartBeginsTheLessonAgain) {
+  for (const int stage : {0, 1}) {
+    SCOPED_TRACE(fmt::format("stage {}", stage + 1));
+    GameRig game;
+    game.WaitForScene("LoginMenu");
+    game.Tap("Play");
+    game.WaitForScene("Battle");
+    game.Step();
+    const RawCardScript* warlord = Profile().currentHero()->cardScript;
+    if (stage > 0) {
+      TutorialPupil(game).FinishStage();
+      game.Tap("LessonBoard/Next");
+      game.Step(2);
+    }
+
+    game.Run(1);
+    ASSERT_TRUE(Battle().IsTutorial());
+    ASSERT_TRUE(Battle().IsBattleNotBegun());
+    game.PressKey(Key::Back);
+    game.WaitForScene("LoginMenu", 3);
+    game.Step();
+    EXPECT_TRUE(game.IsOn("Username"));
+    EXPECT_TRUE(game.IsOn("Password"));
+    EXPECT_FALSE(game.QuitRequested());
+    game.PressKey(Key::Back);
+    EXPECT_TRUE(game.QuitRequested());
+
+    game.Restart();
+    game.WaitForScene("Battle");
+    game.Step();
+    EXPECT_TRUE(Battle().IsTutorial());
+    EXPECT_EQ(Profile().tutorialStageIndex, stage);
+    EXPECT_EQ(Profile().currentHero()->cardScript, warlord);
+    EXPECT_FALSE(Profile().tutorialCompletedFlag);
+  }
+}
+
 // The settings can be opened while the hand points and a tip waits, in every lesson: the popup's
 // shade lies over them both, and over the mascot, and they are back as they were once it closes.
 TEST(Tutorial, TheSettingsStandAboveTheTipsAndTheHand) {
