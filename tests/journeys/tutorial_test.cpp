@@ -137,6 +137,8 @@ struct Named {
   Box area;
   // The figures and words that the tip is about, which not even the hand that points may hide.
   std::vector<Box> figures;
+  // What it costs, which not even the ring of the hand's press may reach over.
+  std::vector<Box> costs;
 };
 
 // What is seen of a card in the hand: the next card of the fan lies over the rest.
@@ -192,8 +194,13 @@ std::vector<Named> NamedBy(const ScriptedActionData& move) {
                      BoxOf(*battle.clockManager->clockButton),
                      {BoxOf(*battle.clockManager->caption)}});
   }
-  if (move.actionType == ScriptedActionType::ActiveAbility)
-    named.push_back({"ability", BoxOf(*battle.activeSkillDesc->panel->cardFrame)});
+  if (move.actionType == ScriptedActionType::ActiveAbility) {
+    const PowerToDisplay& panel = *battle.activeSkillDesc->panel;
+    named.push_back({"the ability",
+                     BoxOf(*panel.cardFrame),
+                     {BoxOf(*panel.manaIcon), BoxOf(*panel.nameText), BoxOf(*panel.descText)},
+                     {BoxOf(*panel.manaIcon)}});
+  }
   return named;
 }
 
@@ -578,6 +585,10 @@ TEST(Tutorial, EveryMoveIsToldInWordsBesideWhatItNames) {
                 if (onHand(figure))
                   faults.insert(hand + " rests on a figure of " + thing.what + " at " +
                                 where(figure));
+            for (const Named& thing : named)
+              for (const Box& cost : thing.costs)
+                if (RingReaches(pointer.CurrentGesture().startPos, TapRingReach(pointer), cost))
+                  faults.insert(hand + ": its press rings over the cost of " + thing.what);
             if (pressed) {
               for (const Box& read : ReadOnCard(*pressed))
                 if (onHand(read))
