@@ -9,6 +9,7 @@
 #include <regex>
 #include <set>
 
+#include "base/content_file.h"
 #include "base/one_of.h"
 #include "battle/battle_manager.h"
 #include "battle/flow/battle_opening.h"
@@ -1553,6 +1554,39 @@ TEST(Tutorial, EveryLineOfTheScriptsIsThereInEveryLanguage) {
                 << *term << " in " << language.name;
         }
       }
+    }
+  }
+}
+
+// The lessons speak of what stands on the field in the game's own words: a unit is anything that
+// acts there, the warlord too, and a minion is the kind of unit that a card brings. Each word is
+// shown in bold where a newcomer first reads it, in every language.
+TEST(Tutorial, TheWordsForTheFieldAreIntroducedWhereTheyAreFirstRead) {
+  const std::map<std::string, std::vector<std::string>> kWords = {{"en", {"unit", "minion"}},
+                                                                  {"es", {"unidad", "esbirro"}}};
+  const auto lessons = LoadContent<Json>("tutorial/lessons.json");
+  const auto stages = AuthoredTutorialStages();
+  ASSERT_EQ(stages.size(), lessons.size());
+  for (const auto& [code, words] : kWords) {
+    std::vector<std::string> read;  // In the order in which a newcomer reads them.
+    for (std::size_t i = 0; i < stages.size(); ++i) {
+      for (const TurnScriptedData& turn : stages[i]->turnScriptedData)
+        for (const ScriptedAction& step : turn.scriptedActions)
+          for (const std::string* term : {&step.textReference, &step.untargetedTextReference})
+            if (!term->empty()) read.push_back("TutorialData/" + *term);
+      read.push_back("TutorialLesson/" + lessons[i].at("id").get<std::string>() + "/Text");
+    }
+    for (const std::string& word : words) {
+      const std::regex said("(<b>)?\\b" + word + "(s|es)?\\b", std::regex::icase);
+      const auto first = std::ranges::find_if(read, [&](const std::string& term) {
+        return std::regex_search(Localization::TranslateIn(code, term), said);
+      });
+      ASSERT_NE(first, read.end()) << '"' << word << "\" is never said in " << code;
+      std::smatch found;
+      const std::string& line = Localization::TranslateIn(code, *first);
+      std::regex_search(line, found, said);
+      EXPECT_TRUE(found[1].matched) << '"' << word << "\" is first read unexplained in " << *first
+                                    << " (" << code << "): " << line;
     }
   }
 }
