@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -1292,14 +1293,28 @@ TEST(Tutorial, AClickThatClosesATipLeavesTheNextOneToRead) {
 }
 
 // A newcomer who clicks late, meaning the tip that has just run out, or who takes the card with a
-// click and then carries it: the words of the move stay beside the hand until it is made, and go
-// with it.
+// click and then carries it, or who first looks at the card and then drags it, on a quick machine
+// or a slow one: the words of the move stay beside the hand until it is made, and go with it, for
+// good.
 TEST(Tutorial, TheWordsOfAMoveStayUntilItIsMade) {
   constexpr Vec2 kEmptyCorner{-5.5f, 4.2f};
-  constexpr double kWordsFadeWithin = 0.35;
-  for (const int stage : {0, 1, 2, 3}) {
-    SCOPED_TRACE(fmt::format("stage {}", stage + 1));
+  struct Way {
+    bool looksFirst;
+    float frameSeconds;
+  };
+  for (const auto& [stage, way] : {std::pair{0, Way{false, 1 / 30.0f}},
+                                   {1, {false, 1 / 30.0f}},
+                                   {1, {true, 0.15f}},
+                                   {2, {false, 1 / 30.0f}},
+                                   {2, {true, 1 / 30.0f}},
+                                   {3, {true, 0.15f}},
+                                   {5, {true, 0.1f}}}) {
+    SCOPED_TRACE(fmt::format("stage {}, {}, frames of {:.3f} s", stage + 1,
+                             way.looksFirst ? "looked at first" : "clicked", way.frameSeconds));
+    // The tip's check every 0.1 s, its fade, and a frame's worth of rounding.
+    const double wordsFadeWithin = 0.35 + way.frameSeconds;
     TutorialRig game;
+    game.frameSeconds = way.frameSeconds;
     game.Begin(stage);
     int moves = 0;
     while (game.pupil.AwaitPointer()) {
@@ -1320,7 +1335,15 @@ TEST(Tutorial, TheWordsOfAMoveStayUntilItIsMade) {
       const ScriptedActionType move = MoveAwaited().actionType;
       const TutorialPointer::Gesture gesture = game.pupil.Shown();
       const Vec2 halfway = (gesture.startPos + gesture.endPos) / 2.0f;
-      if (move == ScriptedActionType::PlayCard) {  // Clicked up, carried and clicked down.
+      if (move == ScriptedActionType::PlayCard && way.looksFirst) {  // Grown, then dragged.
+        game.Hover(gesture.startPos);
+        game.Run(1);
+        const TutorialPointer::Gesture shown = game.pupil.Shown();
+        game.Press(shown.startPos);
+        game.MoveTo((shown.startPos + shown.endPos) / 2.0f, 0.3);
+        game.MoveTo(shown.endPos, 0.3);
+        game.Release();
+      } else if (move == ScriptedActionType::PlayCard) {  // Clicked up, carried and clicked down.
         game.Tap(gesture.startPos);
         game.MoveTo(halfway, 0.3);
         EXPECT_TRUE(saysIt()) << "the click that took the card took the words";
@@ -1338,20 +1361,31 @@ TEST(Tutorial, TheWordsOfAMoveStayUntilItIsMade) {
       ++moves;
       game.Step(2);
       EXPECT_FALSE(saysIt()) << "the words outlive their move";
-      // They fade at once, while the move plays out, on whichever presenter said them.
+      // They fade at once, while the move plays out, on whichever presenter said them, and once
+      // gone, or faded a little, they are not seen again.
       double lingered = 0;
+      float faintest = 1;
+      std::vector<std::string> seen;
       for (double waited = 0; waited < 1.5; waited += game.frameSeconds) {
         const BattleTutorial& tutorial = *Battle().tutorial;
+        float alpha = 0;
         for (const TutorialTipScript* shown : std::array<const TutorialTipScript*, 3>{
-                 tutorial.smallTutorialTip, tutorial.tutorialTip, tutorial.varorizTip})
-          if (shown->IsActiveInTree() && shown->tipText->GetText() == words &&
-              IsSeen(shown->tipText, kFaintly)) {
-            lingered += game.frameSeconds;
-            break;
-          }
+                 tutorial.smallTutorialTip, tutorial.tutorialTip, tutorial.varorizTip}) {
+          if (!shown->IsActiveInTree() || shown->tipText->GetText() != words) continue;
+          float drawn = 1;
+          for (const Node* node = shown->tipText; node; node = node->Parent())
+            drawn *= node->Alpha();
+          alpha = std::max(alpha, drawn);
+        }
+        if (alpha > kFaintly) lingered += game.frameSeconds;
+        seen.push_back(fmt::format("{:.2f}", alpha));
+        EXPECT_LE(alpha, faintest + 0.01f)
+            << "the words come back after their move: " << fmt::format("{}", fmt::join(seen, " "));
+        faintest = std::min(faintest, alpha);
         game.Step();
       }
-      EXPECT_LE(lingered, kWordsFadeWithin) << "the words linger after their move";
+      EXPECT_LE(lingered, wordsFadeWithin)
+          << "the words linger after their move: " << fmt::format("{}", fmt::join(seen, " "));
     }
     EXPECT_GE(moves, 3);
   }
