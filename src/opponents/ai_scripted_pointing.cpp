@@ -17,6 +17,7 @@
 #include "board/clock_manager.h"
 #include "board/displays/active_skill_display.h"
 #include "board/player_hand.h"
+#include "cards/faces/power_to_display.h"
 #include "cards/rules/active_ability.h"
 #include "cards/settings/vars_device.h"
 #include "engine/draw/sprite.h"
@@ -135,41 +136,35 @@ struct Grip {
   float tapScale = 1;
 };
 
-// Where a card of the hand is pressed, as it is drawn now, small in the fan or shown enlarged: on
-// its art, so that the hand, which hangs below its fingertip, lies on the picture or beside the
-// card and leaves what is read on it in sight, and the costs of the other cards too where it can.
-// The ring that each press sets off keeps off the card's cost as well, drawn smaller where the art
-// leaves it too little room. The point is one that a press reaches.
-Grip GripInHand(const BattleManager& manager, const CardScript& card) {
+// Where a press on a picture, or on a panel, sets the hand: as near the point wanted as it can, and
+// where the hand, which hangs below its fingertip, leaves what is read there in sight, its words
+// and its cost, and the costs of the cards of the hand too where it can. The ring that each press
+// sets off keeps off its cost as well, drawn smaller where there is too little room for it. The
+// point is one that a press reaches.
+struct PressSearch {
+  const TutorialPointer& pointer;
+  PointerRelativePos facing;
+  const Node& within;  // Searched over its area, as it is drawn.
+  Vec2 size;
+  Vec2 wanted;
+  std::vector<Corners> read;  // Its own words and figures, its cost among them.
+  std::vector<Corners> ownCost;
+  std::vector<Corners> costs;  // Of the cards of the hand.
+  std::function<bool(Vec2)> reaches;
+};
+
+Grip SearchPress(const PressSearch& search) {
   constexpr float kStep = 0.05f;
-  const TutorialPointer& pointer = *manager.tutorial->tutorialPointer;
-  constexpr auto kFacing = PointerRelativePos::right;
-
-  const std::vector<Corners> own = ReadOn(card);
-  std::vector<Corners> ownCost, costs;
-  if (card.manaIcon->IsActiveInTree())
-    ownCost.push_back(CornersOf(*card.manaIcon, card.manaIcon->Size()));
-  for (const CardScript* other : manager.GetCardsInHandList(true, true, true, true, false))
-    if (other != &card && other->manaIcon->IsActiveInTree())
-      costs.push_back(CornersOf(*other->manaIcon, other->manaIcon->Size()));
-
-  // The hand's middle over the middle of the art.
-  Vec2 middleOfHand(0);
-  for (const Corners& part : pointer.ShapeAt(Vec2(0), kFacing))
-    for (const Vec2 corner : part) middleOfHand += corner / 16.0f;
-  const Sprite& art = *card.cardImage;
-  const Vec2 wanted = art.WorldPosition() - middleOfHand;
-
-  const Transform world = art.WorldTransform();
-  const Vec2 half = art.Size() / 2.0f;
+  const TutorialPointer& pointer = search.pointer;
+  const Transform world = search.within.WorldTransform();
+  const Vec2 half = search.size / 2.0f;
   std::vector<Vec2> points;
   for (float x = -half.x; x <= half.x; x += kStep)
     for (float y = -half.y; y <= half.y; y += kStep) points.push_back(world.Apply({x, y}));
-  std::ranges::sort(points, {}, [&](Vec2 point) { return glm::distance(point, wanted); });
+  std::ranges::sort(points, {}, [&](Vec2 point) { return glm::distance(point, search.wanted); });
 
-  const auto reaches = [&](Vec2 point) { return Collider::TopmostAt(point) == card.cardCollider; };
   const auto clearOf = [&](Vec2 point, const std::vector<Corners>& inSight) {
-    return std::ranges::none_of(pointer.ShapeAt(point, kFacing), [&](const Corners& part) {
+    return std::ranges::none_of(pointer.ShapeAt(point, search.facing), [&](const Corners& part) {
       return std::ranges::any_of(inSight, [&](const Corners& read) { return Overlap(part, read); });
     });
   };
@@ -183,14 +178,15 @@ Grip GripInHand(const BattleManager& manager, const CardScript& card) {
     return roomFor(point, inSight) >= reach;
   };
   const auto first = [&](const auto& fits) -> std::optional<Vec2> {
-    const auto found =
-        std::ranges::find_if(points, [&](Vec2 point) { return fits(point) && reaches(point); });
+    const auto found = std::ranges::find_if(
+        points, [&](Vec2 point) { return fits(point) && search.reaches(point); });
     if (found == points.end()) return std::nullopt;
     return *found;
   };
   const auto grip = [&](Vec2 point) {
-    return Grip{point, reach > 0 ? std::min(1.0f, roomFor(point, ownCost) / reach) : 1};
+    return Grip{point, reach > 0 ? std::min(1.0f, roomFor(point, search.ownCost) / reach) : 1};
   };
+  const auto& [own, ownCost, costs] = std::tie(search.read, search.ownCost, search.costs);
   for (const auto& fits : std::initializer_list<std::function<bool(Vec2)>>{
            [&](Vec2 p) {
              return ringClearOf(p, ownCost) && ringClearOf(p, costs) && clearOf(p, own) &&
@@ -200,11 +196,74 @@ Grip GripInHand(const BattleManager& manager, const CardScript& card) {
            [&](Vec2 p) { return ringClearOf(p, ownCost) && clearOf(p, own); },
            [&](Vec2 p) { return clearOf(p, own) && clearOf(p, costs); },
            [&](Vec2 p) { return clearOf(p, own); },
-           // Covered all but an edge: the card must still be reached.
+           // Covered all but an edge: it must still be reached.
            [](Vec2) { return true; }}) {
     if (const auto point = first(fits)) return grip(*point);
   }
-  return grip(art.WorldPosition());
+  return grip(search.wanted);
+}
+
+std::vector<Corners> CostsInHand(const BattleManager& manager, const CardScript* besides) {
+  std::vector<Corners> costs;
+  for (const CardScript* other : manager.GetCardsInHandList(true, true, true, true, false))
+    if (other != besides && other->manaIcon->IsActiveInTree())
+      costs.push_back(CornersOf(*other->manaIcon, other->manaIcon->Size()));
+  return costs;
+}
+
+// Where a card of the hand is pressed, as it is drawn now, small in the fan or shown enlarged: on
+// its art, so that the hand lies on the picture or beside the card.
+Grip GripInHand(const BattleManager& manager, const CardScript& card) {
+  const TutorialPointer& pointer = *manager.tutorial->tutorialPointer;
+  constexpr auto kFacing = PointerRelativePos::right;
+  std::vector<Corners> ownCost;
+  if (card.manaIcon->IsActiveInTree())
+    ownCost.push_back(CornersOf(*card.manaIcon, card.manaIcon->Size()));
+
+  // The hand's middle over the middle of the art.
+  Vec2 middleOfHand(0);
+  for (const Corners& part : pointer.ShapeAt(Vec2(0), kFacing))
+    for (const Vec2 corner : part) middleOfHand += corner / 16.0f;
+  const Sprite& art = *card.cardImage;
+  return SearchPress(
+      {.pointer = pointer,
+       .facing = kFacing,
+       .within = art,
+       .size = art.Size(),
+       .wanted = art.WorldPosition() - middleOfHand,
+       .read = ReadOn(card),
+       .ownCost = ownCost,
+       .costs = CostsInHand(manager, &card),
+       .reaches = [&](Vec2 point) { return Collider::TopmostAt(point) == card.cardCollider; }});
+}
+
+// Where the ability's panel is pressed: on its picture, as near the usual point as leaves its cost,
+// its name and its text in sight, and the costs of the hand's cards where it can. The panel may
+// still be sliding in, so the point is found where it will stand once open.
+Grip GripOnPanel(const BattleManager& manager) {
+  ActiveSkillDisplay& display = *manager.activeSkillDesc;
+  const PowerToDisplay& panel = *display.panel;
+  Node& slides = *display.node;
+  const Vec2 now = slides.WorldPosition();
+  slides.SetWorldPosition(display.startPos);
+  std::vector<Corners> read, ownCost;
+  for (const Text* words : {panel.nameText, panel.descText})
+    if (!words->GetText().empty()) read.push_back(CornersOf(*words, words->Measure()));
+  ownCost.push_back(CornersOf(*panel.manaIcon, panel.manaIcon->Size()));
+  read.push_back(ownCost.back());
+  const auto* collider = slides.Get<Collider>();
+  const Grip grip =
+      SearchPress({.pointer = *manager.tutorial->tutorialPointer,
+                   .facing = PointerRelativePos::left,
+                   .within = *panel.powerImage,
+                   .size = panel.powerImage->Size(),
+                   .wanted = SkillPanelPoint(manager),
+                   .read = read,
+                   .ownCost = ownCost,
+                   .costs = CostsInHand(manager, nullptr),
+                   .reaches = [&](Vec2 point) { return Collider::TopmostAt(point) == collider; }});
+  slides.SetWorldPosition(now);
+  return grip;
 }
 
 Vec2 DropPoint(const CardScript& card, Vec2 from) {
@@ -253,9 +312,10 @@ void PointAtAbility(BattleManager& manager, CardScript* unit, const CardScript* 
   } else {
     manager.inspector->DisplayActiveAbility(unit);
   }
+  const Grip grip = GripOnPanel(manager);
   manager.tutorial->tutorialPointer->StartPointer(
-      AiScripted::AimsAbility(*unit, target) ? clickAndDrag : clickInPosition,
-      SkillPanelPoint(manager), PointOn(manager, target), PointerRelativePos::left);
+      AiScripted::AimsAbility(*unit, target) ? clickAndDrag : clickInPosition, grip.point,
+      PointOn(manager, target), PointerRelativePos::left, grip.tapScale);
 }
 
 }  // namespace

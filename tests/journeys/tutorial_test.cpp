@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <regex>
 #include <set>
 
+#include "base/content_file.h"
 #include "base/one_of.h"
 #include "battle/battle_manager.h"
 #include "battle/flow/battle_opening.h"
@@ -137,6 +139,8 @@ struct Named {
   Box area;
   // The figures and words that the tip is about, which not even the hand that points may hide.
   std::vector<Box> figures;
+  // What it costs, which not even the ring of the hand's press may reach over.
+  std::vector<Box> costs;
 };
 
 // What is seen of a card in the hand: the next card of the fan lies over the rest.
@@ -192,8 +196,13 @@ std::vector<Named> NamedBy(const ScriptedActionData& move) {
                      BoxOf(*battle.clockManager->clockButton),
                      {BoxOf(*battle.clockManager->caption)}});
   }
-  if (move.actionType == ScriptedActionType::ActiveAbility)
-    named.push_back({"ability", BoxOf(*battle.activeSkillDesc->panel->cardFrame)});
+  if (move.actionType == ScriptedActionType::ActiveAbility) {
+    const PowerToDisplay& panel = *battle.activeSkillDesc->panel;
+    named.push_back({"the ability",
+                     BoxOf(*panel.cardFrame),
+                     {BoxOf(*panel.manaIcon), BoxOf(*panel.nameText), BoxOf(*panel.descText)},
+                     {BoxOf(*panel.manaIcon)}});
+  }
   return named;
 }
 
@@ -578,6 +587,10 @@ TEST(Tutorial, EveryMoveIsToldInWordsBesideWhatItNames) {
                 if (onHand(figure))
                   faults.insert(hand + " rests on a figure of " + thing.what + " at " +
                                 where(figure));
+            for (const Named& thing : named)
+              for (const Box& cost : thing.costs)
+                if (RingReaches(pointer.CurrentGesture().startPos, TapRingReach(pointer), cost))
+                  faults.insert(hand + ": its press rings over the cost of " + thing.what);
             if (pressed) {
               for (const Box& read : ReadOnCard(*pressed))
                 if (onHand(read))
@@ -1280,14 +1293,28 @@ TEST(Tutorial, AClickThatClosesATipLeavesTheNextOneToRead) {
 }
 
 // A newcomer who clicks late, meaning the tip that has just run out, or who takes the card with a
-// click and then carries it: the words of the move stay beside the hand until it is made, and go
-// with it.
+// click and then carries it, or who first looks at the card and then drags it, on a quick machine
+// or a slow one: the words of the move stay beside the hand until it is made, and go with it, for
+// good.
 TEST(Tutorial, TheWordsOfAMoveStayUntilItIsMade) {
   constexpr Vec2 kEmptyCorner{-5.5f, 4.2f};
-  constexpr double kWordsFadeWithin = 0.35;
-  for (const int stage : {0, 1, 2, 3}) {
-    SCOPED_TRACE(fmt::format("stage {}", stage + 1));
+  struct Way {
+    bool looksFirst;
+    float frameSeconds;
+  };
+  for (const auto& [stage, way] : {std::pair{0, Way{false, 1 / 30.0f}},
+                                   {1, {false, 1 / 30.0f}},
+                                   {1, {true, 0.15f}},
+                                   {2, {false, 1 / 30.0f}},
+                                   {2, {true, 1 / 30.0f}},
+                                   {3, {true, 0.15f}},
+                                   {5, {true, 0.1f}}}) {
+    SCOPED_TRACE(fmt::format("stage {}, {}, frames of {:.3f} s", stage + 1,
+                             way.looksFirst ? "looked at first" : "clicked", way.frameSeconds));
+    // The tip's check every 0.1 s, its fade, and a frame's worth of rounding.
+    const double wordsFadeWithin = 0.35 + way.frameSeconds;
     TutorialRig game;
+    game.frameSeconds = way.frameSeconds;
     game.Begin(stage);
     int moves = 0;
     while (game.pupil.AwaitPointer()) {
@@ -1308,7 +1335,15 @@ TEST(Tutorial, TheWordsOfAMoveStayUntilItIsMade) {
       const ScriptedActionType move = MoveAwaited().actionType;
       const TutorialPointer::Gesture gesture = game.pupil.Shown();
       const Vec2 halfway = (gesture.startPos + gesture.endPos) / 2.0f;
-      if (move == ScriptedActionType::PlayCard) {  // Clicked up, carried and clicked down.
+      if (move == ScriptedActionType::PlayCard && way.looksFirst) {  // Grown, then dragged.
+        game.Hover(gesture.startPos);
+        game.Run(1);
+        const TutorialPointer::Gesture shown = game.pupil.Shown();
+        game.Press(shown.startPos);
+        game.MoveTo((shown.startPos + shown.endPos) / 2.0f, 0.3);
+        game.MoveTo(shown.endPos, 0.3);
+        game.Release();
+      } else if (move == ScriptedActionType::PlayCard) {  // Clicked up, carried and clicked down.
         game.Tap(gesture.startPos);
         game.MoveTo(halfway, 0.3);
         EXPECT_TRUE(saysIt()) << "the click that took the card took the words";
@@ -1326,20 +1361,31 @@ TEST(Tutorial, TheWordsOfAMoveStayUntilItIsMade) {
       ++moves;
       game.Step(2);
       EXPECT_FALSE(saysIt()) << "the words outlive their move";
-      // They fade at once, while the move plays out, on whichever presenter said them.
+      // They fade at once, while the move plays out, on whichever presenter said them, and once
+      // gone, or faded a little, they are not seen again.
       double lingered = 0;
+      float faintest = 1;
+      std::vector<std::string> seen;
       for (double waited = 0; waited < 1.5; waited += game.frameSeconds) {
         const BattleTutorial& tutorial = *Battle().tutorial;
+        float alpha = 0;
         for (const TutorialTipScript* shown : std::array<const TutorialTipScript*, 3>{
-                 tutorial.smallTutorialTip, tutorial.tutorialTip, tutorial.varorizTip})
-          if (shown->IsActiveInTree() && shown->tipText->GetText() == words &&
-              IsSeen(shown->tipText, kFaintly)) {
-            lingered += game.frameSeconds;
-            break;
-          }
+                 tutorial.smallTutorialTip, tutorial.tutorialTip, tutorial.varorizTip}) {
+          if (!shown->IsActiveInTree() || shown->tipText->GetText() != words) continue;
+          float drawn = 1;
+          for (const Node* node = shown->tipText; node; node = node->Parent())
+            drawn *= node->Alpha();
+          alpha = std::max(alpha, drawn);
+        }
+        if (alpha > kFaintly) lingered += game.frameSeconds;
+        seen.push_back(fmt::format("{:.2f}", alpha));
+        EXPECT_LE(alpha, faintest + 0.01f)
+            << "the words come back after their move: " << fmt::format("{}", fmt::join(seen, " "));
+        faintest = std::min(faintest, alpha);
         game.Step();
       }
-      EXPECT_LE(lingered, kWordsFadeWithin) << "the words linger after their move";
+      EXPECT_LE(lingered, wordsFadeWithin)
+          << "the words linger after their move: " << fmt::format("{}", fmt::join(seen, " "));
     }
     EXPECT_GE(moves, 3);
   }
@@ -1582,6 +1628,39 @@ TEST(Tutorial, EveryLineOfTheScriptsIsThereInEveryLanguage) {
                 << *term << " in " << language.name;
         }
       }
+    }
+  }
+}
+
+// The lessons speak of what stands on the field in the game's own words: a unit is anything that
+// acts there, the warlord too, and a minion is the kind of unit that a card brings. Each word is
+// shown in bold where a newcomer first reads it, in every language.
+TEST(Tutorial, TheWordsForTheFieldAreIntroducedWhereTheyAreFirstRead) {
+  const std::map<std::string, std::vector<std::string>> kWords = {{"en", {"unit", "minion"}},
+                                                                  {"es", {"unidad", "esbirro"}}};
+  const auto lessons = LoadContent<Json>("tutorial/lessons.json");
+  const auto stages = AuthoredTutorialStages();
+  ASSERT_EQ(stages.size(), lessons.size());
+  for (const auto& [code, words] : kWords) {
+    std::vector<std::string> read;  // In the order in which a newcomer reads them.
+    for (std::size_t i = 0; i < stages.size(); ++i) {
+      for (const TurnScriptedData& turn : stages[i]->turnScriptedData)
+        for (const ScriptedAction& step : turn.scriptedActions)
+          for (const std::string* term : {&step.textReference, &step.untargetedTextReference})
+            if (!term->empty()) read.push_back("TutorialData/" + *term);
+      read.push_back("TutorialLesson/" + lessons[i].at("id").get<std::string>() + "/Text");
+    }
+    for (const std::string& word : words) {
+      const std::regex said("(<b>)?\\b" + word + "(s|es)?\\b", std::regex::icase);
+      const auto first = std::ranges::find_if(read, [&](const std::string& term) {
+        return std::regex_search(Localization::TranslateIn(code, term), said);
+      });
+      ASSERT_NE(first, read.end()) << '"' << word << "\" is never said in " << code;
+      std::smatch found;
+      const std::string& line = Localization::TranslateIn(code, *first);
+      std::regex_search(line, found, said);
+      EXPECT_TRUE(found[1].matched) << '"' << word << "\" is first read unexplained in " << *first
+                                    << " (" << code << "): " << line;
     }
   }
 }
