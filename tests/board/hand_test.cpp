@@ -162,6 +162,30 @@ TEST(Hand, APointerThatMovedOnWhileTheCardCouldNotRiseMustMoveAgain) {
   EXPECT_EQ(card->cardState, CardStateOptions::inHandShowing);
 }
 
+// The turn's draw lays the fan out again and puts the raised card back into it, under a pointer
+// that has not moved. A drag from there still picks it up.
+TEST(Hand, ARaisedCardPutBackByTheFanUnderTheRestingPointerCanBeDragged) {
+  BattleRig rig;
+  CardScript* card = rig.Give(kPlayer, kMinion);
+  rig.Step(4);
+  const Vec2 resting = card->cardFrame->WorldPosition();
+  rig.Hover(resting);
+  rig.Hover(resting + Vec2(0.05f, 0));
+  rig.Step();
+  ASSERT_EQ(card->cardState, CardStateOptions::inHandShowing);
+
+  rig.manager->playerHand->HandCardReleased();
+  rig.Run(1);
+  ASSERT_EQ(Collider::TopmostAt(Input::PointerPosition()), card->cardCollider);
+  EXPECT_EQ(card->cardState, CardStateOptions::inHand) << "it rose again under a pointer at rest";
+
+  rig.Press(Input::PointerPosition());
+  rig.MoveTo(resting + Vec2(0, 3.5f));
+  rig.Release();
+  rig.Settle();
+  EXPECT_THAT(rig.Units(kPlayer), ElementsAre(card));
+}
+
 TEST(Hand, AQuickClickElsewhereDoesNotPickUpTheRaisedCard) {
   BattleRig rig;
   CardScript* card = rig.Give(kPlayer, kMinion);

@@ -156,8 +156,11 @@ Rect CardScript::AreaShownInHand() const {
   return {{x, y}, kCardSize * manager->DeviceVariables().cardInHandShownScale};
 }
 
+// Put back by the fan or the rules rather than left by the pointer, the card may rise again, once
+// the pointer moves on it.
 void CardScript::StopShowingCardInHand() {
   if (cardState != inHandShowing) return;
+  mouseDownLock = false;
   cardState = inHand;
   node->SetWorldPosition(originalPosInHand);
   node->SetRotation(originalRotInHand);
