@@ -71,7 +71,8 @@ TEST(CardContent, EveryTextCallsTheWarlordByItsOneName) {
     const char* word;
   };
   const std::string languageBefore = Localization::CurrentLanguage().code;
-  for (const auto& [language, word] : {OtherName{"es", "héroe"}, OtherName{"es", "heroe"}}) {
+  for (const auto& [language, word] :
+       {OtherName{"en", "hero"}, OtherName{"es", "héroe"}, OtherName{"es", "heroe"}}) {
     Localization::SetLanguage(language);
     for (const std::string& term : Localization::Terms(language)) {
       std::string text = Translate(term);
