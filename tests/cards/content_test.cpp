@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cctype>
 #include <regex>
 #include <set>
 
@@ -57,6 +59,25 @@ TEST(CardContent, EveryTextIsTranslatedWithTheSamePlacesForValues) {
       ASSERT_TRUE(Localization::HasTerm(language.code, terms[i]))
           << language.code << " " << terms[i];
       EXPECT_EQ(places(Translate(terms[i])), english[i]) << language.code << " " << terms[i];
+    }
+  }
+  Localization::SetLanguage(languageBefore);
+}
+
+// A player meets one name for the warlord in each language, not a second one for the same thing.
+TEST(CardContent, EveryTextCallsTheWarlordByItsOneName) {
+  struct OtherName {
+    const char* language;
+    const char* word;
+  };
+  const std::string languageBefore = Localization::CurrentLanguage().code;
+  for (const auto& [language, word] :
+       {OtherName{"en", "hero"}, OtherName{"es", "héroe"}, OtherName{"es", "heroe"}}) {
+    Localization::SetLanguage(language);
+    for (const std::string& term : Localization::Terms(language)) {
+      std::string text = Translate(term);
+      std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+      EXPECT_THAT(text, testing::Not(HasSubstr(word))) << language << " " << term;
     }
   }
   Localization::SetLanguage(languageBefore);

@@ -7,6 +7,7 @@
 #include "battle/rules/rules_rig.h"
 #include "board/displays/active_skill_display.h"
 #include "cards/settings/vars_device.h"
+#include "engine/localization.h"
 #include "opponents/ai.h"
 
 namespace sb {
@@ -195,6 +196,26 @@ TEST_F(GestureTest, ACardThatCannotBePlayedGoesBackWithATip) {
   for (const CardScript* card : rig.Hand(kPlayer))
     EXPECT_EQ(card->cardState, CardStateOptions::inHand);
   EXPECT_EQ(Side(kPlayer), "30 [Spell:1] [Wolf:2]");
+}
+
+// The cross may stand on a warlord that a blocker keeps out of reach; letting go says why.
+TEST_F(GestureTest, AnAttackThatABlockerStopsSaysWhyByDragAndByClicks) {
+  rig.Summon(kEnemy, Minion("Wall", 1, 9, R"("keywords": ["block"])"));
+  CardScript* wolf = rig.Summon(kPlayer, Minion("Wolf", 4, 4));
+  const std::string why = Translate("Battle/Tips/AttackBlock");
+
+  rig.Drag(wolf, rig.Hero(kEnemy));
+  rig.Settle();
+  EXPECT_TRUE(rig.RunUntil([&] { return rig.Shows(why); }, 1)) << "after a drag";
+  ASSERT_TRUE(rig.RunUntil([&] { return !rig.Shows(why); }, 10));
+
+  rig.Tap(wolf);
+  rig.Tap(rig.Hero(kEnemy));
+  rig.Settle();
+  EXPECT_TRUE(rig.RunUntil([&] { return rig.Shows(why); }, 1)) << "after two clicks";
+
+  EXPECT_EQ(Board(), "30 Wolf 4/4 | 30 Wall 1/9");
+  EXPECT_EQ(State(), UIstateOptions::normalBattle);
 }
 
 TEST_F(GestureTest, ALandedUnitIsPaidForOnlyWhenItsTargetIsChosen) {
