@@ -147,7 +147,7 @@ TEST_F(Skills, TheBackKeyClosesTheViewOnceEvenAsItOpens) {
   }
   game.WaitUntil("the menu", [&] { return !game.IsOn("SkillsMenu"); });
   Open();
-  EXPECT_TRUE(game.Shows("Hero power"));
+  EXPECT_TRUE(game.Shows("Warlord power"));
   EXPECT_FALSE(game.QuitRequested());
 }
 
