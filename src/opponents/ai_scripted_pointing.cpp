@@ -20,6 +20,7 @@
 #include "cards/faces/power_to_display.h"
 #include "cards/rules/active_ability.h"
 #include "cards/settings/vars_device.h"
+#include "engine/draw/screen.h"
 #include "engine/draw/sprite.h"
 #include "engine/draw/text.h"
 #include "engine/input/collider.h"
@@ -177,9 +178,17 @@ Grip SearchPress(const PressSearch& search) {
   const auto ringClearOf = [&](Vec2 point, const std::vector<Corners>& inSight) {
     return roomFor(point, inSight) >= reach;
   };
+  const Rect view = Screen::View();
+  const auto inView = [&](Vec2 point) {
+    return std::ranges::all_of(pointer.ShapeAt(point, search.facing), [&](const Corners& part) {
+      return std::ranges::all_of(part, [&](Vec2 corner) { return view.Contains(corner); });
+    });
+  };
+  bool keepInView = true;
   const auto first = [&](const auto& fits) -> std::optional<Vec2> {
-    const auto found = std::ranges::find_if(
-        points, [&](Vec2 point) { return fits(point) && search.reaches(point); });
+    const auto found = std::ranges::find_if(points, [&](Vec2 point) {
+      return (!keepInView || inView(point)) && fits(point) && search.reaches(point);
+    });
     if (found == points.end()) return std::nullopt;
     return *found;
   };
@@ -187,19 +196,23 @@ Grip SearchPress(const PressSearch& search) {
     return Grip{point, reach > 0 ? std::min(1.0f, roomFor(point, search.ownCost) / reach) : 1};
   };
   const auto& [own, ownCost, costs] = std::tie(search.read, search.ownCost, search.costs);
-  for (const auto& fits : std::initializer_list<std::function<bool(Vec2)>>{
-           [&](Vec2 p) {
-             return ringClearOf(p, ownCost) && ringClearOf(p, costs) && clearOf(p, own) &&
-                    clearOf(p, costs);
-           },
-           [&](Vec2 p) { return ringClearOf(p, ownCost) && clearOf(p, own) && clearOf(p, costs); },
-           [&](Vec2 p) { return ringClearOf(p, ownCost) && clearOf(p, own); },
-           [&](Vec2 p) { return clearOf(p, own) && clearOf(p, costs); },
-           [&](Vec2 p) { return clearOf(p, own); },
-           // Covered all but an edge: it must still be reached.
-           [](Vec2) { return true; }}) {
-    if (const auto point = first(fits)) return grip(*point);
+  const std::initializer_list<std::function<bool(Vec2)>> bestFirst{
+      [&](Vec2 p) {
+        return ringClearOf(p, ownCost) && ringClearOf(p, costs) && clearOf(p, own) &&
+               clearOf(p, costs);
+      },
+      [&](Vec2 p) { return ringClearOf(p, ownCost) && clearOf(p, own) && clearOf(p, costs); },
+      [&](Vec2 p) { return ringClearOf(p, ownCost) && clearOf(p, own); },
+      [&](Vec2 p) { return clearOf(p, own) && clearOf(p, costs); },
+      [&](Vec2 p) { return clearOf(p, own); }};
+  // The whole hand on the screen first, where it leaves what is read in sight; then anywhere.
+  for (const bool inSight : {true, false}) {
+    keepInView = inSight;
+    for (const auto& fits : bestFirst)
+      if (const auto point = first(fits)) return grip(*point);
   }
+  // Covered all but an edge: it must still be reached.
+  if (const auto point = first([](Vec2) { return true; })) return grip(*point);
   return grip(search.wanted);
 }
 

@@ -34,6 +34,7 @@
 #include "cards/faces/power_to_display.h"
 #include "cards/model/raw_card_script.h"
 #include "engine/draw/effects/effect_library.h"
+#include "engine/draw/screen.h"
 #include "engine/draw/sprite.h"
 #include "engine/draw/text.h"
 #include "engine/input/collider.h"
@@ -582,6 +583,10 @@ TEST(Tutorial, EveryMoveIsToldInWordsBesideWhatItNames) {
           game.Step();
           if (glove.WorldPosition() == was && glove.IsActiveInTree()) {
             const std::string hand = "the hand at " + where(BoxOf(glove));
+            const Rect view = Screen::View();
+            for (const Box& part : ShapeOfHand(glove))
+              for (const Vec2 corner : part)
+                if (!view.Contains(corner)) faults.insert(hand + " lies partly off the screen");
             for (const Named& thing : named)
               for (const Box& figure : thing.figures)
                 if (onHand(figure))
