@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <set>
 
 #include "battle/flow/battle_opening.h"
@@ -127,6 +128,22 @@ TEST(Hand, ACardStaysRaisedUnderAPointerAtTheEdgeOfTheScreen) {
   }
 }
 
+// A card settled in the hand, and a pointer that moves onto its frame and comes to rest there.
+struct SettledCard {
+  CardScript* card;
+  Vec2 resting;
+};
+SettledCard DealAndMoveOnto(
+    BattleRig& rig, const std::function<void()>& beforeTheMove = [] {}) {
+  CardScript* card = rig.Give(kPlayer, kMinion);
+  rig.Step(4);
+  beforeTheMove();
+  const Vec2 resting = card->cardFrame->WorldPosition() + Vec2(0.05f, 0);
+  rig.Hover(resting - Vec2(0.05f, 0));
+  rig.Hover(resting);
+  return {card, resting};
+}
+
 // A card that comes to lie under a pointer at rest is not raised, as it would be by a pointer that
 // moves onto it.
 TEST(Hand, ACardDealtUnderAPointerAtRestWaitsForItToMove) {
@@ -146,18 +163,15 @@ TEST(Hand, ACardDealtUnderAPointerAtRestWaitsForItToMove) {
 // not rise (it went to the Ready button): they wait, like the rest, for it to move again.
 TEST(Hand, APointerThatMovedOnWhileTheCardCouldNotRiseMustMoveAgain) {
   BattleRig rig;
-  CardScript* card = rig.Give(kPlayer, kMinion);
-  rig.Step(4);
   const UIstateOptions playing = rig.manager->GetUIState();
-  rig.manager->SetUIState(UIstateOptions::mulligan);
-  rig.Hover(card);
-  rig.Hover(card->cardFrame->WorldPosition() + Vec2(0.05f, 0));
+  const auto [card, resting] =
+      DealAndMoveOnto(rig, [&] { rig.manager->SetUIState(UIstateOptions::mulligan); });
   rig.Step(2);
   EXPECT_EQ(card->cardState, CardStateOptions::inHand);
   rig.manager->SetUIState(playing);
   rig.Step(4);
   EXPECT_EQ(card->cardState, CardStateOptions::inHand) << "it rose under a pointer at rest";
-  rig.Hover(card->cardFrame->WorldPosition() + Vec2(0.1f, 0));
+  rig.Hover(resting + Vec2(0.05f, 0));
   rig.Step();
   EXPECT_EQ(card->cardState, CardStateOptions::inHandShowing);
 }
@@ -166,11 +180,7 @@ TEST(Hand, APointerThatMovedOnWhileTheCardCouldNotRiseMustMoveAgain) {
 // that has not moved. A drag from there still picks it up.
 TEST(Hand, ARaisedCardPutBackByTheFanUnderTheRestingPointerCanBeDragged) {
   BattleRig rig;
-  CardScript* card = rig.Give(kPlayer, kMinion);
-  rig.Step(4);
-  const Vec2 resting = card->cardFrame->WorldPosition();
-  rig.Hover(resting);
-  rig.Hover(resting + Vec2(0.05f, 0));
+  const auto [card, resting] = DealAndMoveOnto(rig);
   rig.Step();
   ASSERT_EQ(card->cardState, CardStateOptions::inHandShowing);
 
