@@ -18,6 +18,8 @@ float RandomReach() {
 
 }  // namespace
 
+void CameraShake::OnCreated() { originalPos = Stage::MainCamera()->LocalPosition(); }
+
 void CameraShake::OnStarted() { CameraEffect::CameraFX = this; }
 
 void CameraShake::DoCameraShake(ShakeOptions shakeOption) {
@@ -25,7 +27,6 @@ void CameraShake::DoCameraShake(ShakeOptions shakeOption) {
 }
 
 void CameraShake::DoTimedCameraShake(ShakeOptions shakeOption, float shakeTime) {
-  if (!IsRunning(kStop)) originalPos = Stage::MainCamera()->LocalPosition();
   Stop(kStep);
   Stop(kStop);
   Stop(kReposition);

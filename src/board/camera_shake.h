@@ -18,11 +18,12 @@ class CameraShake : public Component {
   void DoDecreasingCameraShake(ShakeOptions shakeOption, float shakeTime);
 
  private:
+  void OnCreated() override;
   void OnStarted() override;
   void ShakeCam();
   void StopShake();
 
-  Vec2 originalPos{0, 0};
+  Vec2 originalPos{0, 0};  // Where the view rests: where it stood when the shaker was made.
   float amplitude = 0;
   float decreaseStep = 0;
   int stepCounter = 0;

@@ -12,8 +12,8 @@ namespace {
 TEST(CameraShake, OverlappingShakesEndWhereTheViewBegan) {
   EngineRig rig;
   CameraEffect::Shake(ShakeOptions::huge);  // No shaker yet.
-  auto* shake = rig.Root()->AddChild("Shake")->Add<CameraShake>();
   Stage::MainCamera()->SetLocalPosition({1, 2});
+  auto* shake = rig.Root()->AddChild("Shake")->Add<CameraShake>();
   rig.Step();
 
   shake->DoDecreasingCameraShake(ShakeOptions::huge, 1);
@@ -21,6 +21,18 @@ TEST(CameraShake, OverlappingShakesEndWhereTheViewBegan) {
   EXPECT_NE(Stage::MainCamera()->LocalPosition(), Vec2(1, 2));
   CameraEffect::Shake(ShakeOptions::big);
   rig.Run(2);
+  EXPECT_EQ(Stage::MainCamera()->LocalPosition(), Vec2(1, 2));
+}
+
+TEST(CameraShake, TheViewComesBackToWhereItStoodWhenTheShakerWasMade) {
+  EngineRig rig;
+  Stage::MainCamera()->SetLocalPosition({1, 2});
+  auto* shake = rig.Root()->AddChild("Shake")->Add<CameraShake>();
+  rig.Step();
+  Stage::MainCamera()->SetLocalPosition({4, 4});  // Moved by something else after that.
+
+  shake->DoCameraShake(ShakeOptions::big);
+  rig.Run(1);
   EXPECT_EQ(Stage::MainCamera()->LocalPosition(), Vec2(1, 2));
 }
 

@@ -1,6 +1,8 @@
 #include <set>
 
+#include "collection/album/display_card.h"
 #include "collection/cards_menu_fixture.h"
+#include "engine/draw/sprite.h"
 #include "engine/localization.h"
 #include "menu/scene/blocking_overlay.h"
 
@@ -118,6 +120,35 @@ TEST_F(AlbumTest, CopiesAreCraftedUpToTwoAndSoldDownToTwo) {
   game->Run(3);
   EXPECT_EQ(TextOf("Detail/Owned"), "Owned: 0") << "nothing of the last purchase is drawn here";
   EXPECT_TRUE(game->Shows(std::to_string(gold + 5 - 40)));
+}
+
+TEST_F(AlbumTest, AnUnownedCardIsDimmedPartByPartAndAnOwnedOneIsNot) {
+  const RawCardScript* unowned = Missing(1).at(0);
+  const RawCardScript* owned = Missing(1).at(1);
+  Give(owned, 1);
+  SignInAgain();
+  OpenCollection();
+  game->Tap("ShowAll");
+  const DisplayCard& detail = *Menu().bigCardDisplay;
+  const auto expectLight = [](const Sprite* part, Color colour, float light) {
+    const Color expected = colour * Color{light, light, light};
+    EXPECT_EQ(part->Tint(), expected) << part->name;
+  };
+  for (const auto& [card, light, grey] :
+       {std::tuple{unowned, detail.unownedAlpha, detail.unownedAlpha * 0.5f},
+        {owned, 1.0f, 1.0f}}) {
+    SCOPED_TRACE(card->uniqueId);
+    ASSERT_TRUE(card->cardArmy == CardArmy::Knight || card->cardArmy == CardArmy::Neutral);
+    const Color frame = GameContent::Get().cardSprites.GetCardColor(card->cardArmy);
+    game->Tap(SlotOf(card));
+    game->WaitFor("Detail");
+    for (const Sprite* part : {detail.cardImage, detail.cardFrameOver, detail.racePlaque})
+      expectLight(part, kWhite, light);
+    expectLight(detail.cardFrame, frame, light);
+    expectLight(detail.attackFrame, kWhite, grey);
+    expectLight(detail.healthFrame, kWhite, grey);
+    game->PressKey(Key::Back);
+  }
 }
 
 TEST_F(AlbumTest, AFailedBatchOfSparesIsExplainedAndKeepsWhatWasSold) {

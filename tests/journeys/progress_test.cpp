@@ -12,6 +12,7 @@
 #include "meta/mines/online_mine_data.h"
 #include "player/player_data_manager.h"
 #include "player/profile/online_player_data.h"
+#include "protocol/records/account_data.h"
 #include "protocol/records/event_calls.h"
 #include "server/functions/matches.h"
 #include "support/game_rig.h"
@@ -193,22 +194,52 @@ TEST_F(Progress, AQuestMovesOnAndIsFinishedAndPaidOnce) {
   EXPECT_TRUE(game.IsOn(Label("0 / 3")));
 }
 
-// The deck's quest is one that cannot be replaced, and the quests given once wait for it.
-TEST_F(Progress, TheDeckQuestCanBeFinishedByAnAccountThatHasEditedADeckBefore) {
-  Account().UserData().Set("activeQuests", std::vector<OnlineActiveQuest>{});
-  Account().PrivateData().Set("QuestLedger", Json{{"oneOffsGiven", 2}});  // The deck's quest next.
+// The deck's quest measures whether a deck has been edited, which happens once for an account.
+class DeckQuest : public Progress {
+ protected:
+  DeckQuest() {
+    Account().UserData().Set("activeQuests", std::vector<OnlineActiveQuest>{});
+    Account().PrivateData().Set("QuestLedger",
+                                Json{{"oneOffsGiven", 2}});  // The deck's quest next.
+  }
+
+  static const ActiveQuest* Held(std::string_view id) {
+    const auto found = std::ranges::find_if(Profile().activeQuests, [&](const ActiveQuest& quest) {
+      return quest.questScript->uniqueId == id;
+    });
+    return found == Profile().activeQuests.end() ? nullptr : &*found;
+  }
+};
+
+TEST_F(DeckQuest, ItCountsFromTheFlagAsItStandsWhenItIsGiven) {
+  for (const bool editedBefore : {false, true}) {
+    SCOPED_TRACE(editedBefore ? "a deck edited on this device before" : "no deck edited yet");
+    Account().UserData().Set("activeQuests", std::vector<OnlineActiveQuest>{});
+    Account().PrivateData().Set("QuestLedger", Json{{"oneOffsGiven", 2}});
+    Profile().deckEditedFlag = editedBefore;  // And not yet told to the back end.
+    ReturnToMenu();
+    const ActiveQuest* quest = Held("FirstDeckChange");
+    ASSERT_TRUE(quest);
+    EXPECT_EQ(quest->initialRawValue, editedBefore ? 1 : 0);
+    EXPECT_EQ(quest->lastRawValueShown, quest->initialRawValue);
+    DismissNotices();
+
+    const int gems = Gems();
+    Profile().deckEditedFlag = true;
+    ReturnToMenu();
+    DismissNotices();
+    EXPECT_EQ(Gems(), gems + (editedBefore ? 0 : 20));
+    EXPECT_FALSE(Held("FirstDeckChange")) << "a quest that cannot grow makes way";
+    EXPECT_TRUE(Held("FirstEvent")) << "the next quest given once";
+  }
+}
+
+TEST_F(DeckQuest, AnAccountThatHasEditedADeckIsNotGivenIt) {
+  Account().UserData().Set("TipsData", TipsData{.deckEditedFlag = true});
   Profile().deckEditedFlag = true;
   ReturnToMenu();
-  const auto isDeckQuest = [](const ActiveQuest& quest) {
-    return quest.questScript->uniqueId == "FirstDeckChange";
-  };
-  ASSERT_TRUE(std::ranges::any_of(Profile().activeQuests, isDeckQuest));
-  DismissNotices();
-  ReturnToMenu();  // As after another edit, which leaves the flag as it was.
-  EXPECT_FALSE(std::ranges::any_of(Profile().activeQuests, isDeckQuest));
-  EXPECT_TRUE(std::ranges::any_of(Profile().activeQuests, [](const ActiveQuest& quest) {
-    return quest.questScript->uniqueId == "FirstEvent";
-  })) << "The next quest given once";
+  EXPECT_FALSE(Held("FirstDeckChange"));
+  EXPECT_TRUE(Held("FirstEvent"));
 }
 
 TEST_F(Progress, OneQuestADayCanBeReplaced) {

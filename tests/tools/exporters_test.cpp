@@ -12,6 +12,7 @@
 #include "device/device.h"
 #include "engine/draw/sprite.h"
 #include "engine/localization.h"
+#include "menu/tips/tutorial_tip.h"
 #include "support/game_rig.h"
 #include "tools/exporters/check_cemetery_manager.h"
 #include "tools/exporters/get_card_texts.h"
@@ -95,6 +96,23 @@ TEST_F(Exporters, CardTextsAreAddedToTheDaysFile) {
             "Chat_Messages/chief-Chat0;Text;Chief 0, Set;Hi;Hi\n");
   EXPECT_THAT(Written("27-01-13 Grennmark Card Texts/Quests-27-01-13.txt"),
               testing::HasSubstr("Key;Type;Desc;English;Spanish\nQuest_Description/"));
+}
+
+TEST_F(Exporters, TipsAreWrittenAsAuthoredWithoutTheirMarkupWhateverTheLanguage) {
+  Localization::AddTerm("en", "Tips/ExportedTip", "Tap <b>Fight</b>; <i>then</i> wait");
+  Localization::AddTerm("es", "Tips/ExportedTip", "Pulsa <b>Luchar</b>");
+  static const TutorialTip tip{.uniqueId = "ExportedTip"};
+  GetCardTexts& tool = Open<GetCardTexts>(BuildCardTextsScene, [](GetCardTexts& tool) {
+    Localization::SetLanguage("Spanish");
+    tool.cardCollections = {};
+    tool.tipCollection = {{"questsPopupTips 2", &tip}};
+  });
+  ASSERT_EQ(Translate("Tips/ExportedTip"), "Pulsa <b>Luchar</b>");
+  tool.Start(tool.SaveTipFiles());
+  game.Run(2);
+  EXPECT_EQ(Written("27-01-13 Grennmark Card Texts/Tips-27-01-13.txt"),
+            "\xEF\xBB\xBFKey;Type;Desc;English;Spanish\n"
+            "Tips/ExportedTip;Text;questsPopupTips 2;Tap Fight; then wait;Tap Fight; then wait\n");
 }
 
 TEST_F(Exporters, ThePrintersKeysWritePagesDataAndTheDeckSheet) {

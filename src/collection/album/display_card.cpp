@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "board/displays/trait_definition_display.h"
+#include "cards/content/game_content.h"
 #include "cards/model/raw_card_script.h"
 #include "cards/settings/game_static_data.h"
 #include "engine/engine.h"
@@ -63,12 +64,17 @@ void DisplayCard::ShowOffers(int ownedCopies, bool allowTrading) {
   priceInfoText->SetTerm(NoTradeTerm(card));
 }
 
-// Dimmed rather than see-through, or the art would show through the rules.
+// An unowned card is dimmed, not made see-through: the art lies under the frame, and through a
+// see-through frame it would show behind the card's name and text.
 void DisplayCard::ShowOwnership(bool owned) {
+  const auto dim = [](Color colour, float by) { return colour * Color{by, by, by}; };
   const float light = owned ? 1 : unownedAlpha;
-  for (Sprite* part : {cardImage, cardFrameOver, racePlaque, attackFrame, healthFrame}) {
-    part->SetTint({light, light, light});
-  }
+  for (Sprite* part : {cardImage, cardFrameOver, racePlaque}) part->SetTint(dim(kWhite, light));
+  cardFrame->SetTint(
+      dim(GameContent::Get().cardSprites.GetCardColor(rawCardData->cardArmy), light));
+  const float grey =
+      owned ? 1 : unownedAlpha * 0.5f;  // The health and attack frames, darker still.
+  for (Sprite* part : {attackFrame, healthFrame}) part->SetTint(dim(kWhite, grey));
 }
 
 void DisplayCard::PlayCardSellAnim() {

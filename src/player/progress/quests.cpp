@@ -35,11 +35,7 @@ QuestStates AdoptQuests(PlayerDataManager& playerData,
     ActiveQuest quest{definition, online.initialRawValue, online.lastRawValueShown, online.isUnique,
                       online.isNew};
     if (quest.isNew) {
-      quest.lastRawValueShown = definition->GetCurrentRawValue(playerData);
-      // A flag that is set already could never grow: once an account has edited a deck, its flag
-      // stays set on every device. So a deck edited earlier counts.
-      const bool isFlag = definition->kind == QuestKind::QuestChangeCardInDeck;
-      quest.initialRawValue = isFlag ? 0 : quest.lastRawValueShown;
+      quest.initialRawValue = quest.lastRawValueShown = definition->GetCurrentRawValue(playerData);
       assigned.push_back(StateOf(quest));
     }
     playerData.activeQuests.push_back(quest);

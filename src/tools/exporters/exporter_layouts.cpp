@@ -1,4 +1,6 @@
 // The exporters' scenes, and what each is given to export.
+#include <fmt/format.h>
+
 #include "cards/content/game_content.h"
 #include "cards/model/raw_card_script.h"
 #include "collection/album/album_card.h"
@@ -47,9 +49,16 @@ void BuildCardTextsScene(Node* root) {
   tool->questCollections = {&QuestCollection::OneOff(), &QuestCollection::Repeatable()};
 
   const auto& menu = MainMenuTipLibrary::Get();
-  for (const auto* tips : {&menu.mainMenuFirstTimeTips, &menu.questsPopupTips,
-                           &menu.skillsPopupTips, &menu.changeWarlordTips, &menu.mineTips}) {
-    for (const TutorialTip& tip : *tips) tool->tipCollection.push_back(&tip);
+  const std::pair<const char*, const std::vector<TutorialTip>*> lists[] = {
+      {"mainMenuFirstTimeTips", &menu.mainMenuFirstTimeTips},
+      {"questsPopupTips", &menu.questsPopupTips},
+      {"skillsPopupTips", &menu.skillsPopupTips},
+      {"changeWarlordTips", &menu.changeWarlordTips},
+      {"mineTips", &menu.mineTips}};
+  for (const auto& [name, tips] : lists) {
+    for (std::size_t index = 0; index < tips->size(); ++index) {
+      tool->tipCollection.push_back({fmt::format("{} {}", name, index + 1), &(*tips)[index]});
+    }
   }
 }
 

@@ -8,6 +8,8 @@
 
 #include "base/math.h"
 #include "cards/model/raw_card_script.h"
+#include "engine/draw/type/markup.h"
+#include "engine/localization.h"
 #include "menu/tips/tutorial_tip.h"
 #include "meta/quests/quest.h"
 
@@ -17,6 +19,7 @@ namespace {
 constexpr float kSecondsPerLine = 0.05f;
 constexpr const char* kByteOrderMark = "\xEF\xBB\xBF";
 constexpr const char* kFiveColumns = "Key;Type;Desc;English;Spanish\n";
+constexpr std::string_view kSourceLanguage = "en";
 
 Routine WriteLine(std::ostream* writer, std::string line) {
   co_await Seconds(kSecondsPerLine);
@@ -140,8 +143,11 @@ Routine GetCardTexts::SaveQuestDesc(std::ostream* writer) {
 }
 
 Routine GetCardTexts::SaveTipDesc(std::ostream* writer) {
-  for (const TutorialTip* tip : tipCollection) {
-    co_await WriteTerm(writer, "Tips/" + tip->uniqueId, tip->uniqueId, tip->GetLocalizedText());
+  for (const TipAsset& asset : tipCollection) {
+    const std::string term = "Tips/" + asset.tip->uniqueId;
+    // As written, in the language that the game is written in.
+    co_await WriteTerm(writer, term, asset.name,
+                       WithoutMarkup(Localization::TranslateIn(kSourceLanguage, term)));
   }
 }
 

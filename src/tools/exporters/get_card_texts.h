@@ -22,7 +22,13 @@ class GetCardTexts : public Exporter {
 
   std::vector<CardList> cardCollections;
   std::vector<const QuestCollection*> questCollections;
-  std::vector<const TutorialTip*> tipCollection;
+  // A tip and, in place of the name of a file of its own, where it is authored.
+  struct TipAsset {
+    std::string name;
+    const TutorialTip* tip;
+  };
+
+  std::vector<TipAsset> tipCollection;
 
   // Each adds to the end of the day's file.
   Routine SaveCardFiles();

@@ -72,6 +72,17 @@ struct OpenTags {
 
 }  // namespace
 
+std::string WithoutMarkup(std::string_view text) {
+  std::string plain;
+  OpenTags tags;
+  for (std::string_view rest = text; !rest.empty();) {
+    if (tags.Take(rest)) continue;
+    plain += rest.front();
+    rest.remove_prefix(1);
+  }
+  return plain;
+}
+
 std::vector<Letter> ReadLetters(std::string_view text, bool withMarkup) {
   std::vector<Letter> letters;
   OpenTags tags;

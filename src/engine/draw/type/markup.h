@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,5 +21,8 @@ struct Letter {
 // Anything else in angle brackets is text. A byte that is not UTF-8 becomes U+FFFD, and a control
 // character other than the line feed becomes a space or is dropped.
 std::vector<Letter> ReadLetters(std::string_view text, bool withMarkup);
+
+// The text with its tags taken out and every other byte as it was.
+std::string WithoutMarkup(std::string_view text);
 
 }  // namespace sb

@@ -3,6 +3,7 @@
 #include "protocol/records/quests.h"
 
 #include "base/random.h"
+#include "protocol/records/account_data.h"
 #include "protocol/records/progress_calls.h"
 #include "server/call_context.h"
 #include "server/functions/calendar.h"
@@ -44,13 +45,31 @@ OnlineActiveQuest DrawRepeatable(const Quests& others) {
   return {.uniqueId = Random::Pick(pool).uniqueId, .isNew = true};
 }
 
+// The deck's quest measures a flag, which goes from clear to set once for an account. Set, it
+// has nowhere left to grow.
+bool HasEditedADeck(const CallContext& call) {
+  return call.caller.UserData().Get<TipsData>("TipsData").deckEditedFlag;
+}
+
+bool CanGrow(const OnlineActiveQuest& quest, const QuestDefinition& definition) {
+  if (definition.kind != QuestKind::QuestChangeCardInDeck) return true;
+  return quest.isNew || quest.initialRawValue + definition.targetValue <= 1;
+}
+
 void AssignDueQuests(const CallContext& call, Quests& quests) {
   auto ledger = call.caller.PrivateData().Get<QuestLedger>(kLedgerKey);
   const auto& oneOffs = AuthoredOneOffQuests();
-  if (HasIndex(oneOffs, ledger.oneOffsGiven) &&
-      std::ranges::none_of(quests, &OnlineActiveQuest::isUnique)) {
-    quests.push_back(
-        {.uniqueId = oneOffs[ledger.oneOffsGiven++].uniqueId, .isUnique = true, .isNew = true});
+  if (std::ranges::none_of(quests, &OnlineActiveQuest::isUnique)) {
+    // A quest given once that the player has done already is passed over.
+    while (HasIndex(oneOffs, ledger.oneOffsGiven) &&
+           oneOffs[ledger.oneOffsGiven].kind == QuestKind::QuestChangeCardInDeck &&
+           HasEditedADeck(call)) {
+      ++ledger.oneOffsGiven;
+    }
+    if (HasIndex(oneOffs, ledger.oneOffsGiven)) {
+      quests.push_back(
+          {.uniqueId = oneOffs[ledger.oneOffsGiven++].uniqueId, .isUnique = true, .isNew = true});
+    }
   }
   const int today = DayNumber(call.now);
   for (int day = ledger.lastDayGiven ? ledger.lastDayGiven : today - 1;
@@ -82,7 +101,7 @@ OnlineQuestUpdateResult UpdatePlayerQuests(CallContext& call, const std::string&
   TakeReport(quests, statesText);
   std::erase_if(quests, [&](const OnlineActiveQuest& quest) {
     const QuestDefinition* definition = DefinitionOf(quest);
-    if (!definition) return true;
+    if (!definition || !CanGrow(quest, *definition)) return true;
     if (!IsComplete(quest, *definition)) return false;
     call.caller.Gems().Earn(definition->rewardAmount);
     update.completedQuests.push_back({quest.uniqueId, definition->rewardAmount});
