@@ -57,7 +57,7 @@ Routine TutorialTipScript::ShowBubble(SmallTipData tip) {
 
   waitingForClickFlag = textShown = true;
   inPlayClickTime = Time::Now();
-  StopTipAfter(fadeDuration + TimeShown(tip.tipDuration, tip.tipText));
+  StopTipAfter(fadeDuration + tip.tipDuration);
   co_await UntilTipEnds();
   if (!IsActive() || number != tipsShown) co_return;
   if (onTipGone) onTipGone();
