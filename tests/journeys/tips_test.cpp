@@ -2,8 +2,10 @@
 // be read, a tap on a tip is the tip's alone, and a tip goes with the screen that it explains.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iterator>
 #include <map>
+#include <ranges>
 #include <regex>
 #include <sstream>
 
@@ -14,6 +16,7 @@
 #include "engine/draw/sprite.h"
 #include "engine/input/collider.h"
 #include "engine/localization.h"
+#include "engine/scene/game_time.h"
 #include "menu/game_menu_manager.h"
 #include "menu/tips/varoriz_tip_script.h"
 #include "menu/tutorial/tutorial_stage.h"
@@ -440,12 +443,12 @@ TEST(BattleTips, ATapOnABubbleOverTheHandPicksUpNoCardAndTheNextClicksStillDo) {
   EXPECT_EQ(rig.Units(kPlayer).size(), 1u);
 }
 
-// A slow reader takes a second to find a tip and reads some 150 words a minute.
+// A newcomer takes a moment to find a tip and reads some 150 words a minute.
 double SecondsToRead(const std::string& text) {
   std::istringstream words(Plain(text));
-  return 1 + static_cast<double>(std::distance(std::istream_iterator<std::string>(words),
-                                               std::istream_iterator<std::string>())) /
-                 2.5;
+  return 1.5 + static_cast<double>(std::distance(std::istream_iterator<std::string>(words),
+                                                 std::istream_iterator<std::string>())) /
+                   2.5;
 }
 
 // The lessons' timed tips were gone before a slow reader had read the longer ones, in Spanish even
@@ -487,6 +490,96 @@ TEST(BattleTips, ATimedTipOfTheLessonsStaysUntilItsWordsCanBeRead) {
       for (; presenter->waitingForClickFlag && shown < 60; shown += rig.frameSeconds) rig.Step();
       EXPECT_GE(shown, SecondsToRead(text));
       rig.Run(1);
+    }
+  }
+}
+
+// A timed tip goes once its fade-in and its authored time are over, however many words it has: it
+// is the content's business to give each tip time enough. Twelve words authored for 3 s, untapped.
+TEST(TipTimes, ATimedTipGoesAfterItsFadeAndItsAuthoredTime) {
+  GameRig game({.scene = ""});
+  TutorialTipScript* bubble = BuildTutorialTip(game.Root(), "Tip");
+  VarorizTipScript* mascot = BuildVarorizTip(game.Root());
+  const TutorialTip authored{.uniqueId = "MenuWelcome", .tipDuration = 3};
+  const SmallTipData made{.tipText = authored.GetLocalizedText(), .tipDuration = 3};
+  ASSERT_EQ(std::ranges::distance(std::views::split(made.tipText, ' ')), 12);
+  const float bubbleFade = bubble->fadeDuration;
+  const float mascotFade = mascot->fadeDuration + mascot->textDelay;
+  const struct {
+    const char* form;
+    TutorialTipScript* presenter;
+    std::function<Routine()> show;
+    float seconds;  // From the start.
+  } forms[] = {
+      {"bubble, authored", bubble, [&] { return bubble->ShowTip(authored); }, bubbleFade + 3},
+      {"bubble, made", bubble, [&] { return bubble->ShowTip(made); }, bubbleFade + 3},
+      {"mascot, authored", mascot, [&] { return mascot->ShowTip(authored); }, mascotFade + 3},
+      {"mascot, made", mascot, [&] { return mascot->ShowTip(made); }, mascotFade + 3},
+      // A guide's clock starts with the tip, before the mascot speaks it.
+      {"guide", mascot, [&] { return mascot->ShowTipSequence({authored}); },
+       mascot->fadeDuration + 3},
+  };
+  for (const auto& [form, presenter, show, seconds] : forms) {
+    SCOPED_TRACE(form);
+    const double start = Time::Now();
+    presenter->Start(show());
+    game.Step();
+    ASSERT_TRUE(presenter->waitingForClickFlag);
+    while (presenter->waitingForClickFlag && Time::Now() - start < 30) game.Step();
+    EXPECT_NEAR(Time::Now() - start, seconds, 1.5 * game.frameSeconds);
+    game.Run(2);
+  }
+}
+
+// Every tip that goes by itself is given time enough to be read, in every language, and a battle's
+// tips at the pace of the fastest battle: its clock runs faster than the reader.
+TEST(TipTimes, EveryTimedTipIsAuthoredLongEnoughToBeRead) {
+  constexpr float kQuickestBattle = 1.3f;
+  GameRig game({.scene = ""});
+  const struct Restore {
+    ~Restore() { Localization::SetLanguage("en"); }
+  } restore;
+  for (const std::string& language : {"en", "es"}) {
+    Localization::SetLanguage(language);
+    struct Timed {
+      std::string name, text;
+      float seconds, pace;
+    };
+    std::vector<Timed> tips;
+    const auto add = [&](const TutorialTip& tip, float pace) {
+      tips.push_back({tip.uniqueId, tip.GetLocalizedText(), tip.tipDuration, pace});
+    };
+    // The battle's opening shows its tips before the match's pace is set.
+    const TutorialTipLibrary& battle = TutorialTipLibrary::Get();
+    for (const TutorialTip* tip :
+         {&battle.healthIconTip, &battle.attackIconTip, &battle.defeatEnemyTip})
+      add(*tip, 1);
+    add(battle.buildingVarorizTip, kQuickestBattle);
+    const MainMenuTipLibrary& menu = MainMenuTipLibrary::Get();
+    for (const auto* guide : {&menu.mainMenuFirstTimeTips, &menu.questsPopupTips,
+                              &menu.skillsPopupTips, &menu.changeWarlordTips, &menu.mineTips})
+      for (const TutorialTip& tip : *guide) add(tip, 1);
+    for (const TutorialTip& tip : LoadContent<std::vector<TutorialTip>>("tutorial/deck_tips.json"))
+      add(tip, 1);
+    for (const TutorialStage* stage : AuthoredTutorialStages()) {
+      for (const TurnScriptedData& turn : stage->turnScriptedData) {
+        for (const ScriptedAction& step : turn.scriptedActions) {
+          const ScriptedActionType kind = step.scriptedActionData.front().actionType;
+          if (kind != ScriptedActionType::SmallTip && kind != ScriptedActionType::VarorizlTip)
+            continue;
+          for (const bool untargeted : {false, true}) {
+            if (untargeted && step.untargetedTextReference.empty()) continue;
+            tips.push_back({untargeted ? step.untargetedTextReference : step.textReference,
+                            step.GetLocalizedText(untargeted), step.smallTipParams.tipDuration,
+                            kQuickestBattle});
+          }
+        }
+      }
+    }
+    ASSERT_GT(tips.size(), 40u);
+    for (const Timed& tip : tips) {
+      EXPECT_GE(tip.seconds, SecondsToRead(tip.text) * tip.pace)
+          << language << " " << tip.name << ": " << tip.text;
     }
   }
 }

@@ -994,82 +994,62 @@ TEST(Tutorial, TheOpponentsSkillTakesThePlaceOfItsWords) {
   EXPECT_FALSE(words->IsActiveInTree());
 }
 
-// A shown card explains its figures while no tip speaks over them that a click would send away: the
-// words of a move stay beside it until the move is made.
-TEST(Tutorial, TheFiguresAreExplainedWhenNoTipSpeaks) {
+// A card of the hand that the newcomer reads explains its figures unless the bubble waits: while
+// the mascot speaks, but not beside the words on the mana, nor beside those of the move.
+TEST(Tutorial, TheFiguresAreExplainedUnlessTheBubbleWaits) {
   constexpr Vec2 kEmptyCorner{-5.5f, 4.2f};
   TutorialRig game;
   game.Begin(1);
   const BattleTutorial& tutorial = *Battle().tutorial;
-  game.WaitUntil("the mascot", [&] { return tutorial.varorizTip->CanBeTappedAway(); });
-  EXPECT_FALSE(tutorial.ShowTutorialCardDescTip());
-  game.Tap(kEmptyCorner);
-  game.WaitUntil("the tip on the mana", [&] { return tutorial.tutorialTip->CanBeTappedAway(); });
-  EXPECT_FALSE(tutorial.ShowTutorialCardDescTip());
-  // A newcomer who goes back to the card at once is reading it as the words of the move come:
-  // they make way for its labels too.
-  CardScript* card = Battle().GetCardsInHandList(true, true, true, true, false).front();
-  game.Tap(kEmptyCorner);
-  game.Hover(card);
+  const auto recruit = [] {
+    for (CardScript* card : Battle().GetCardsInHandList(true, true, true, true, false))
+      if (card->node->name == "tutorial_recruit") return card;
+    throw RigError("The recruit is not in the hand");
+  };
+  const auto explained = [] {
+    const TraitDefinitionDisplay& boxes = *Battle().inspector->cardToDisplayAbilities;
+    return boxes.node->IsActiveInTree() &&
+           std::ranges::any_of(boxes.abilitySlots,
+                               [](const TraitDescItem* box) { return box->IsActiveInTree(); });
+  };
+  const struct {
+    const char* tip;
+    const TutorialTipScript* presenter;
+    bool figuresExplained;
+  } steps[] = {
+      {"the mascot", tutorial.varorizTip, true},
+      {"the bubble on the mana", tutorial.tutorialTip, false},
+      {"the words of the move", tutorial.tutorialTip, false},
+  };
+  for (const auto& [tip, presenter, figuresExplained] : steps) {
+    SCOPED_TRACE(tip);
+    game.WaitUntil(tip,
+                   [&] { return presenter->CanBeTappedAway() || TutorialPupil::IsPointing(); });
+    // The card is read from its foot, below any words above the hand.
+    const auto foot = [&] { return recruit()->node->WorldPosition() - Vec2(0, 0.5f); };
+    game.WaitUntil("the recruit in its place", [&] {
+      return Battle().gesture->CanDisplayHandCard(recruit()) &&
+             Collider::TopmostAt(foot()) == recruit()->cardCollider;
+    });
+    game.Hover(foot());
+    game.Run(0.5);
+    ASSERT_EQ(recruit()->cardState, CardStateOptions::inHandShowing);
+    ASSERT_TRUE(presenter->waitingForClickFlag);
+    EXPECT_EQ(tutorial.ShowTutorialCardDescTip(), figuresExplained);
+    EXPECT_EQ(explained(), figuresExplained);
+    EXPECT_TRUE(IsSeen(presenter->tipText)) << "the words make way";
+    game.Hover(kEmptyCorner);
+    game.Run(0.5);
+    EXPECT_FALSE(explained());
+    if (!TutorialPupil::IsPointing()) game.Tap(kEmptyCorner);
+  }
   ASSERT_TRUE(game.pupil.AwaitPointer());
-  EXPECT_TRUE(tutorial.tutorialTip->waitingForClickFlag);
-  EXPECT_TRUE(tutorial.ShowTutorialCardDescTip());
-  const Node* labels = Battle().inspector->cardToDisplayAbilities->node;
-  game.Run(0.5);
-  EXPECT_TRUE(labels->IsActiveInTree());
-  EXPECT_FALSE(IsSeen(tutorial.tutorialTip->tipText));
-  game.Hover(kEmptyCorner);
-  game.Run(0.5);
-
-  // The words beside the card make way for its labels while it is read, and come back.
-  game.Hover(game.pupil.Shown().startPos);
-  game.Run(0.5);
-  EXPECT_TRUE(labels->IsActiveInTree());
-  EXPECT_TRUE(game.Shows(Translate("Battle/Tips/TutorialHealthTitle")));
-  EXPECT_FALSE(IsSeen(tutorial.tutorialTip->tipText));
-  game.Hover(kEmptyCorner);
-  game.Run(0.5);
-  EXPECT_FALSE(labels->IsActiveInTree());
-  EXPECT_TRUE(IsSeen(tutorial.tutorialTip->tipText));
   game.pupil.FinishStage();
 }
 
 bool Contains(const Sprite& part, Vec2 point) {
   const Transform transform = part.WorldTransform();
   return !transform.IsFlat() && Rect{.size = part.Size()}.Contains(transform.Unapply(point));
-}
-
-// A card that the newcomer was reading when the mascot came keeps its figures' boxes no longer:
-// the mascot speaks over them. The card is read from its foot, below where the mascot's words
-// stand: a pointer on the words would be on them, not on the card.
-TEST(Tutorial, TheFiguresOfAShownCardMakeWayForTheMascot) {
-  TutorialRig game;
-  game.Begin(1);
-  const BattleTutorial& tutorial = *Battle().tutorial;
-  CardScript* recruit = nullptr;
-  game.WaitUntil("the recruit in the hand", [&] {
-    for (CardScript* card : Battle().GetCardsInHandList(true, true, true, true, false))
-      if (card->node->name == "tutorial_recruit" && card->cardState == CardStateOptions::inHand)
-        recruit = card;
-    return recruit && !tutorial.varorizTip->waitingForClickFlag;
-  });
-  const auto foot = [&] { return recruit->node->WorldPosition() - Vec2(0, 0.5f); };
-  game.WaitUntil("the recruit in its place", [&] {
-    return Battle().gesture->CanDisplayHandCard(recruit) &&
-           Collider::TopmostAt(foot()) == recruit->cardCollider;
-  });
-  game.Hover(foot());
-  game.Run(0.5);
-  ASSERT_EQ(recruit->cardState, CardStateOptions::inHandShowing);
-  ASSERT_FALSE(tutorial.varorizTip->CanBeTappedAway());
-  const auto explained = [&] {
-    const TraitDefinitionDisplay& boxes = *Battle().inspector->cardToDisplayAbilities;
-    return std::ranges::count_if(boxes.abilitySlots,
-                                 [](const TraitDescItem* box) { return box->IsActiveInTree(); });
-  };
-  game.WaitUntil("the mascot", [&] { return tutorial.varorizTip->CanBeTappedAway(); });
-  EXPECT_EQ(recruit->cardState, CardStateOptions::inHandShowing);
-  EXPECT_EQ(explained(), 0);
 }
 
 // The pointer rests where the lesson board's button was while the next stage loads and deals, and

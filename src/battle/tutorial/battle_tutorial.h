@@ -68,8 +68,6 @@ class BattleTutorial : public BattleConcern {
   void OnPlayerMoved();
   // Goes on with the script if it was waiting for a click on this card.
   void OnCardClicked(const CardScript* card);
-  // A card of the hand explains its figures, or has stopped.
-  void OnFiguresExplained(bool shown);
   // The pointer presses this card of the hand for that step, or none. Wherever the card is drawn
   // next, the pointer follows it.
   void PointerPresses(const CardScript* card, const ScriptedAction* step);
@@ -92,7 +90,6 @@ class BattleTutorial : public BattleConcern {
  private:
   bool StageSays(bool TutorialStage::*flag) const;
   void LayMascotFor(MascotSpeech speech);
-  bool IsTipWaitingForClick() const;
   void StopPointerAnim();
   // The words that say what to do go once it is done.
   void EndMoveTip();

@@ -6,6 +6,7 @@
 #include "battle/hud/battle_hud.h"
 #include "battle/online/online_battle.h"
 #include "battle/tutorial/battle_tutorial.h"
+#include "menu/tips/tutorial_tip_script.h"
 #include "menu/tutorial/tutorial_stage.h"
 #include "menu/widgets/click_navigation.h"
 #include "opponents/ai_scripted.h"
@@ -62,9 +63,10 @@ bool BattleTutorial::CanDisplayChatInTutorial() const {
   return !StageSays(&TutorialStage::hideChat);
 }
 
+// A shown card explains its figures only while no bubble waits to be read or followed.
 bool BattleTutorial::ShowTutorialCardDescTip() const {
   return IsTutorialStageAvailable() && StageSays(&TutorialStage::showStatsDefinition) &&
-         !IsTipWaitingForClick();
+         !tutorialTip->waitingForClickFlag;
 }
 
 bool BattleTutorial::IsWaitingToClickCard(const CardScript* card) const {

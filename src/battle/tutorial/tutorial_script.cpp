@@ -56,14 +56,6 @@ void BattleTutorial::ShowTutorialTip(const SmallTipData& tipData, bool useVarori
   Start(presenter->ShowTip(tipData));
 }
 
-// The mascot speaks over the lower half of the screen, where a shown card explains its figures. The
-// words of a move are locked beside the hand until the move is made, and a card that the player
-// looks at meanwhile explains its figures too.
-bool BattleTutorial::IsTipWaitingForClick() const {
-  return (tutorialTip->waitingForClickFlag && !tutorialTip->preventSkipTip) ||
-         varorizTip->waitingForClickFlag;
-}
-
 // A tip that stands beside the pointer has been followed too, however quickly.
 void BattleTutorial::StopPointerAnim() {
   if (tutorialPointer->activeAnim()) EndMoveTip();
@@ -92,12 +84,6 @@ void BattleTutorial::FollowPressedCard() {
 
 // Also when the move was made before the hand had begun to show it.
 void BattleTutorial::EndMoveTip() { tutorialTip->waitingForClickFlag = false; }
-
-// The figures' labels stand on both sides of the card, where the words of its move are too: these
-// make way while the player reads the card, and are back once it is put down or taken.
-void BattleTutorial::OnFiguresExplained(bool shown) {
-  if (tutorialTip) tutorialTip->MakeWay(shown);
-}
 
 void BattleTutorial::Halt() {
   if (!manager->IsTutorial()) return;

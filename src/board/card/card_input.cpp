@@ -178,13 +178,12 @@ void CardScript::ShowKeywordBoxes() {
   boxes->node->SetWorldPosition(
       place + Vec2(device.displayAbilitiesXOffset * towardsCentre, device.displayAbilitiesYOffset));
   boxes->SetActive(true);
-  manager->tutorial->OnFiguresExplained(boxes->DisplayCardAbilities(
-      this, descText->WorldPosition(), manager->tutorial->ShowTutorialCardDescTip()));
+  boxes->DisplayCardAbilities(this, descText->WorldPosition(),
+                              manager->tutorial->ShowTutorialCardDescTip());
 }
 
 void CardScript::HideKeywordBoxes() {
   manager->inspector->cardToDisplayAbilities->SetActive(false);
-  manager->tutorial->OnFiguresExplained(false);
 }
 
 Routine CardScript::WatchForHandDrag() {

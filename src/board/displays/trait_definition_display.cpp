@@ -85,13 +85,8 @@ bool TraitDefinitionDisplay::DisplayCardAbilities(const CardScript* cardToDispla
 void TraitDefinitionDisplay::OnFrame() {
   if (!taught) return;
   const bool teach = taught->manager->tutorial->ShowTutorialCardDescTip();
-  if (teach == teaching) {
-    // The words of a move that come while the labels are up make way for them as well.
-    if (teach) taught->manager->tutorial->OnFiguresExplained(true);
-    return;
-  }
+  if (teach == teaching) return;
   teaching = teach;
-  taught->manager->tutorial->OnFiguresExplained(teach);
   if (!teach) return HideTutorialTips();
   DisplayTutorialTips(taughtFrom, taught->cardType() == CardTypeOptions::hero,
                       taught->manager->DeviceVariables().openTraitBoxSize);

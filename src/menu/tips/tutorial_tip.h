@@ -2,7 +2,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "base/fields.h"
@@ -16,6 +15,8 @@ struct TutorialTip {
   Vec2 tipPosition{};
   bool showLeftArrow = false;
   bool showRightArrow = false;
+  // It goes this long after its fade-in. Each tip is authored long enough for its words in every
+  // language, and a battle's tips for the battle's quicker clock.
   float tipDuration = 8;
   // On a taller view it moves away from the centre line, or else as the units of the board do.
   bool scaleVertically = false;
@@ -26,12 +27,6 @@ struct TutorialTip {
 
   std::string GetLocalizedText() const;
 };
-
-// How long a slow reader takes over a tip's words, markup aside, in real seconds. A timed tip
-// stays at least this long, whatever its authored time, so that a long text in any language is
-// read to its end.
-float ReadingTime(std::string_view shownText);
-float TimeShown(float authoredDuration, std::string_view shownText);
 
 // A tip that a scripted turn has put together.
 struct SmallTipData {

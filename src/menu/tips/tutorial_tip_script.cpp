@@ -45,7 +45,6 @@ Routine TutorialTipScript::ShowTip(SmallTipData smallTipData) {
 
 Routine TutorialTipScript::ShowBubble(SmallTipData tip) {
   const int number = ++tipsShown;
-  MakeWay(false);
   node->SetWorldPosition(tip.tipPosition);
   SetActive(true);
   tipText->SetText(tip.tipText);
@@ -57,7 +56,7 @@ Routine TutorialTipScript::ShowBubble(SmallTipData tip) {
 
   waitingForClickFlag = textShown = true;
   inPlayClickTime = Time::Now();
-  StopTipAfter(fadeDuration + TimeShown(tip.tipDuration, tip.tipText));
+  StopTipAfter(fadeDuration + tip.tipDuration);
   co_await UntilTipEnds();
   if (!IsActive() || number != tipsShown) co_return;
   if (onTipGone) onTipGone();
@@ -89,14 +88,7 @@ bool TutorialTipScript::CanBeTappedAway() const {
          Time::Now() - inPlayClickTime > minTimeBeforeSkip;
 }
 
-void TutorialTipScript::MakeWay(bool away) {
-  madeWay = away;
-  for (Node* part : std::initializer_list<Node*>{bg, tipText, leftArrow, rightArrow})
-    part->SetAlpha(away ? 0 : 1);
-}
-
 bool TutorialTipScript::Covers(Vec2 point, const Collider* hit) const {
-  if (madeWay) return false;
   return (blocksPresses && waitingForClickFlag) || Covers(bg, point, hit);
 }
 

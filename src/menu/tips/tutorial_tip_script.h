@@ -42,8 +42,6 @@ class TutorialTipScript : public PressCatcher {
 
   // A tap would close the tip now.
   bool CanBeTappedAway() const;
-  // Out of sight for a while, and out of the way of presses, without ending.
-  void MakeWay(bool away);
 
  protected:
   void StopTipAfter(float timeToWait);
@@ -67,7 +65,6 @@ class TutorialTipScript : public PressCatcher {
   bool textShown = false;
   // A tip that a later one has replaced leaves the fading to that one.
   int tipsShown = 0;
-  bool madeWay = false;
   std::optional<double> tappedAwayAt;
 
  private:

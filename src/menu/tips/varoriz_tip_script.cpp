@@ -25,7 +25,9 @@ Routine VarorizTipScript::Speak(std::string text, float duration, SoundAsset voi
   waitingForClickFlag = true;
   textShown = false;
   inPlayClickTime = Time::Now();
-  StopTipAfter(textDelay + fadeDuration + TimeShown(duration, text));
+  // Its time runs from when it speaks. The clock starts now, with the pause before the words, so
+  // that the clock of a tip before it cannot end this one before it has spoken.
+  StopTipAfter(textDelay + fadeDuration + duration);
   co_await Seconds(textDelay);
   if (!IsActive()) co_return;
 
@@ -46,7 +48,7 @@ Routine VarorizTipScript::ShowTipSequence(std::vector<TutorialTip> tips) {
     const std::string text = tip.GetLocalizedText();
     waitingForClickFlag = true;
     textShown = false;
-    StopTipAfter(fadeDuration + TimeShown(tip.tipDuration, text));
+    StopTipAfter(fadeDuration + tip.tipDuration);
     co_await Seconds(textDelay);
     if (!IsActive()) co_return;
     // Each tip of the guide is read before a tap can send it on, so that neither a quick second
