@@ -194,7 +194,7 @@ TEST_F(Progress, AQuestMovesOnAndIsFinishedAndPaidOnce) {
   EXPECT_TRUE(game.IsOn(Label("0 / 3")));
 }
 
-// The deck's quest measures whether a deck has been edited, which happens once for an account.
+// The deck's quest measures the flag that an edited deck sets.
 class DeckQuest : public Progress {
  protected:
   DeckQuest() {

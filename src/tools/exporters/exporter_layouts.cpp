@@ -1,6 +1,7 @@
 // The exporters' scenes, and what each is given to export.
 #include <fmt/format.h>
 
+#include "base/content_file.h"
 #include "cards/content/game_content.h"
 #include "cards/model/raw_card_script.h"
 #include "collection/album/album_card.h"
@@ -49,16 +50,25 @@ void BuildCardTextsScene(Node* root) {
   tool->questCollections = {&QuestCollection::OneOff(), &QuestCollection::Repeatable()};
 
   const auto& menu = MainMenuTipLibrary::Get();
+  static const auto deckTips = LoadContent<std::vector<TutorialTip>>("tutorial/deck_tips.json");
   const std::pair<const char*, const std::vector<TutorialTip>*> lists[] = {
       {"mainMenuFirstTimeTips", &menu.mainMenuFirstTimeTips},
       {"questsPopupTips", &menu.questsPopupTips},
       {"skillsPopupTips", &menu.skillsPopupTips},
       {"changeWarlordTips", &menu.changeWarlordTips},
-      {"mineTips", &menu.mineTips}};
+      {"mineTips", &menu.mineTips},
+      {"deckTips", &deckTips}};
   for (const auto& [name, tips] : lists) {
     for (std::size_t index = 0; index < tips->size(); ++index) {
       tool->tipCollection.push_back({fmt::format("{} {}", name, index + 1), &(*tips)[index]});
     }
+  }
+  const auto& battle = TutorialTipLibrary::Get();
+  for (const auto& [name, tip] : {std::pair{"healthIconTip", &battle.healthIconTip},
+                                  {"attackIconTip", &battle.attackIconTip},
+                                  {"defeatEnemyTip", &battle.defeatEnemyTip},
+                                  {"buildingVarorizTip", &battle.buildingVarorizTip}}) {
+    tool->tipCollection.push_back({name, tip});
   }
 }
 

@@ -45,8 +45,9 @@ OnlineActiveQuest DrawRepeatable(const Quests& others) {
   return {.uniqueId = Random::Pick(pool).uniqueId, .isNew = true};
 }
 
-// The deck's quest measures a flag, which goes from clear to set once for an account. Set, it
-// has nowhere left to grow.
+// The deck's quest measures a flag, which an edited deck sets and a new deck clears again. A
+// quest that began with it set has nowhere left to grow; nor is it given to a player whose
+// flag the back end has seen set, who has edited a deck already.
 bool HasEditedADeck(const CallContext& call) {
   return call.caller.UserData().Get<TipsData>("TipsData").deckEditedFlag;
 }
