@@ -110,6 +110,19 @@ TEST_F(ServerAccounts, NamesAddressesAndPasswordsFollowTheRules) {
   EXPECT_FALSE(player.IsRegistered());
 }
 
+// Takes a store back to the version before names were folded in capitals, and before players'
+// holdings were counted.
+void BackToTheFirstFoldedNames(Store& store) {
+  store.Run("DROP INDEX players_by_display_capitals_key");
+  store.Run("DROP INDEX players_by_username_capitals_key");
+  store.Run("ALTER TABLE players DROP COLUMN display_capitals_key");
+  store.Run("ALTER TABLE players DROP COLUMN username_capitals_key");
+  store.Run("ALTER TABLE players DROP COLUMN origin");
+  store.Run("DROP TABLE holdings");
+  store.Run("DROP INDEX events_by_player");
+  store.Run("PRAGMA user_version = 2");
+}
+
 // As a store of the version before names were folded holds them.
 TEST(ServerStore, NamesStoredBeforeTheyWereFoldedAreFoundByTheirLookAlikes) {
   const TempFolder folder;
@@ -119,6 +132,7 @@ TEST(ServerStore, NamesStoredBeforeTheyWereFoldedAreFoundByTheirLookAlikes) {
     TestClient(first.Connect()).SignIn("Ann's device");
     Store& store = first.Records();
     store.Run("UPDATE players SET display_name = 'Ann', username = 'Ann'");
+    BackToTheFirstFoldedNames(store);
     store.Run("DROP INDEX players_by_display_key");
     store.Run("DROP INDEX players_by_username_key");
     store.Run("ALTER TABLE players DROP COLUMN display_key");
@@ -133,6 +147,37 @@ TEST(ServerStore, NamesStoredBeforeTheyWereFoldedAreFoundByTheirLookAlikes) {
   EXPECT_EQ(reopened.Records().TextOf("SELECT display_name FROM players WHERE username = 'Ann'"),
             "Ann");
   EXPECT_EQ(impostor.CodeOf(SetDisplayName{"Anna"}), Success);
+}
+
+// As the store held them when letters were folded by a table of the server's own, which knew
+// nothing of I and l, nor of the Greek and Cyrillic twins. The players' data and events are
+// counted from what the store holds.
+TEST(ServerStore, NamesFoldedTheOlderWayAreFoldedAgainAndHoldingsCounted) {
+  const TempFolder folder;
+  const ServerSettings settings = QuickServerSettings({.dataFolder = folder.Path()});
+  std::string ivoId;
+  {
+    TestServer first(settings);
+    TestClient ivo(first.Connect());
+    ivoId = ivo.SignIn("Ivo's device");
+    ivo.Ask(UpdateUserData{{{"TipsData", std::string(1000, 't')}}});
+    for (int i = 0; i < 3; ++i) ivo.Ask(WritePlayerEvent{"matchFinished", {{"n", i}}});
+    Store& store = first.Records();
+    BackToTheFirstFoldedNames(store);
+    store.Run(R"(UPDATE players SET display_name = 'Ivo', username = 'Ivo', display_key = 'ivo',
+                                    username_key = 'ivo')");
+  }
+  const TestServer reopened(settings);
+  TestClient impostor(reopened.Connect());
+  impostor.SignIn("impostor");
+  EXPECT_EQ(impostor.CodeOf(SetDisplayName{"lvo"}), UsernameNotAvailable);
+  EXPECT_EQ(impostor.CodeOf(SetDisplayName{"IVO"}), UsernameNotAvailable);
+  EXPECT_EQ(reopened.Records().TextOf("SELECT display_name FROM players WHERE id = ?", {ivoId}),
+            "Ivo");
+  const Holdings held = reopened.PlayerWithId(ivoId).Stored();
+  EXPECT_EQ(held.Of(kUserDataAllowance), std::ssize(std::string_view("TipsData")) + 1000);
+  EXPECT_EQ(held.Of(kEventAllowance), 3 * (std::ssize(std::string_view("matchFinished")) +
+                                           std::ssize(std::string_view(R"({"n":0})"))));
 }
 
 TEST_F(ServerAccounts, WrongPasswordsAreSlowed) {

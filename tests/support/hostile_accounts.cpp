@@ -46,13 +46,31 @@ std::vector<std::string> LookalikeNamesTaken(const std::string& url) {
                                           "\u039c\u03bfderator",            // Moderator
                                           "\u0391LD\u0391",                 // ALDA
                                           "\u0391ld\u03b1"};                // Alda
+  // The owner takes the first name of each pair in turn, and the impostor tries the second. Neither
+  // folds to a Latin letter, or both are of one alphabet.
+  const std::pair<std::string, std::string> pairs[] = {{"Гром", "Γром"},    // Г and Γ
+                                                       {"Пётр", "Πётр"},    // П and Π
+                                                       {"Фёдор", "Φёдор"},  // Ф and Φ
+                                                       {"Đorđe", "Ðorđe"},  // Đ and Ð
+                                                       {"Зорро", "3орро"},  // З and 3
+                                                       {"Rĳk", "Rijk"},     // ĳ and ij
+                                                       {"Ivo", "lvo"},      // I and l
+                                                       {"Otto", "0tto"},    // O and 0
+                                                       {"Kim", "Kirn"},     // m and rn
+                                                       {"Ѳома", "Θома"}};   // Ѳ and Θ
+
   TestClient guest(Connection::Remote(url));
   guest.SignIn("impostor");
   std::vector<std::string> taken;
-  for (const std::string& name : names) {
+  const auto tryName = [&](const std::string& name) {
     if (guest.CodeOf(request::SetDisplayName{name}) == BackendErrorCode::Success) {
       taken.push_back(name);
     }
+  };
+  for (const std::string& name : names) tryName(name);
+  for (const auto& [owned, lookalike] : pairs) {
+    owner.Ask(request::SetDisplayName{owned});
+    tryName(lookalike);
   }
   return taken;
 }

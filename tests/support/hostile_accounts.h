@@ -12,7 +12,8 @@ namespace sb {
 int ReferralGiftsCollected(const std::string& url, int referred);
 
 // Registers "Alda", and then tries, as another guest, each display name that only looks like a
-// blocked word or like "Alda". Returns those that the server let it take.
+// blocked word or like "Alda"; then has the owner take other names in turn, and tries a name that
+// only looks like each. Returns those that the server let it take.
 std::vector<std::string> LookalikeNamesTaken(const std::string& url);
 
 }  // namespace sb

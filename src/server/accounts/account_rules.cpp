@@ -29,15 +29,19 @@ bool FitsInName(unsigned char byte) {
          (byte >= 0xce && byte <= 0xd1);
 }
 
-// Folded, so that a word spelt with letters that only look Latin is found as well.
+// Folded as typed and in capitals, so that a word spelt with letters that only look like its own
+// is found as well.
 std::vector<std::string> FoldedWords(std::string_view name) {
   std::vector<std::string> words(1);
-  for (const unsigned char byte : FoldedName(name)) {
-    if (byte >= 0x80 || std::isalpha(byte)) {
-      words.back() += static_cast<char>(byte);
-    } else {
-      words.emplace_back();
+  for (const std::string& folded : {FoldedName(name), FoldedCapitals(name)}) {
+    for (const unsigned char byte : folded) {
+      if (byte >= 0x80 || std::isalpha(byte)) {
+        words.back() += static_cast<char>(byte);
+      } else {
+        words.emplace_back();
+      }
     }
+    words.emplace_back();
   }
   return words;
 }
@@ -50,8 +54,9 @@ void AccountRules::CheckName(std::string_view name) const {
   Require(std::ranges::all_of(name, FitsInName) && !name.starts_with(' ') && !name.ends_with(' ') &&
               name.find("  ") == name.npos,
           "The name holds characters that cannot be used.");
-  for (const std::string& word : FoldedWords(name)) {
-    Require(std::ranges::count(blockedWords, word) == 0, "The name is not allowed.",
+  const std::vector<std::string> words = FoldedWords(name);
+  for (const std::string& blocked : blockedWords) {
+    Require(std::ranges::count(words, FoldedName(blocked)) == 0, "The name is not allowed.",
             BackendErrorCode::ProfaneDisplayName);
   }
 }

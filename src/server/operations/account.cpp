@@ -12,37 +12,50 @@ using enum BackendErrorCode;
 
 constexpr std::size_t kMaxCustomIdBytes = 200;
 
+struct NameKeys {
+  std::string asTyped;
+  std::string inCapitals;
+};
+
 // Display names and user names share one space, so that a guest can always register under theirs.
-// A name that only looks like another is taken as well. Returns the name's folded form.
-std::string CheckNameIsFree(OperationContext& call, const std::string& name) {
+// A name that only looks like another is taken as well. Returns the name's folded forms.
+NameKeys CheckNameIsFree(OperationContext& call, const std::string& name) {
   AuthoredAccountRules().CheckName(name);
-  std::string key = FoldedName(name);
-  Require(!call.store.First(
-              "SELECT 1 FROM players WHERE (display_key = ?1 OR username_key = ?1) AND id != ?2",
-              {key, call.caller.Id()}),
+  NameKeys keys{FoldedName(name), FoldedCapitals(name)};
+  Require(!call.store.First(R"(SELECT 1 FROM players
+                               WHERE (display_key = ?1 OR username_key = ?1
+                                      OR display_capitals_key = ?2 OR username_capitals_key = ?2)
+                                     AND id != ?3)",
+                            {keys.asTyped, keys.inCapitals, call.caller.Id()}),
           "That name is taken.", UsernameNotAvailable);
-  return key;
+  return keys;
 }
 
 NoResult SetDisplayName(OperationContext& call, const request::SetDisplayName& change) {
-  const std::string key = CheckNameIsFree(call, change.displayName);
-  call.store.Run("UPDATE players SET display_name = ?, display_key = ? WHERE id = ?",
-                 {change.displayName, key, call.caller.Id()});
+  const NameKeys keys = CheckNameIsFree(call, change.displayName);
+  call.store.Run(
+      R"(UPDATE players SET display_name = ?, display_key = ?, display_capitals_key = ?
+         WHERE id = ?)",
+      {change.displayName, keys.asTyped, keys.inCapitals, call.caller.Id()});
   return {};
 }
 
 NoResult AddUsernamePassword(OperationContext& call, const request::AddUsernamePassword& login) {
   Require(!call.caller.IsRegistered(), "The account is registered already.", AlreadyRegistered);
-  const std::string key = CheckNameIsFree(call, login.username);
+  const NameKeys keys = CheckNameIsFree(call, login.username);
   AccountRules::CheckEmail(login.email);
   AuthoredAccountRules().CheckPassword(login.password);
   Require(!call.store.First("SELECT 1 FROM players WHERE email = ?", {login.email}),
           "Another account has this address.", EmailTaken);
   call.store.Run(
-      R"(UPDATE players SET username = ?1, username_key = ?5, email = ?2, password_hash = ?3,
+      R"(UPDATE players SET username = ?1, username_key = ?5, username_capitals_key = ?6,
+                            email = ?2, password_hash = ?3,
                             display_name = coalesce(display_name, ?1),
-                            display_key = coalesce(display_key, ?5) WHERE id = ?4)",
-      {login.username, login.email, call.passwords.Hash(login.password), call.caller.Id(), key});
+                            display_key = coalesce(display_key, ?5),
+                            display_capitals_key = coalesce(display_capitals_key, ?6)
+         WHERE id = ?4)",
+      {login.username, login.email, call.passwords.Hash(login.password), call.caller.Id(),
+       keys.asTyped, keys.inCapitals});
   return {};
 }
 

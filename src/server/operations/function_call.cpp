@@ -33,6 +33,7 @@ ServerFunctionResult ExecuteFunction(OperationContext& call, const ServerFunctio
     result.error = {error.what()};
   }
   result.logs = std::move(call.logs);
+  // An event for which the player's origin has no room is left out; the call stands.
   if (request.recordPlayerEvent) {
     call.caller.RecordEvent(request.functionName, {{"succeeded", !result.error}});
   }

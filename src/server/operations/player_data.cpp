@@ -96,13 +96,18 @@ NoResult UpdateUserData(OperationContext& call, const request::UpdateUserData& u
     data.Remove(key);
   }
   Require(data.Size() <= kMaxUserDataKeys, "That is too many keys.", LimitReached);
+  const Holdings held = call.caller.Stored();
+  held.Change(kUserDataAllowance, data.Bytes() - held.Of(kUserDataAllowance));
   return {};
 }
 
 std::string WritePlayerEvent(OperationContext& call, const request::WritePlayerEvent& event) {
   Require(!event.name.empty() && event.name.size() <= kMaxNameBytes, "That is no event name.");
   Require(JsonText(event.body).size() <= kMaxEventBytes, "The event is too large.", LimitReached);
-  return call.caller.RecordEvent(event.name, event.body);
+  std::optional<std::string> eventId = call.caller.RecordEvent(event.name, event.body);
+  Require(eventId.has_value(),
+          "The accounts made at this address hold all the events that they may.", LimitReached);
+  return std::move(*eventId);
 }
 
 }  // namespace

@@ -30,7 +30,9 @@ std::string CreateAccount(OperationContext& call) {
   do {
     playerId = NewId();
   } while (Player(call.store, playerId).Exists());
-  call.store.Run("INSERT INTO players (id, created) VALUES (?, ?)", {playerId, call.now.UnixMs()});
+  const std::string origin = OriginOf(call.address);
+  call.store.Run("INSERT INTO players (id, created, origin) VALUES (?, ?, ?)",
+                 {playerId, call.now.UnixMs(), origin.empty() ? SqlValue() : SqlValue(origin)});
   return playerId;
 }
 

@@ -27,6 +27,14 @@ int DataBag::Size() const {
       ->Int(0);
 }
 
+std::int64_t DataBag::Bytes() const {
+  return store
+      ->First(R"(SELECT coalesce(sum(length(CAST(key AS BLOB)) + length(CAST(value AS BLOB))), 0)
+                 FROM data WHERE owner = ? AND scope = ?)",
+              {owner, scope})
+      ->Long(0);
+}
+
 void DataBag::SetText(std::string_view key, std::string_view text) const {
   store->Run("REPLACE INTO data VALUES (?, ?, ?, ?)", {owner, scope, key, text});
 }

@@ -19,6 +19,8 @@ class DataBag {
   // Those of the keys that are present; with no keys, all.
   TextMap Texts(const std::vector<std::string>& keys = {}) const;
   int Size() const;
+  // Of the keys and the values.
+  std::int64_t Bytes() const;
 
   void SetText(std::string_view key, std::string_view text) const;
   void Remove(std::string_view key) const;

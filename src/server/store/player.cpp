@@ -12,7 +12,6 @@ namespace {
 constexpr std::string_view kIdDigits = "0123456789ABCDEF";
 constexpr std::size_t kIdLength = 16;
 constexpr std::int64_t kMaxBalance = 1'000'000'000;
-constexpr std::int64_t kEventsKept = 200'000;
 
 }  // namespace
 
@@ -131,13 +130,39 @@ void Player::SetStatistic(std::string_view name, int value) const {
   store->Run("REPLACE INTO statistics VALUES (NULL, ?, ?, ?)", {id, name, value});
 }
 
-std::string Player::RecordEvent(std::string_view name, const Json& body) const {
-  const std::int64_t serial =
-      store
-          ->First("INSERT INTO events VALUES (NULL, ?, ?, ?, ?) RETURNING serial",
-                  {id, name, JsonText(body), Clock::UtcNow().UnixMs()})
-          ->Long(0);
-  store->Run("DELETE FROM events WHERE serial <= ?", {serial - kEventsKept});
+std::optional<std::string> Player::RecordEvent(std::string_view name, const Json& body) const {
+  const std::string text = JsonText(body);
+  std::int64_t serial = 0;
+  try {
+    store->Atomically([&] {
+      serial = store
+                   ->First("INSERT INTO events VALUES (NULL, ?, ?, ?, ?) RETURNING serial",
+                           {id, name, text, Clock::UtcNow().UnixMs()})
+                   ->Long(0);
+      auto change = static_cast<std::int64_t>(name.size() + text.size());
+      for (const Row& row : store->Rows(
+               R"(DELETE FROM events WHERE player = ?1 AND serial <= (
+                    SELECT serial FROM events WHERE player = ?1 ORDER BY serial DESC
+                    LIMIT 1 OFFSET ?2)
+                  RETURNING length(CAST(name AS BLOB)) + length(CAST(body AS BLOB)))",
+               {id, std::int64_t{kEventsKept}})) {
+        change -= row.Long(0);
+      }
+      const Holdings held = Stored();
+      while (held.Of(kEventAllowance) + change > kEventAllowance.perAccount) {
+        const std::optional<Row> oldest = store->First(
+            R"(DELETE FROM events WHERE serial = (
+                 SELECT min(serial) FROM events WHERE player = ?1 AND serial != ?2)
+               RETURNING length(CAST(name AS BLOB)) + length(CAST(body AS BLOB)))",
+            {id, serial});
+        if (!oldest) break;
+        change -= oldest->Long(0);
+      }
+      held.Change(kEventAllowance, change);
+    });
+  } catch (const Refusal&) {
+    return std::nullopt;
+  }
   return std::to_string(serial);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "server/store/data_bag.h"
+#include "server/store/holdings.h"
 #include "server/store/inventory.h"
 
 namespace sb {
@@ -68,8 +69,11 @@ class Player {
   std::map<std::string, int> Statistics() const;
   void SetStatistic(std::string_view name, int value) const;
 
-  // Returns the event's id. Only the latest events of the whole game are kept.
-  std::string RecordEvent(std::string_view name, const Json& body) const;
+  // What the player holds of what they write, against their allowances.
+  Holdings Stored() const { return {*store, id}; }
+  // Returns the event's id, or none when the accounts made where this one was made hold all the
+  // events that they may. The player's own oldest events make room for the newest.
+  std::optional<std::string> RecordEvent(std::string_view name, const Json& body) const;
 
  private:
   Store* store;

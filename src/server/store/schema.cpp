@@ -105,6 +105,39 @@ ALTER TABLE players ADD COLUMN display_key TEXT;
 ALTER TABLE players ADD COLUMN username_key TEXT;
 CREATE INDEX players_by_display_key ON players (display_key);
 CREATE INDEX players_by_username_key ON players (username_key);
+)",
+                            R"(
+-- The names as the server compares them in capitals as well.
+ALTER TABLE players ADD COLUMN display_capitals_key TEXT;
+ALTER TABLE players ADD COLUMN username_capitals_key TEXT;
+CREATE INDEX players_by_display_capitals_key ON players (display_capitals_key);
+CREATE INDEX players_by_username_capitals_key ON players (username_capitals_key);
+
+-- A digest of the address that an account was made from: the accounts made in one place share an
+-- allowance of storage.
+ALTER TABLE players ADD COLUMN origin TEXT;
+
+-- What a player, or the accounts of one origin, hold of what players write.
+CREATE TABLE holdings (
+  holder TEXT NOT NULL,
+  kind TEXT NOT NULL,
+  amount INTEGER NOT NULL,
+  PRIMARY KEY (holder, kind)
+) STRICT, WITHOUT ROWID;
+
+CREATE INDEX events_by_player ON events (player, serial);
+-- Each player keeps their latest 1,000 events.
+DELETE FROM events WHERE serial IN (
+  SELECT serial FROM (SELECT serial, row_number() OVER (PARTITION BY player ORDER BY serial DESC)
+                             AS newer FROM events)
+  WHERE newer > 1000);
+
+INSERT INTO holdings
+  SELECT owner, 'user data', sum(length(CAST(key AS BLOB)) + length(CAST(value AS BLOB)))
+  FROM data WHERE scope = 'user' GROUP BY owner;
+INSERT INTO holdings
+  SELECT player, 'event bytes', sum(length(CAST(name AS BLOB)) + length(CAST(body AS BLOB)))
+  FROM events GROUP BY player;
 )"};
 
 }  // namespace
