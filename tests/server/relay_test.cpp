@@ -322,6 +322,17 @@ std::string Meet(RelayVisitor& maker, RelayVisitor& opponent, const BattleRoomKi
   return name;
 }
 
+// Both come back to the room of their match, each naming the other, and each finds the other there.
+void Rejoin(RelayVisitor& ann, RelayVisitor& bob, const std::string& room) {
+  EXPECT_TRUE(bob.Enters([&](RelayClient& relay) { return relay.JoinRoom(room, {ann.Id()}); }))
+      << room;
+  EXPECT_TRUE(ann.Enters([&](RelayClient& relay) { return relay.JoinRoom(room, {bob.Id()}); }))
+      << room;
+  bob.WaitUntil([&] { return bob.Relay().OtherPlayers().size() == 1; });
+  EXPECT_EQ(bob.Relay().OtherPlayers().at(0).name, ann.Id());
+  EXPECT_EQ(ann.Relay().OtherPlayers().at(0).name, bob.Id());
+}
+
 class RelayProgram : public testing::Test {
  protected:
   RelayVisitor& Arrive(const std::string& device) {
@@ -341,13 +352,7 @@ TEST_F(RelayProgram, PlayersWhoLostTheRelayTogetherRejoinTheirMatch) {
     const std::string room = Meet(ann, bob, kind);
 
     watcher.Lose({&ann, &bob});
-    EXPECT_TRUE(bob.Enters([&](RelayClient& relay) { return relay.JoinRoom(room, {ann.Id()}); }))
-        << room;
-    EXPECT_TRUE(ann.Enters([&](RelayClient& relay) { return relay.JoinRoom(room, {bob.Id()}); }))
-        << room;
-    bob.WaitUntil([&] { return bob.Relay().OtherPlayers().size() == 1; });
-    EXPECT_EQ(bob.Relay().OtherPlayers().at(0).name, ann.Id());
-    EXPECT_EQ(ann.Relay().OtherPlayers().at(0).name, bob.Id());
+    Rejoin(ann, bob, room);
   }
 }
 
@@ -489,13 +494,7 @@ TEST(RelayProgramRestart, APlayersMatchOutlivesTheServerAndStaysClosedToStranger
       stranger.ReturnToLobby();
       EXPECT_FALSE(stranger.Enters(way)) << signal;
     }
-    EXPECT_TRUE(bob.Enters([&](RelayClient& relay) { return relay.JoinRoom(room, {ann.Id()}); }))
-        << signal;
-    EXPECT_TRUE(ann.Enters([&](RelayClient& relay) { return relay.JoinRoom(room, {bob.Id()}); }))
-        << signal;
-    bob.WaitUntil([&] { return bob.Relay().OtherPlayers().size() == 1; });
-    EXPECT_EQ(ann.Relay().OtherPlayers().at(0).name, bob.Id());
-    EXPECT_EQ(bob.Relay().OtherPlayers().at(0).name, ann.Id());
+    Rejoin(ann, bob, room);
     for (const auto& way : ways) {
       stranger.ReturnToLobby();
       EXPECT_FALSE(stranger.Enters(way)) << signal;
