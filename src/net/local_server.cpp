@@ -2,6 +2,7 @@
 
 #include "protocol/wire.h"
 #include "server/network/listener.h"
+#include "server/relay/room_ledger.h"
 
 namespace sb {
 
@@ -49,7 +50,12 @@ class LocalServer::LocalTransport : public Transport {
   PeerId peer = 0;
 };
 
-LocalServer::LocalServer(ServerSettings settings) : backend(WithResetPage(std::move(settings))) {}
+LocalServer::LocalServer(ServerSettings settings)
+    : ledger(settings.keepsRelayRooms
+                 ? std::make_unique<RoomLedger>(settings.RelayRoomsFile(), settings.threaded,
+                                                settings.durable)
+                 : nullptr),
+      backend(WithResetPage(std::move(settings))) {}
 
 LocalServer::~LocalServer() { backend.Stop(); }
 

@@ -39,9 +39,10 @@ class LocalServer : RelayHost {
   void Identify(PeerId peer, const std::string& ticket) override;
 
   Mailbox<std::pair<PeerId, std::string>> identified;
+  std::unique_ptr<RoomLedger> ledger;  // Outlives the hub.
   BackendService backend;
   std::unique_ptr<Listener> resetPage;
-  RelayHub hub{*this};
+  RelayHub hub{*this, ledger.get()};
   std::map<PeerId, Link> links;
 };
 

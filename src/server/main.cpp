@@ -79,6 +79,7 @@ void Serve(Options options) {
   std::signal(SIGPIPE, SIG_IGN);
   AllowManyConnections();
   SplitAddress(options.listen, options.network);
+  options.network.roomsFile = options.server.RelayRoomsFile();
   // Bad content stops the start, rather than the first player who needs it.
   options.server.content = &ServerContent::Shipped();
   AuthoredAccountRules();

@@ -24,6 +24,8 @@ struct ServerSettings {
   PasswordCost passwordCost;
   bool durable = true;   // Every commit waits for the disk.
   bool threaded = true;  // Otherwise a request is served within the call that submits it.
+  // The relay of the game's own back end forgets its rooms when it stops; a server's keeps them.
+  bool keepsRelayRooms = false;
 
   // Null for those that ship with the program. Others must outlive the server.
   const ServerContent* content = nullptr;
@@ -31,6 +33,7 @@ struct ServerSettings {
 
   std::filesystem::path StoreFile() const { return dataFolder / "backend.sqlite"; }
   std::filesystem::path OutboxFolder() const { return dataFolder / "outbox"; }
+  std::filesystem::path RelayRoomsFile() const { return dataFolder / "relay.sqlite"; }
 };
 
 }  // namespace sb

@@ -8,7 +8,7 @@ namespace {
 
 void RunDuels(Bench& bench) {
   int moves = 0, abilities = 0, takenBack = 0, cuts = 0, serverCuts = 0, longStalls = 0;
-  int playedOut = 0;
+  int playedOut = 0, restarts = 0, restartsPastCountdown = 0;
   int desyncs = 0, stuck = 0, doubleResults = 0, bothLost = 0, refusedResults = 0, errors = 0;
   for (int i = 0; i < bench.count; ++i) {
     const DuelReport report = PlayDuel(bench.NextSeed());
@@ -19,6 +19,8 @@ void RunDuels(Bench& bench) {
     cuts += report.cuts;
     serverCuts += report.serverCuts;
     longStalls += report.longStalls;
+    restarts += report.restarts;
+    restartsPastCountdown += report.restartsPastCountdown;
     playedOut += report.playedOut;
     desyncs += !report.desync.empty();
     stuck += !report.stuck.empty();
@@ -36,6 +38,8 @@ void RunDuels(Bench& bench) {
   bench.Report("cuts", cuts);
   bench.Report("server_cuts", serverCuts);
   bench.Report("long_server_stalls", longStalls);
+  bench.Report("server_restarts", restarts);
+  bench.Report("restarts_past_countdown", restartsPastCountdown);
   bench.ReportAtMost("desyncs", desyncs, 0);
   bench.ReportAtMost("stuck", stuck, 0);
   bench.ReportAtMost("double_results", doubleResults, 0);

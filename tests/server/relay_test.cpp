@@ -1,3 +1,6 @@
+#include <csignal>
+#include <thread>
+
 #include "net/relay_view.h"
 #include "protocol/relay_messages.h"
 #include "server/relay/lobby_filter.h"
@@ -15,7 +18,7 @@ using testing::IsEmpty;
 // A player on the relay who notes what they hear.
 struct Guest : RelayListener {
   Guest(const TestServer& server, const std::string& device, const std::string& version)
-      : client(server.Connect(faults)) {
+      : client(server.Connect(faults)), device(device) {
     id = client.SignIn(device);
     relay.listener = this;
     relay.Connect(version);
@@ -38,6 +41,7 @@ struct Guest : RelayListener {
   TestClient client;
   RelayClient& relay = client.Relay();
   std::optional<RelayView> view{std::in_place, relay, "Battle"};
+  std::string device;
   std::string id;
   std::vector<std::string> heard;
 };
@@ -307,21 +311,32 @@ const BattleRoomKind kBattleRooms[] = {
      {.lobby = "ClosedDeckRoom", .filter = "C1 < 10 AND C1 > -4", .maxPlayers = 2}},
 };
 
+// The maker waits in a room of that kind, and the opponent finds it at random.
+std::string Meet(RelayVisitor& maker, RelayVisitor& opponent, const BattleRoomKind& kind) {
+  const std::string name = kind.prefix + maker.Id();
+  EXPECT_TRUE(maker.Enters(
+      [&](RelayClient& relay) { return relay.CreateRoom(name, kind.options, kind.lobby); }));
+  EXPECT_TRUE(
+      opponent.Enters([&](RelayClient& relay) { return relay.JoinRandomRoom(kind.search); }));
+  EXPECT_EQ(opponent.Relay().Room()->name, name);
+  return name;
+}
+
+// Both come back to the room of their match, each naming the other, and each finds the other there.
+void Rejoin(RelayVisitor& ann, RelayVisitor& bob, const std::string& room) {
+  EXPECT_TRUE(bob.Enters([&](RelayClient& relay) { return relay.JoinRoom(room, {ann.Id()}); }))
+      << room;
+  EXPECT_TRUE(ann.Enters([&](RelayClient& relay) { return relay.JoinRoom(room, {bob.Id()}); }))
+      << room;
+  bob.WaitUntil([&] { return bob.Relay().OtherPlayers().size() == 1; });
+  EXPECT_EQ(bob.Relay().OtherPlayers().at(0).name, ann.Id());
+  EXPECT_EQ(ann.Relay().OtherPlayers().at(0).name, bob.Id());
+}
+
 class RelayProgram : public testing::Test {
  protected:
   RelayVisitor& Arrive(const std::string& device) {
     return visitors.emplace_back(server.Url(), device);
-  }
-
-  // The maker waits in a room of that kind, and the opponent finds it at random.
-  std::string Meet(RelayVisitor& maker, RelayVisitor& opponent, const BattleRoomKind& kind) {
-    const std::string name = kind.prefix + maker.Id();
-    EXPECT_TRUE(maker.Enters(
-        [&](RelayClient& relay) { return relay.CreateRoom(name, kind.options, kind.lobby); }));
-    EXPECT_TRUE(
-        opponent.Enters([&](RelayClient& relay) { return relay.JoinRandomRoom(kind.search); }));
-    EXPECT_EQ(opponent.Relay().Room()->name, name);
-    return name;
   }
 
   const TempFolder folder;
@@ -337,13 +352,7 @@ TEST_F(RelayProgram, PlayersWhoLostTheRelayTogetherRejoinTheirMatch) {
     const std::string room = Meet(ann, bob, kind);
 
     watcher.Lose({&ann, &bob});
-    EXPECT_TRUE(bob.Enters([&](RelayClient& relay) { return relay.JoinRoom(room, {ann.Id()}); }))
-        << room;
-    EXPECT_TRUE(ann.Enters([&](RelayClient& relay) { return relay.JoinRoom(room, {bob.Id()}); }))
-        << room;
-    bob.WaitUntil([&] { return bob.Relay().OtherPlayers().size() == 1; });
-    EXPECT_EQ(bob.Relay().OtherPlayers().at(0).name, ann.Id());
-    EXPECT_EQ(ann.Relay().OtherPlayers().at(0).name, bob.Id());
+    Rejoin(ann, bob, room);
   }
 }
 
@@ -371,6 +380,138 @@ TEST_F(RelayProgram, AStrangerTakesNoSeatOfADroppedPlayer) {
   maker.WaitUntil([&] { return maker.heard.size() >= 3; });
   EXPECT_THAT(maker.heard,
               ElementsAre("+" + opponent.Id(), "-" + opponent.Id(), "+" + opponent.Id()));
+}
+
+// Players of a match and a server that is killed and started again, all on a virtual clock.
+class RelayRestart : public testing::Test {
+ protected:
+  void Run(double seconds = 0.2) {
+    for (double passed = 0; passed < seconds; passed += 0.05) {
+      clock.Advance(0.05);
+      for (Guest& guest : guests) guest.client.connection->Poll();
+    }
+  }
+
+  // Everybody comes back, on new connections, after the seconds given.
+  void Restart(double seconds) {
+    std::vector<std::string> devices;
+    for (const Guest& guest : guests) devices.push_back(guest.device);
+    guests.clear();
+    server.Kill();
+    clock.Advance(seconds);
+    server.Start();
+    for (const std::string& device : devices) guests.emplace_back(server, device, "1.0");
+    Run();
+  }
+
+  bool Enters(int guest, const std::string& room, const std::vector<std::string>& expected = {}) {
+    guests[guest].relay.JoinRoom(room, expected);
+    Run();
+    return guests[guest].relay.InRoom();
+  }
+
+  VirtualClock clock;
+  TestServer server{{.keepsRelayRooms = true}};
+  std::deque<Guest> guests;
+};
+
+TEST_F(RelayRestart, TheSeatsOfAMatchAreHeldAfterARestartAsLongAsAfterALostConnection) {
+  for (const char* device : {"ann", "bob", "cat"}) guests.emplace_back(server, device, "1.0");
+  Run();
+  guests[0].relay.CreateRoom("match", {.emptyRoomTtlMs = 500});
+  Run();
+  guests[1].relay.JoinRoom("match");
+  guests[2].relay.CreateRoom("waiting", {.emptyRoomTtlMs = 500});
+  Run();
+  const std::string ann = guests[0].id, bob = guests[1].id;
+
+  Restart(30);
+  EXPECT_FALSE(Enters(2, "waiting"));  // Nobody can come back to a room where nobody met.
+  clock.Advance(39);
+  Run();
+  EXPECT_TRUE(Enters(1, "match", {ann}));
+  EXPECT_TRUE(guests[1].relay.LeaveRoom());
+  Run();
+
+  Restart(5);
+  clock.Advance(40);
+  Run(1);
+  EXPECT_FALSE(Enters(0, "match", {bob}));
+  Restart(5);
+  EXPECT_FALSE(Enters(1, "match", {ann}));
+}
+
+// The moves of a battle, as one side hears them.
+struct Moves {
+  explicit Moves(RelayClient& relay) : view(relay, "Battle") {
+    view.On("Move", this, &Moves::Move);
+  }
+
+  void Move(int number, const RelayPlayer& sender) {
+    heard.push_back(fmt::format("{} from {} {}", number, sender.name, sender.actorNumber));
+  }
+
+  RelayView view;
+  std::vector<std::string> heard;
+};
+
+TEST(RelayProgramRestart, APlayersMatchOutlivesTheServerAndStaysClosedToStrangers) {
+  const TempFolder folder;
+  std::optional<ServerProcess> server(std::in_place, folder.Path());
+  const std::string url = server->Url();
+  RelayVisitor ann(url, "ann"), bob(url, "bob"), stranger(url, "stranger");
+  Moves annHears(ann.Relay()), bobHears(bob.Relay());
+  const BattleRoomKind& ranked = kBattleRooms[0];
+
+  for (const int signal : {SIGKILL, SIGTERM}) {
+    for (RelayVisitor* player : {&ann, &bob}) player->ReturnToLobby();
+    const std::string room = Meet(ann, bob, ranked);
+    const std::string annSeat =
+        fmt::format("{} {}", ann.Id(), ann.Relay().LocalPlayer().actorNumber);
+    const std::string bobSeat =
+        fmt::format("{} {}", bob.Id(), bob.Relay().LocalPlayer().actorNumber);
+    // Sooner than any match starts.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+
+    server->Stop(signal);
+    server.emplace(folder.Path(),
+                   std::vector<std::string>{"--listen", url.substr(url.find("//") + 2)});
+    for (RelayVisitor* visitor : {&ann, &bob, &stranger}) {
+      visitor->WaitUntil([&] { return visitor->Relay().State() == RelayState::Disconnected; });
+      visitor->ReturnToLobby();
+    }
+
+    // While neither is back, and once both are.
+    const std::function<bool(RelayClient&)> ways[] = {
+        [&](RelayClient& relay) { return relay.JoinRoom(room); },
+        [&](RelayClient& relay) { return relay.JoinRoom(room, {ann.Id()}); },
+        [&](RelayClient& relay) {
+          return relay.JoinOrCreateRoom(room, ranked.options, "BattleRoom");
+        },
+        [&](RelayClient& relay) { return relay.JoinRandomRoom(ranked.search); },
+    };
+    for (const auto& way : ways) {
+      stranger.ReturnToLobby();
+      EXPECT_FALSE(stranger.Enters(way)) << signal;
+    }
+    Rejoin(ann, bob, room);
+    for (const auto& way : ways) {
+      stranger.ReturnToLobby();
+      EXPECT_FALSE(stranger.Enters(way)) << signal;
+    }
+
+    annHears.heard.clear();
+    bobHears.heard.clear();
+    annHears.view.CallAll("Move", 1);
+    bobHears.view.CallAll("Move", 2);
+    ann.WaitUntil([&] { return annHears.heard.size() == 2; });
+    bob.WaitUntil([&] { return bobHears.heard.size() == 2; });
+    // Each with the seat that it had.
+    EXPECT_THAT(annHears.heard,
+                testing::UnorderedElementsAre("1 from " + annSeat, "2 from " + bobSeat));
+    EXPECT_THAT(bobHears.heard,
+                testing::UnorderedElementsAre("1 from " + annSeat, "2 from " + bobSeat));
+  }
 }
 
 }  // namespace

@@ -78,6 +78,15 @@ std::vector<TransportEvent> FaultyTransport::TakeEvents() {
   return std::exchange(arrived, {});
 }
 
+void FaultyTransport::Replace(std::unique_ptr<Transport> next) {
+  for (Line* line : {&requests, &answers, &framesOut, &framesIn}) line->Clear();
+  lostAnswers.clear();
+  edits.clear();
+  if (openLink != 0)
+    arrived.push_back({LinkClosed, std::exchange(openLink, 0), "The server stopped."});
+  inner = std::move(next);
+}
+
 void FaultyTransport::Pass(TransportEvent event) {
   const bool ofRelay = event.kind == Frame || event.kind == LinkClosed;
   if (faults->serverSilent || (!ofRelay && std::erase(lostAnswers, event.id))) return;

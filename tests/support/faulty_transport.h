@@ -67,6 +67,10 @@ class FaultyTransport : public Transport {
   void CloseLink() override;
   std::vector<TransportEvent> TakeEvents() override;
 
+  // The server has gone, with all that was on its way to it and from it, and the link breaks. What
+  // follows goes to the next one.
+  void Replace(std::unique_ptr<Transport> next);
+
  private:
   // Runs actions when they are due, and never one before an earlier one.
   class Line {

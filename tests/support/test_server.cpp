@@ -21,6 +21,10 @@ TestServer::TestServer(ServerSettings chosen) : settings(QuickServerSettings(std
 
 TestServer::~TestServer() = default;
 
+void TestServer::Kill() { server.reset(); }
+
+void TestServer::Start() { server = std::make_shared<LocalServer>(settings); }
+
 std::unique_ptr<Transport> TestServer::NewTransport() const { return LocalServer::Connect(server); }
 
 std::unique_ptr<Connection> TestServer::Connect(std::shared_ptr<NetworkFaults> faults) const {

@@ -24,7 +24,14 @@ class TestServer {
   ~TestServer();
 
   std::unique_ptr<Connection> Connect(std::shared_ptr<NetworkFaults> faults = nullptr) const;
+  // To a server that is down while it is killed.
   std::unique_ptr<Transport> NewTransport() const;
+
+  // The server stops as if killed, once the transports to it have gone: it loses what it has not
+  // written. The records stay open.
+  void Kill();
+  // Again, on the same folder.
+  void Start();
 
   // Straight at the records, to set a scene up or to look at it.
   Store& Records() const { return *records; }

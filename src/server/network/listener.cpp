@@ -11,6 +11,7 @@
 #include "server/network/http_session.h"
 #include "server/network/socket_stream.h"
 #include "server/relay/relay_hub.h"
+#include "server/relay/room_ledger.h"
 
 namespace sb {
 namespace {
@@ -73,6 +74,9 @@ class Listener::Server : RelayHost {
       : backend(backend),
         settings(settings),
         tls(TlsFor(settings)),
+        ledger(settings.roomsFile.empty()
+                   ? nullptr
+                   : std::make_unique<RoomLedger>(settings.roomsFile, /*threaded=*/true)),
         acceptor(context, EndpointOf(settings)),
         bound(acceptor.local_endpoint()) {
     Tick();
@@ -153,13 +157,14 @@ class Listener::Server : RelayHost {
   BackendService& backend;
   const ListenSettings settings;
   const std::shared_ptr<TlsContext> tls;
+  const std::unique_ptr<RoomLedger> ledger;  // Outlives the hub, and writes its last changes.
   Doorkeeper doorkeeper;  // Before the context, whose last connections hand their passes back.
   asio::io_context context{1};
   tcp::acceptor acceptor;
   const tcp::endpoint bound;
   asio::steady_timer ticker{context};
   bool accepting = false;
-  RelayHub hub{*this};
+  RelayHub hub{*this, ledger.get()};
   std::unordered_map<PeerId, std::shared_ptr<FrameSocket>> sockets;
   std::thread thread;
 };

@@ -16,6 +16,8 @@ struct ListenSettings {
   std::filesystem::path tlsKey;
   bool limitAddresses = true;
   bool resetPageOnly = false;
+  // Where the relay keeps the rooms of matches across restarts. Empty: in memory only.
+  std::filesystem::path roomsFile;
 };
 
 class Listener {

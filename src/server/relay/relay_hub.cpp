@@ -25,7 +25,8 @@ const RelayPlayer& SeatOf(const Room& room, const std::string& playerId) {
 
 }  // namespace
 
-RelayHub::RelayHub(RelayHost& host) : host(host), lastTick(Clock::RealSeconds()) {}
+RelayHub::RelayHub(RelayHost& host, RoomLedger* ledger)
+    : host(host), rooms(ledger), lastTick(Clock::RealSeconds()) {}
 
 PeerId RelayHub::Open() {
   const PeerId id = ++lastPeerId;
@@ -117,7 +118,7 @@ bool RelayHub::Handle(Peer& peer, const relay::LeaveRoom&) {
 
 bool RelayHub::Handle(Peer& peer, const relay::SetRoomVisible& change) {
   if (!peer.room) return false;
-  peer.room->options.isVisible = change.visible;
+  rooms.SetVisible(*peer.room, change.visible);
   SendToOthers(peer, relay::RoomVisibility{change.visible});
   return true;
 }

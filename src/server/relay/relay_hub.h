@@ -29,7 +29,8 @@ class RelayHost {
 
 class RelayHub {
  public:
-  explicit RelayHub(RelayHost& host);
+  // With a ledger, the rooms of matches outlive the hub (see RoomDirectory).
+  explicit RelayHub(RelayHost& host, RoomLedger* ledger = nullptr);
 
   PeerId Open();
   // These three ignore a peer that has gone.

@@ -4,6 +4,7 @@
 
 #include "base/clock.h"
 #include "server/relay/lobby_filter.h"
+#include "server/relay/room_ledger.h"
 #include "server/store/player.h"
 
 namespace sb {
@@ -76,6 +77,12 @@ bool Room::Holds(std::string_view playerId) const {
 
 bool Room::IsEmpty() const { return players.empty() && heldSeats.empty(); }
 
+RoomDirectory::RoomDirectory(RoomLedger* ledger) : ledger(ledger) {
+  if (ledger) {
+    for (const KeptRoom& kept : ledger->Rooms()) Restore(kept);
+  }
+}
+
 RoomDirectory::Outcome RoomDirectory::Enter(const std::string& gameVersion,
                                             const std::string& playerId,
                                             const relay::EnterRoom& wish) {
@@ -127,6 +134,7 @@ RoomDirectory::Outcome RoomDirectory::Create(const Key& key, const std::string& 
   if (!wish.mayCreate) return RoomRefusal::NotFound;
   if (LooksLikeId(wish.name) && wish.name != playerId) return RoomRefusal::NameTaken;
   Room& room = rooms[key] = {{wish.name, wish.lobby, wish.options}, key.first};
+  room.serial = ++lastSerial;
   if (!room.IsPersonal()) lobbies[{room.gameVersion, room.lobby}].push_back(&room);
   return Seated(room, playerId, true);
 }
@@ -150,6 +158,7 @@ RoomDirectory::Outcome RoomDirectory::EnterAny(const std::string& gameVersion,
 
 void RoomDirectory::Leave(Room& room, const std::string& playerId) {
   std::erase_if(room.players, [&](const RelayPlayer& player) { return player.name == playerId; });
+  Changed(room);
   NoteIfEmpty(room);
 }
 
@@ -160,12 +169,19 @@ void RoomDirectory::Lose(Room& room, const std::string& playerId) {
   room.heldSeats[playerId] = {seat->actorNumber, Clock::RealSeconds()};
   heldSeats[playerId] = &room;
   room.players.erase(seat);
+  Changed(room);
+}
+
+void RoomDirectory::SetVisible(Room& room, bool visible) {
+  room.options.isVisible = visible;
+  Changed(room);
 }
 
 RoomDirectory::Seat RoomDirectory::Seated(Room& room, const std::string& playerId, bool created) {
   heldSeats.erase(playerId);  // Any held seat is in this room, and TakeSeat takes it up.
   emptyRooms.erase(&room);
   TakeSeat(room, playerId);
+  Changed(room);
   return {&room, created};
 }
 
@@ -175,6 +191,7 @@ void RoomDirectory::EndHeldSeat(const std::string& playerId) {
   Room& room = *held->second;
   heldSeats.erase(held);
   room.heldSeats.erase(playerId);
+  Changed(room);
   NoteIfEmpty(room);
 }
 
@@ -211,6 +228,7 @@ void RoomDirectory::SetAside(Room& room) {
 }
 
 void RoomDirectory::Remove(Room& room) {
+  if (room.isKept) ledger->Forget(room.serial);
   emptyRooms.erase(&room);
   RemoveFromLobby(room);
   const auto listed = rooms.find({room.gameVersion, room.name});
@@ -226,6 +244,46 @@ void RoomDirectory::RemoveFromLobby(Room& room) {
     std::erase(lobby->second, &room);
     if (lobby->second.empty()) lobbies.erase(lobby);
   }
+}
+
+void RoomDirectory::Changed(Room& room) {
+  if (!ledger || room.IsPersonal()) return;
+  // A room is a match's once a second player has entered it, for as long as anybody can come back.
+  if (room.lastActorNumber < 2 || room.IsEmpty()) {
+    if (std::exchange(room.isKept, false)) ledger->Forget(room.serial);
+    return;
+  }
+  KeptRoom kept{.serial = room.serial,
+                .gameVersion = room.gameVersion,
+                .name = room.name,
+                .lobby = room.lobby,
+                .options = room.options,
+                .seats = room.players,
+                .expectedPlayers = {room.expectedPlayers.begin(), room.expectedPlayers.end()},
+                .lastActorNumber = room.lastActorNumber};
+  for (const auto& [playerId, held] : room.heldSeats)
+    kept.seats.push_back({playerId, held.actorNumber});
+  room.isKept = true;
+  ledger->Keep(std::move(kept));
+}
+
+// The server has been away, and so has every player: each seat is held from now on.
+void RoomDirectory::Restore(const KeptRoom& kept) {
+  if (kept.seats.empty()) return;
+  const Key key{kept.gameVersion, kept.name};
+  if (const auto older = rooms.find(key); older != rooms.end()) SetAside(older->second);
+  Room& room = rooms[key] = {{kept.name, kept.lobby, kept.options}, kept.gameVersion};
+  room.expectedPlayers = {kept.expectedPlayers.begin(), kept.expectedPlayers.end()};
+  room.lastActorNumber = kept.lastActorNumber;
+  room.serial = kept.serial;
+  room.isKept = true;
+  lastSerial = std::max(lastSerial, kept.serial);
+  for (const RelayPlayer& seat : kept.seats) {
+    EndHeldSeat(seat.name);  // In an older room; a player holds one seat at most.
+    room.heldSeats[seat.name] = {seat.actorNumber, Clock::RealSeconds()};
+    heldSeats[seat.name] = &room;
+  }
+  if (!room.IsPersonal()) lobbies[{room.gameVersion, room.lobby}].push_back(&room);
 }
 
 }  // namespace sb

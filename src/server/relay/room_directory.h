@@ -11,6 +11,9 @@
 
 namespace sb {
 
+class RoomLedger;
+struct KeptRoom;
+
 struct Room : RelayRoom {
   // The seat of a player whose connection was lost, who keeps the same actor number.
   struct HeldSeat {
@@ -23,6 +26,8 @@ struct Room : RelayRoom {
   std::map<std::string, HeldSeat> heldSeats;
   int lastActorNumber = 0;
   double emptySince = 0;  // When the last player left and the last held seat ended.
+  std::int64_t serial = 0;
+  bool isKept = false;  // In the ledger.
 
   // It is named by a player's id, and is where that player can be challenged.
   bool IsPersonal() const;
@@ -39,6 +44,10 @@ class RoomDirectory {
   };
   using Outcome = std::variant<Seat, RoomRefusal>;
 
+  // Without a ledger the rooms live in memory only. With one, the rooms that it kept are back, each
+  // with the seats of all its players held, and each change to a match's room is written to it.
+  explicit RoomDirectory(RoomLedger* ledger = nullptr);
+
   // The player becomes the last of the room's players.
   Outcome Enter(const std::string& gameVersion, const std::string& playerId,
                 const relay::EnterRoom& wish);
@@ -50,6 +59,7 @@ class RoomDirectory {
   // The player's connection has gone. Outside a personal room the seat is held for a while, and the
   // player gives it up by entering another room.
   void Lose(Room& room, const std::string& playerId);
+  void SetVisible(Room& room, bool visible);
 
   int MatchableRoomsBeside(const Room& room) const;
   void RemoveExpired();
@@ -68,6 +78,12 @@ class RoomDirectory {
   void SetAside(Room& room);
   void Remove(Room& room);
   void RemoveFromLobby(Room& room);
+  void Restore(const KeptRoom& kept);
+  // Into the ledger, or out of it, after any change to who is in the room or may come back.
+  void Changed(Room& room);
+
+  RoomLedger* ledger;
+  std::int64_t lastSerial = 0;
 
   std::map<Key, Room> rooms;
   std::vector<RoomNode> setAside;             // Their addresses stay the same.

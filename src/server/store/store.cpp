@@ -62,20 +62,22 @@ std::int64_t Row::Long(int column) const {
 }
 
 Store::Store(const std::filesystem::path& file, bool durable)
+    : Store(file, durable, SchemaSteps()) {}
+
+Store::Store(const std::filesystem::path& file, bool durable, std::span<const char* const> schema)
     : database(std::make_unique<Database>(InPrivateFolder(file))) {
   database->connection.exec(durable ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
   database->connection.exec("PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON");
   // Otherwise each savepoint takes, and gives back, a 64 KiB buffer for a file that is never
   // needed.
   database->connection.exec("PRAGMA temp_store = MEMORY");
-  Transaction([this] { Migrate(); });
+  Transaction([&] { Migrate(schema); });
 }
 
 Store::~Store() = default;
 
-void Store::Migrate() {
+void Store::Migrate(std::span<const char* const> steps) {
   const auto version = static_cast<std::size_t>(First("PRAGMA user_version")->Long(0));
-  const std::span<const char* const> steps = SchemaSteps();
   if (version > steps.size()) throw std::runtime_error("the store is from a newer version");
   if (version == steps.size()) return;
   for (const char* step : steps.subspan(version)) database->connection.exec(step);

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -41,8 +42,9 @@ class Store {
  public:
   using Values = std::initializer_list<SqlValue>;
 
-  // Creates the file or brings its schema up to date.
+  // Creates the file or brings its schema up to date: the back end's, unless another is given.
   explicit Store(const std::filesystem::path& file, bool durable = true);
+  Store(const std::filesystem::path& file, bool durable, std::span<const char* const> schema);
   ~Store();
 
   // Returns the number of rows changed.
@@ -61,7 +63,7 @@ class Store {
 
  private:
   struct Database;
-  void Migrate();
+  void Migrate(std::span<const char* const> steps);
 
   std::unique_ptr<Database> database;
 };

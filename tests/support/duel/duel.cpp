@@ -33,6 +33,8 @@ constexpr float kShortestCountdown = 15;
 constexpr float kSecondsToNoticeSilence = 8.5f;
 constexpr float kSecondsToReturn = 2;  // Besides four trips over the lines, a beat each.
 constexpr float kLongestShortStall = 20;
+constexpr float kSecondsToRetryConnect = 1.5f;
+constexpr float kLongestRestartPastCountdown = 15;
 
 bool OneIn(int tries) { return Random::Range(0, tries) == 0; }
 
@@ -88,6 +90,7 @@ class Referee {
   void Beat() {
     for (int i = 0; i < 2; ++i) Hear(i, seats[i].device.AwaitReport());
     clock.Advance(beat);
+    StartTheServerWhenDue();
     TroubleTheNetwork();
     for (int i = 0; i < 2; ++i) seats[i].device.PlayOn(OrderFor(i));
   }
@@ -175,7 +178,8 @@ class Referee {
                         seats[1].outageEnd == 0;
     const double meanSecondsToCut = !isCalm ? 400 : stage == BattleStage::Mulligan ? 20 : 120;
     if (Random::Value() >= beat / meanSecondsToCut) return;
-    OneIn(4) ? CutTheServer() : Cut(seats[Random::Range(0, 2)]);
+    if (!OneIn(4)) return Cut(seats[Random::Range(0, 2)]);
+    OneIn(3) && restartAt == 0 ? RestartTheServer() : CutTheServer();
   }
 
   // At once, or with the server out of reach for a while, or without either end being told.
@@ -197,12 +201,8 @@ class Referee {
       for (Seat& seat : seats) seat.faults->CutRelay();
       return;
     }
-    const float countdown = std::max(
-        kShortestCountdown,
-        kFirstCountdown - kShorterCountdownEachLoss * (std::max(seats[0].cuts, seats[1].cuts) - 1));
-    const double slowestLine = std::max(seats[0].faults->relayDelay, seats[1].faults->relayDelay);
-    const float longest = countdown + kSecondsToNoticeSilence - kSecondsToReturn -
-                          4 * static_cast<float>(slowestLine + beat);
+    const float countdown = Countdown();
+    const float longest = countdown + kSecondsToNoticeSilence - kSecondsToReturn - SlowestTrips();
     const bool isLong = !OneIn(2) && longest > countdown + 1;
     report.longStalls += isLong;
     const float seconds = isLong ? Random::Range(countdown + 0.5f, longest)
@@ -211,6 +211,46 @@ class Referee {
       seat.faults->serverSilent = true;
       seat.outageEnd = Clock::RealSeconds() + seconds;
     }
+  }
+
+  // The shorter wait of the two devices for their connection, once both have lost it.
+  float Countdown() const {
+    return std::max(
+        kShortestCountdown,
+        kFirstCountdown - kShorterCountdownEachLoss * (std::max(seats[0].cuts, seats[1].cuts) - 1));
+  }
+
+  // Four trips over the slower line, a beat each.
+  float SlowestTrips() const {
+    return 4 * static_cast<float>(
+                   std::max(seats[0].faults->relayDelay, seats[1].faults->relayDelay) + beat);
+  }
+
+  // The server is killed, and started again on the same folder: soon enough for both devices to
+  // come back to their room, or after they have given up. Neither device is told more than that
+  // its connections have broken.
+  void RestartTheServer() {
+    ++report.cuts;
+    ++report.serverCuts;
+    ++report.restarts;
+    for (Seat& seat : seats) ++seat.cuts;
+    const float countdown = Countdown();
+    const float inTime = countdown - kSecondsToReturn - SlowestTrips() - kSecondsToRetryConnect;
+    const bool isLong = OneIn(3) || inTime < 1;
+    report.restartsPastCountdown += isLong;
+    const float seconds =
+        isLong ? Random::Range(countdown + 1, countdown + kLongestRestartPastCountdown)
+               : Random::Range(0.5f, inTime);
+    server.Kill();
+    for (auto& line : lines) line->Replace(server.NewTransport());
+    restartAt = Clock::RealSeconds() + seconds;
+  }
+
+  void StartTheServerWhenDue() {
+    if (restartAt == 0 || Clock::RealSeconds() < restartAt) return;
+    restartAt = 0;
+    server.Start();
+    for (auto& line : lines) line->Replace(server.NewTransport());
   }
 
   // Each side has one result, and at most one of them is a loss.
@@ -239,7 +279,7 @@ class Referee {
       report.doubleResult = "Both claim the match: " + results;
     } else if (report.playedOut && Both(is(BattleWinner::Enemy))) {
       report.desync = "Each saw its own warlord fall: " + results;
-    } else if (Both(is(BattleWinner::Enemy))) {
+    } else if (Both(is(BattleWinner::Enemy)) && report.restartsPastCountdown == 0) {
       report.bothLost = "Both have lost: " + results;
     }
   }
@@ -254,8 +294,8 @@ class Referee {
   const double beat;
   Seat seats[2];  // Early, so that the processes inherit neither the clock nor the server.
   VirtualClock clock;
-  TestServer server;
-  std::unique_ptr<Transport> lines[2]{
+  TestServer server{{.keepsRelayRooms = true}};
+  std::unique_ptr<FaultyTransport> lines[2]{
       std::make_unique<FaultyTransport>(server.NewTransport(), seats[0].faults),
       std::make_unique<FaultyTransport>(server.NewTransport(), seats[1].faults)};
 
@@ -263,6 +303,7 @@ class Referee {
   std::map<int, Seen> firstSeen;  // By the number of moves played.
   std::string lastMove = "the start";
   double lastProgress = 0;
+  double restartAt = 0;  // While the server is down.
 };
 
 }  // namespace

@@ -16,9 +16,11 @@ struct DuelReport {
   int abilitiesUsed = 0;
   int movesTakenBack = 0;
   int cuts = 0;
-  int serverCuts = 0;      // Of both lines at once, or stalls of the server. Also among the cuts.
-  int longStalls = 0;      // Of the server, longer than a device's countdown. Among the above.
-  bool playedOut = false;  // To a warlord's death, on both devices.
+  int serverCuts = 0;  // Of both lines at once, or stalls of the server. Also among the cuts.
+  int longStalls = 0;  // Of the server, longer than a device's countdown. Among the above.
+  int restarts = 0;    // Of the server, killed and started again. Among the server cuts.
+  int restartsPastCountdown = 0;  // After the devices have given up. Among the above.
+  bool playedOut = false;         // To a warlord's death, on both devices.
 
   // Each is empty when all is well, and otherwise says what happened and after which move.
   std::string desync;
