@@ -2,6 +2,7 @@
 
 #include "protocol/records/account_calls.h"
 #include "protocol/records/match_rewards.h"
+#include "protocol/records/quests.h"
 #include "server/call_context.h"
 #include "server/functions/calendar.h"
 #include "server/functions/function_table.h"
@@ -19,6 +20,7 @@ constexpr char kAbandonedKey[] = "AbandonedMatch";
 constexpr char kRatingKey[] = "Rating";
 constexpr char kTallyKey[] = "RatedTally";
 constexpr char kLastBattleKey[] = "LastBattleReported";
+constexpr char kCountersKey[] = "QuestCounters";
 
 // The two games of a match announce it within moments of each other.
 constexpr auto kPairingWindow = std::chrono::minutes(2);
@@ -120,6 +122,15 @@ void TakeBackRatingLoss(const CallContext& call, OnlineRankedMatchResult& answer
   answer.EarnedRating = 0;
 }
 
+// The game of a player who left counts the match when it next signs in, as its own report would
+// have. An account that keeps its counters under their old names still has them there.
+void CountInTheirGame(const Player& player) {
+  if (!player.UserData().Has(kCountersKey)) return;
+  auto counters = player.UserData().Get<QuestCountersDataA>(kCountersKey);
+  ++counters.rankedMatchesPlayed;
+  player.UserData().Set(kCountersKey, counters);
+}
+
 // The opponent's side of the caller's match, while it is the one that both started.
 struct TheirSide {
   CallContext call;
@@ -152,7 +163,9 @@ void SettleTheirSide(const CallContext& call, const AnnouncedMatch& match,
   if (result == 1 && !theirs.IsReported()) {
     const std::optional<Character> warlord =
         opponent.Characters().empty() ? std::nullopt : std::optional(WarlordInUse(opponent));
+    const int played = RatedTallyOf(opponent).played;
     const OnlineRankedMatchResult& lost = Settle(their->call, theirs, warlord, 0);
+    if (RatedTallyOf(opponent).played > played) CountInTheirGame(opponent);
     answer.NewOpponentRating = lost.NewRating;
     answer.EarnedOpponentRating = lost.EarnedRating;
   } else if (result == 0 && theirs.rankedResult == 0 && theirs.rankedAnswer) {

@@ -5,7 +5,9 @@
 #include "protocol/records/account_calls.h"
 #include "protocol/records/connection_result.h"
 #include "protocol/records/progress_calls.h"
+#include "protocol/records/quests.h"
 #include "protocol/records/rewards.h"
+#include "protocol/requests.h"
 #include "server/functions/matches.h"
 #include "support/test_client.h"
 #include "support/tls_server.h"
@@ -65,6 +67,11 @@ class OneRatedMatch : public testing::Test {
                side.client.Call("onPlayerConnected", PlayerConnectedArgs{}).functionResult)
         .NewRating;
   }
+  // As the game counts them when it signs in.
+  int CountedInTheGame(Side& side) {
+    const TextMap data = side.client.Ask(request::GetUserData{{"QuestCounters"}});
+    return FromJson<QuestCountersDataA>(ParseJson(data.at("QuestCounters"))).rankedMatchesPlayed;
+  }
   // The first step of "Play 3 ranked matches".
   bool PlayedThree(Side& side) {
     const AchievementClaim claim{.achievementId = "PlayRank"};
@@ -82,6 +89,8 @@ class OneRatedMatch : public testing::Test {
 TEST_F(OneRatedMatch, TheOpponentsWinIsTheQuittersLossOnceWhateverItsGameSaysLater) {
   ClimbOnce(south);
   const int before = RatingOf(south);
+  const QuestCountersDataA counters{.rankedMatchesPlayed = 1, .rankedMatchesWon = 1};
+  south.client.Ask(request::UpdateUserData{{{"QuestCounters", JsonText(ToJson(counters))}}});
 
   Start();
   const OnlineRankedMatchResult won = Answer(north, 1);
@@ -90,6 +99,7 @@ TEST_F(OneRatedMatch, TheOpponentsWinIsTheQuittersLossOnceWhateverItsGameSaysLat
   EXPECT_LT(afterOne, before);
   EXPECT_EQ(won.NewOpponentRating, afterOne);
   EXPECT_FALSE(PlayedThree(south)) << "a win and one loss";
+  EXPECT_EQ(CountedInTheGame(south), 2);
 
   // A game that comes back and reports after all is answered as the loss was settled.
   const OnlineRankedMatchResult late = Answer(south, 0);
@@ -98,6 +108,7 @@ TEST_F(OneRatedMatch, TheOpponentsWinIsTheQuittersLossOnceWhateverItsGameSaysLat
   EXPECT_EQ(ToJson(Answer(south, 0)), ToJson(late));
   EXPECT_EQ(RatingOf(south), afterOne);
   EXPECT_FALSE(PlayedThree(south)) << "the late report is no second match";
+  EXPECT_EQ(CountedInTheGame(south), 2);
 
   // Nor does a late claim of a win make it one, or pay it.
   Start();
