@@ -21,6 +21,7 @@ constexpr char kRatingKey[] = "Rating";
 constexpr char kTallyKey[] = "RatedTally";
 constexpr char kLastBattleKey[] = "LastBattleReported";
 constexpr char kCountersKey[] = "QuestCounters";
+constexpr char kLegacyPlayedKey[] = "rankedMatchesPlayed";
 
 // The two games of a match announce it within moments of each other.
 constexpr auto kPairingWindow = std::chrono::minutes(2);
@@ -123,12 +124,16 @@ void TakeBackRatingLoss(const CallContext& call, OnlineRankedMatchResult& answer
 }
 
 // The game of a player who left counts the match when it next signs in, as its own report would
-// have. An account that keeps its counters under their old names still has them there.
+// have. An older account keeps each counter under its own name, until its game writes the record.
 void CountInTheirGame(const Player& player) {
-  if (!player.UserData().Has(kCountersKey)) return;
-  auto counters = player.UserData().Get<QuestCountersDataA>(kCountersKey);
+  const DataBag data = player.UserData();
+  if (!data.Has(kCountersKey) && data.Has(kLegacyPlayedKey)) {
+    data.Set(kLegacyPlayedKey, data.Get<int>(kLegacyPlayedKey) + 1);
+    return;
+  }
+  auto counters = data.Get<QuestCountersDataA>(kCountersKey);
   ++counters.rankedMatchesPlayed;
-  player.UserData().Set(kCountersKey, counters);
+  data.Set(kCountersKey, counters);
 }
 
 // The opponent's side of the caller's match, while it is the one that both started.

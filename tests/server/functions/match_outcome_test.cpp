@@ -89,8 +89,6 @@ class OneRatedMatch : public testing::Test {
 TEST_F(OneRatedMatch, TheOpponentsWinIsTheQuittersLossOnceWhateverItsGameSaysLater) {
   ClimbOnce(south);
   const int before = RatingOf(south);
-  const QuestCountersDataA counters{.rankedMatchesPlayed = 1, .rankedMatchesWon = 1};
-  south.client.Ask(request::UpdateUserData{{{"QuestCounters", JsonText(ToJson(counters))}}});
 
   Start();
   const OnlineRankedMatchResult won = Answer(north, 1);
@@ -99,7 +97,7 @@ TEST_F(OneRatedMatch, TheOpponentsWinIsTheQuittersLossOnceWhateverItsGameSaysLat
   EXPECT_LT(afterOne, before);
   EXPECT_EQ(won.NewOpponentRating, afterOne);
   EXPECT_FALSE(PlayedThree(south)) << "a win and one loss";
-  EXPECT_EQ(CountedInTheGame(south), 2);
+  EXPECT_EQ(CountedInTheGame(south), 1) << "where the game, which never wrote them, looks";
 
   // A game that comes back and reports after all is answered as the loss was settled.
   const OnlineRankedMatchResult late = Answer(south, 0);
@@ -108,7 +106,7 @@ TEST_F(OneRatedMatch, TheOpponentsWinIsTheQuittersLossOnceWhateverItsGameSaysLat
   EXPECT_EQ(ToJson(Answer(south, 0)), ToJson(late));
   EXPECT_EQ(RatingOf(south), afterOne);
   EXPECT_FALSE(PlayedThree(south)) << "the late report is no second match";
-  EXPECT_EQ(CountedInTheGame(south), 2);
+  EXPECT_EQ(CountedInTheGame(south), 1);
 
   // Nor does a late claim of a win make it one, or pay it.
   Start();
@@ -120,6 +118,7 @@ TEST_F(OneRatedMatch, TheOpponentsWinIsTheQuittersLossOnceWhateverItsGameSaysLat
   EXPECT_LT(claimed.EarnedRating, 0);
   EXPECT_EQ(RatingOf(south), afterTwo);
   EXPECT_TRUE(PlayedThree(south));
+  EXPECT_EQ(CountedInTheGame(south), 2);
 }
 
 // A game that drops, starts again and is in its next match before the countdown has run out has
