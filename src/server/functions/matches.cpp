@@ -2,6 +2,7 @@
 
 #include "protocol/records/account_calls.h"
 #include "protocol/records/match_rewards.h"
+#include "protocol/records/quests.h"
 #include "server/call_context.h"
 #include "server/functions/calendar.h"
 #include "server/functions/function_table.h"
@@ -13,12 +14,21 @@ namespace sb {
 namespace {
 
 constexpr char kMatchKey[] = "AnnouncedMatch";
+// The match against a person that came just before the announced one, if the player left it
+// unreported. The opponent's win of it still counts as the player's loss.
+constexpr char kAbandonedKey[] = "AbandonedMatch";
 constexpr char kRatingKey[] = "Rating";
 constexpr char kTallyKey[] = "RatedTally";
 constexpr char kLastBattleKey[] = "LastBattleReported";
+constexpr char kCountersKey[] = "QuestCounters";
+constexpr char kLegacyPlayedKey[] = "rankedMatchesPlayed";
 
 // The two games of a match announce it within moments of each other.
 constexpr auto kPairingWindow = std::chrono::minutes(2);
+
+std::optional<AnnouncedMatch> MatchUnder(const Player& player, const char* key) {
+  return player.PrivateData().Get<std::optional<AnnouncedMatch>>(key);
+}
 
 bool IsRecent(const CallContext& call, const AnnouncedMatch& match) {
   return call.now - DateTime::FromUnixMs(match.startedAtMs) <= kPairingWindow;
@@ -36,6 +46,10 @@ bool RankedGameStarted(CallContext& call, const std::string& opponentId) {
   if (earlier && earlier->opponentId == opponentId && !earlier->IsReported()) {
     match.bothStarted = earlier->bothStarted;
     if (opponentId.empty()) match.startedAtMs = earlier->startedAtMs;
+  } else if (earlier && earlier->bothStarted && !earlier->IsReported()) {
+    call.caller.PrivateData().Set(kAbandonedKey, *earlier);
+  } else {
+    call.caller.PrivateData().Remove(kAbandonedKey);
   }
   if (!opponentId.empty() && !match.bothStarted) {
     std::optional<AnnouncedMatch> theirs = AnnouncedMatchOf(opponent);
@@ -71,7 +85,7 @@ void MoveRating(const CallContext& call, int opponentRating, float result,
   const int rating = RatingOf(call.caller);
   answer.NewRating = rules.RatingAfter(rating, opponentRating, result);
   answer.EarnedRating = answer.NewRating - rating;
-  // Only to be shown: the opponent's rating moves with their own report.
+  // To be shown, until the opponent's side of the match is settled.
   answer.NewOpponentRating = rules.RatingAfter(opponentRating, rating, 1 - result);
   answer.EarnedOpponentRating = answer.NewOpponentRating - opponentRating;
   SetRating(call.caller, answer.NewRating);
@@ -82,33 +96,121 @@ void MoveRating(const CallContext& call, int opponentRating, float result,
   call.caller.ReadOnlyData().Set("LastSeasonPlayed", season.SeasonNumber);
 }
 
+// One side's rated result of the announced match, paid by the back end's rules. The context is
+// that side's, which may be the opponent of the caller.
+OnlineRankedMatchResult& Settle(const CallContext& call, AnnouncedMatch& match,
+                                const std::optional<Character>& warlord, float result) {
+  const bool won = result == 1;
+  const bool counts = result != 0 || LossCounts(call);
+  OnlineRankedMatchResult& answer = match.rankedAnswer.emplace();
+  const int xp = counts ? RankedMatchXp(won) : 0;
+  answer.XP = warlord ? GainExperience(call.caller, *warlord, xp) : 0;
+  answer.Reward = won ? PayForWin(call) : 0;
+  MoveRating(call, match.opponentRating, result, answer);
+  match.rankedResult = result;
+  const RatedTally tally = RatedTallyOf(call.caller);
+  call.caller.PrivateData().Set(kTallyKey, RatedTally{tally.played + counts, tally.won + won});
+  NoteBattleReported(call);
+  return answer;
+}
+
+// Gives back what a loss took from the player's rating.
+void TakeBackRatingLoss(const CallContext& call, OnlineRankedMatchResult& answer) {
+  const int rating = RatingOf(call.caller) - answer.EarnedRating;
+  SetRating(call.caller, rating);
+  call.caller.SetStatistic(SeasonAt(call.now).StatisticName, rating);
+  answer.NewRating -= answer.EarnedRating;
+  answer.EarnedRating = 0;
+}
+
+// The game of a player who left counts the match when it next signs in, as its own report would
+// have. An older account keeps each counter under its own name, until its game writes the record.
+void CountInTheirGame(const Player& player) {
+  const DataBag data = player.UserData();
+  if (!data.Has(kCountersKey) && data.Has(kLegacyPlayedKey)) {
+    data.Set(kLegacyPlayedKey, data.Get<int>(kLegacyPlayedKey) + 1);
+    return;
+  }
+  auto counters = data.Get<QuestCountersDataA>(kCountersKey);
+  ++counters.rankedMatchesPlayed;
+  data.Set(kCountersKey, counters);
+}
+
+// The opponent's side of the caller's match, while it is the one that both started.
+struct TheirSide {
+  CallContext call;
+  AnnouncedMatch match;
+  const char* key;
+};
+
+std::optional<TheirSide> TheirSideOf(const CallContext& call, const AnnouncedMatch& match) {
+  if (!match.bothStarted) return std::nullopt;
+  const Player opponent(call.store, match.opponentId);
+  for (const char* key : {kMatchKey, kAbandonedKey}) {
+    std::optional<AnnouncedMatch> theirs = MatchUnder(opponent, key);
+    if (theirs && theirs->opponentId == call.caller.Id() && theirs->bothStarted) {
+      return TheirSide{{call.store, call.settings, opponent, call.now}, std::move(*theirs), key};
+    }
+  }
+  return std::nullopt;
+}
+
+// One match has one winner and one loser. A win settles the other side as a loss, whether or not
+// its game ever reports: a player who quits, or whose game is closed, has lost. A loss that the
+// other side has reported too takes no rating from either, for only a cut of both can give that.
+void SettleTheirSide(const CallContext& call, const AnnouncedMatch& match,
+                     OnlineRankedMatchResult& answer) {
+  std::optional<TheirSide> their = TheirSideOf(call, match);
+  if (!their) return;
+  AnnouncedMatch& theirs = their->match;
+  const Player& opponent = their->call.caller;
+  const float result = *match.rankedResult;
+  if (result == 1 && !theirs.IsReported()) {
+    const std::optional<Character> warlord =
+        opponent.Characters().empty() ? std::nullopt : std::optional(WarlordInUse(opponent));
+    const int played = RatedTallyOf(opponent).played;
+    const OnlineRankedMatchResult& lost = Settle(their->call, theirs, warlord, 0);
+    if (RatedTallyOf(opponent).played > played) CountInTheirGame(opponent);
+    answer.NewOpponentRating = lost.NewRating;
+    answer.EarnedOpponentRating = lost.EarnedRating;
+  } else if (result == 0 && theirs.rankedResult == 0 && theirs.rankedAnswer) {
+    TakeBackRatingLoss(their->call, *theirs.rankedAnswer);
+    TakeBackRatingLoss(call, answer);
+    answer.NewOpponentRating = theirs.rankedAnswer->NewRating;
+    theirs.rankedAnswer->NewOpponentRating = answer.NewRating;
+    answer.EarnedOpponentRating = theirs.rankedAnswer->EarnedOpponentRating = 0;
+  } else {
+    return;
+  }
+  // An abandoned match has no report to come.
+  if (their->key == kAbandonedKey) {
+    opponent.PrivateData().Remove(kAbandonedKey);
+  } else {
+    SaveAnnouncedMatch(opponent, theirs);
+  }
+}
+
 OnlineRankedMatchResult OnRankedMatchOver(CallContext& call, const RankedMatchArgs& args) {
   const Character warlord = call.caller.CharacterWithId(args.characterId);
   Require(args.hasWon == 0 || args.hasWon == 0.5f || args.hasWon == 1, "That is no result.");
   std::optional<AnnouncedMatch> match = AnnouncedMatchOf(call.caller);
   Require(match && match->opponentId == args.challenger, "No such match was announced.");
+  // Also when the other side's win has settled it as a loss, whatever this game says.
   if (match->rankedAnswer) return *match->rankedAnswer;
   // A tournament's match is rated first and then goes to its event; an arena's only to its event.
   Require(!match->eventAnswer, "The match was an event's.");
   RequireResultPossible(call, *match, args.hasWon == 0);
 
-  const bool won = args.hasWon == 1;
-  const bool counts = args.hasWon != 0 || LossCounts(call);
-  OnlineRankedMatchResult& answer = match->rankedAnswer.emplace();
-  answer.XP = GainExperience(call.caller, warlord, counts ? RankedMatchXp(won) : 0);
-  answer.Reward = won ? PayForWin(call) : 0;
-  MoveRating(call, match->opponentRating, args.hasWon, answer);
-  const RatedTally tally = RatedTallyOf(call.caller);
-  call.caller.PrivateData().Set(kTallyKey, RatedTally{tally.played + counts, tally.won + won});
+  OnlineRankedMatchResult& answer = Settle(call, *match, warlord, args.hasWon);
+  SettleTheirSide(call, *match, answer);
   SaveAnnouncedMatch(call.caller, *match);
-  NoteBattleReported(call);
   return answer;
 }
 
 }  // namespace
 
 std::optional<AnnouncedMatch> AnnouncedMatchOf(const Player& player) {
-  return player.PrivateData().Get<std::optional<AnnouncedMatch>>(kMatchKey);
+  return MatchUnder(player, kMatchKey);
 }
 
 void SaveAnnouncedMatch(const Player& player, const AnnouncedMatch& match) {

@@ -20,7 +20,11 @@ struct AnnouncedMatch {
   bool bothStarted = false;  // The opponent has announced the same match against this player.
   std::optional<OnlineRankedMatchResult> rankedAnswer;
   std::optional<EventMatchResult> eventAnswer;
-  SB_FIELDS(opponentId, opponentRating, startedAtMs, bothStarted, rankedAnswer, eventAnswer)
+  // What the rated answer stands for: the side's own report, or a loss once the other side's win
+  // was paid.
+  std::optional<float> rankedResult;
+  SB_FIELDS(opponentId, opponentRating, startedAtMs, bothStarted, rankedAnswer, eventAnswer,
+            rankedResult)
 
   bool IsReported() const { return rankedAnswer || eventAnswer; }
 };

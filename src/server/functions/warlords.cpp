@@ -113,6 +113,13 @@ std::optional<Character> FindWarlord(const Player& player, std::string_view warl
   return std::nullopt;
 }
 
+Character WarlordInUse(const Player& player) {
+  if (auto current = FindWarlord(player, player.UserData().Text("currentHero").value_or("")))
+    return *current;
+  Require(!player.Characters().empty(), "There is no warlord.");
+  return player.Characters().front();
+}
+
 int HighestWarlordLevel(const Player& player) {
   int highest = 0;
   for (const Character& character : player.Characters()) {

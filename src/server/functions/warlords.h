@@ -12,6 +12,9 @@ void EarnWarlord(const Player& player, const std::string& warlordId);
 
 std::optional<Character> FindWarlord(const Player& player, std::string_view warlordId);
 
+// The one that the account has in use, for a request that names none. Refuses when there is none.
+Character WarlordInUse(const Player& player);
+
 // By the curve that the game shows; 0 without a warlord.
 int HighestWarlordLevel(const Player& player);
 

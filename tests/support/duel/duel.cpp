@@ -6,6 +6,7 @@
 
 #include "base/clock.h"
 #include "base/random.h"
+#include "server/functions/matches.h"
 #include "server/store/store.h"
 #include "support/duel/duel_device.h"
 #include "support/duel/online_seat.h"
@@ -35,6 +36,11 @@ constexpr float kSecondsToReturn = 2;  // Besides four trips over the lines, a b
 constexpr float kLongestShortStall = 20;
 constexpr float kSecondsToRetryConnect = 1.5f;
 constexpr float kLongestRestartPastCountdown = 15;
+// Every fourth ranked match, one game is closed for good once the match is well under way.
+constexpr int kClosingEvery = 4;
+constexpr int kMovesBeforeClosing = 4;
+// Long enough for a report that a cut has lost to be sent again and answered.
+constexpr double kLongestWaitForResults = 60;
 
 bool OneIn(int tries) { return Random::Range(0, tries) == 0; }
 
@@ -56,18 +62,22 @@ struct Seat {
   std::shared_ptr<NetworkFaults> faults = std::make_shared<NetworkFaults>();
   double outageEnd = 0;
   int cuts = 0;
+  bool closed = false;
 };
 
 class Referee {
  public:
-  Referee(std::uint64_t seed, PlayModes firstMode, PlayModes secondMode, double beat)
+  Referee(std::uint64_t seed, PlayModes firstMode, PlayModes secondMode, double beat,
+          std::optional<int> closing)
       : beat(beat),
+        closing(closing),
         seats{Seat(RandomSetup(2 * seed, firstMode, beat)),
               Seat(RandomSetup(2 * seed + 1, secondMode, beat))} {}
 
   DuelReport Run() {
     try {
       while (!IsDecided()) Beat();
+      if (report.desync.empty() && report.stuck.empty()) AwaitStoredResults();
     } catch (const std::runtime_error& error) {
       report.stuck = fmt::format("{} after {}", error.what(), lastMove);
     }
@@ -88,11 +98,20 @@ class Referee {
   }
 
   void Beat() {
-    for (int i = 0; i < 2; ++i) Hear(i, seats[i].device.AwaitReport());
+    for (int i = 0; i < 2; ++i) {
+      if (!seats[i].closed) Hear(i, seats[i].device.AwaitReport());
+    }
     clock.Advance(beat);
     StartTheServerWhenDue();
     TroubleTheNetwork();
-    for (int i = 0; i < 2; ++i) seats[i].device.PlayOn(OrderFor(i));
+    CloseAGameMidMatch();
+    for (int i = 0; i < 2; ++i) {
+      if (seats[i].closed) {
+        lines[i]->TakeEvents();  // What was on its way still arrives, and its link breaks.
+      } else {
+        seats[i].device.PlayOn(OrderFor(i));
+      }
+    }
   }
 
   void Hear(int seat, const DeviceReport& heard) {
@@ -174,6 +193,7 @@ class Referee {
 
     const BattleStage stage = std::min(seats[0].status.stage, seats[1].status.stage);
     if (stage != BattleStage::Mulligan && stage != BattleStage::MatchProper) return;
+    if (seats[0].closed || seats[1].closed) return;
     const bool isCalm = Both(std::mem_fn(&DeviceStatus::connected)) && seats[0].outageEnd == 0 &&
                         seats[1].outageEnd == 0;
     const double meanSecondsToCut = !isCalm ? 400 : stage == BattleStage::Mulligan ? 20 : 120;
@@ -253,6 +273,44 @@ class Referee {
     for (auto& line : lines) line->Replace(server.NewTransport());
   }
 
+  // As a crash or a pulled plug would, on a calm network: the other game waits the countdown out
+  // and wins, and the closed one has lost.
+  void CloseAGameMidMatch() {
+    if (!closing || seats[*closing].closed || report.movesCompared < kMovesBeforeClosing) return;
+    const bool isCalm = Both([](const DeviceStatus& status) {
+                          return status.connected && status.stage == BattleStage::MatchProper;
+                        }) &&
+                        seats[0].outageEnd == 0 && seats[1].outageEnd == 0;
+    if (!isCalm) return;
+    Seat& seat = seats[*closing];
+    seat.device.Close();
+    seat.faults->CutRelay();
+    seat.closed = true;
+    seat.status.result = BattleResult::Disconnect;
+    seat.status.winner = BattleWinner::Enemy;
+    seat.status.finished = true;
+    ++report.closedGames;
+  }
+
+  // Where the mode keeps it: the back end, for a rated match or an event's, or else the game.
+  bool IsStored(const Seat& seat) const {
+    const PlayModes mode = seat.device.setup.mode;
+    if (mode == PlayModes::Casual || mode == PlayModes::Practice)
+      return seat.status.resultsRecorded == 1;
+    const std::optional<AnnouncedMatch> match =
+        AnnouncedMatchOf(server.PlayerWithId(seat.status.playerId));
+    if (!match) return false;
+    const bool rated = mode == PlayModes::Ranked || mode == PlayModes::Tournament;
+    const bool atEvent = mode == PlayModes::Tournament || mode == PlayModes::ClosedDeck;
+    return (!rated || match->rankedAnswer) && (!atEvent || match->eventAnswer);
+  }
+
+  // The answers may still be on their way, or a report lost to a cut be sent again.
+  void AwaitStoredResults() {
+    const double end = Clock::RealSeconds() + kLongestWaitForResults;
+    while (!(IsStored(seats[0]) && IsStored(seats[1])) && Clock::RealSeconds() < end) Beat();
+  }
+
   // Each side has one result, and at most one of them is a loss.
   void JudgeResults() {
     const DeviceStatus &a = seats[0].status, &b = seats[1].status;
@@ -273,6 +331,10 @@ class Referee {
     if (refused > 0) {
       report.refusedResult = fmt::format("The back end refused {} reports: {}", refused, results);
     }
+    for (int i = 0; i < 2; ++i) {
+      if (!IsStored(seats[i]))
+        report.unrecordedResult = fmt::format("Device {} has no result stored: {}", i, results);
+    }
     if (a.resultsRecorded > 1 || b.resultsRecorded > 1) {
       report.doubleResult = "A device has recorded two results: " + results;
     } else if (!oneLost && !Both(is(BattleWinner::Draw))) {
@@ -292,6 +354,7 @@ class Referee {
   };
 
   const double beat;
+  const std::optional<int> closing;  // The seat of the game to close.
   Seat seats[2];  // Early, so that the processes inherit neither the clock nor the server.
   VirtualClock clock;
   TestServer server{{.keepsRelayRooms = true}};
@@ -306,10 +369,18 @@ class Referee {
   double restartAt = 0;  // While the server is down.
 };
 
+DuelReport Play(std::uint64_t seed, PlayModes firstMode, PlayModes secondMode,
+                std::optional<int> closing) {
+  Random::Seed(seed);
+  return Referee(seed, firstMode, secondMode, kBeatSeconds[seed % std::size(kBeatSeconds)], closing)
+      .Run();
+}
+
 }  // namespace
 
 std::string DuelReport::Problems() const {
-  std::vector<std::string> all{desync, stuck, doubleResult, bothLost, refusedResult};
+  std::vector<std::string> all{desync,   stuck,         doubleResult,
+                               bothLost, refusedResult, unrecordedResult};
   all.insert(all.end(), errors.begin(), errors.end());
   std::erase(all, "");
   return fmt::format("{}", fmt::join(all, "\n"));
@@ -319,12 +390,14 @@ DuelReport PlayDuel(std::uint64_t seed) {
   const PlayModes mode = seed % kEventEvery == 0
                              ? kEventModes[seed / kEventEvery % std::size(kEventModes)]
                              : kModes[seed % std::size(kModes)];
-  return PlayDuel(seed, mode, mode);
+  const std::uint64_t ranked = seed / std::size(kModes);
+  const bool closes = mode == PlayModes::Ranked && ranked % kClosingEvery == kClosingEvery - 1;
+  return Play(seed, mode, mode,
+              closes ? std::optional<int>(ranked / kClosingEvery % 2) : std::nullopt);
 }
 
 DuelReport PlayDuel(std::uint64_t seed, PlayModes firstMode, PlayModes secondMode) {
-  Random::Seed(seed);
-  return Referee(seed, firstMode, secondMode, kBeatSeconds[seed % std::size(kBeatSeconds)]).Run();
+  return Play(seed, firstMode, secondMode, std::nullopt);
 }
 
 }  // namespace sb

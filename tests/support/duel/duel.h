@@ -21,6 +21,7 @@ struct DuelReport {
   int restarts = 0;    // Of the server, killed and started again. Among the server cuts.
   int restartsPastCountdown = 0;  // After the devices have given up. Among the above.
   bool playedOut = false;         // To a warlord's death, on both devices.
+  int closedGames = 0;            // For good, mid-match, as a crash or a pulled plug would.
 
   // Each is empty when all is well, and otherwise says what happened and after which move.
   std::string desync;
@@ -28,6 +29,7 @@ struct DuelReport {
   std::string doubleResult;
   std::string bothLost;
   std::string refusedResult;        // By the back end's rules, which an honest game never breaks.
+  std::string unrecordedResult;     // A side without its result where the mode keeps it.
   std::vector<std::string> errors;  // Logged by a device, and not due to a cut.
 
   std::string Problems() const;

@@ -27,6 +27,7 @@ namespace sb {
 namespace {
 
 constexpr timeval kLongestBeat{.tv_sec = 60, .tv_usec = 0};  // In wall time.
+constexpr float kSecondsBeforeSendingAgain = 3;
 
 void SendRecord(int socket, const auto& record) {
   const std::string line = JsonText(ToJson(record)) + '\n';
@@ -93,7 +94,10 @@ class PacedGame : Trays, GameRig {
       EnterBattle();
       RandomPlayer(*this, *battle).PlayToTheEnd();
     });
-    for (;;) Step();
+    for (;;) {
+      Step(static_cast<int>(kSecondsBeforeSendingAgain / frameSeconds));
+      SendUnrecordedResultAgain();
+    }
   }
 
  private:
@@ -108,6 +112,11 @@ class PacedGame : Trays, GameRig {
     battle = Stage::Find<BattleManager>("BattleManager");
     Step(2);
     if (setup.mode == PlayModes::Practice) battle->setup->SetupPracticeBattleRoom();
+  }
+
+  // As a person does when the result screen says that the result was not recorded.
+  void SendUnrecordedResultAgain() {
+    if (battle && CanTap("ResultPopup/Retry")) Tap("ResultPopup/Retry");
   }
 
   void RunFrame(float seconds) override {
@@ -188,9 +197,15 @@ DuelDevice::DuelDevice(DeviceSetup deviceSetup) : setup(std::move(deviceSetup)) 
 }
 
 DuelDevice::~DuelDevice() {
+  Close();
+  close(socket);
+}
+
+void DuelDevice::Close() {
+  if (process <= 0) return;
   kill(process, SIGKILL);
   waitpid(process, nullptr, 0);
-  close(socket);
+  process = 0;
 }
 
 DeviceReport DuelDevice::AwaitReport() {

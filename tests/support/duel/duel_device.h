@@ -87,6 +87,8 @@ class DuelDevice {
   // Throws std::runtime_error when the process has died or hangs.
   DeviceReport AwaitReport();
   void PlayOn(const DeviceOrder& order);
+  // Kills the process, as a crash would. It says nothing more.
+  void Close();
 
  private:
   TempFolder dataFolder;

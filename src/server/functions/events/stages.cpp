@@ -41,14 +41,6 @@ void SaveStageClock(const CallContext& call, const std::string& eventId, StageCl
   call.caller.PrivateData().Set(kStageClocksKey, clocks);
 }
 
-// The request names no warlord, so it is the one that the account has in use.
-Character WarlordInUse(const Player& player) {
-  if (auto current = FindWarlord(player, player.UserData().Text("currentHero").value_or("")))
-    return *current;
-  Require(!player.Characters().empty(), "There is no warlord.");
-  return player.Characters().front();
-}
-
 CardArmy ArmyOf(const CallContext& call, const Character& warlord) {
   const CardFacts* card = call.Content().FindCard(warlord.data.Text("CardId").value_or(""));
   return card ? card->cardArmy : CardArmy::Neutral;
@@ -161,8 +153,10 @@ EventMatchResult OnBattleEventStageFinished(CallContext& call, const BattleStage
   if (!match->eventAnswer) {
     Require(!run.Is(TimedEventType::ClosedDeck) || !match->rankedAnswer,
             "The match was a rated one.");
-    RequireResultPossible(call, *match, !args.win);
-    match->eventAnswer = SettleBattle(call, run, args.win, 0);
+    // As its rated report settled it, which may be a loss that the other side's win decided.
+    const bool won = match->rankedResult ? *match->rankedResult == 1 : args.win;
+    RequireResultPossible(call, *match, !won);
+    match->eventAnswer = SettleBattle(call, run, won, 0);
     NoteBattleReported(call);
     SaveAnnouncedMatch(call.caller, *match);
   }
