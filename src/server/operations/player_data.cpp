@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "server/functions/calendar.h"
+#include "server/functions/shop/special_offers.h"
 #include "server/operations/operation_table.h"
 #include "server/settings.h"
 
@@ -96,6 +97,7 @@ NoResult UpdateUserData(OperationContext& call, const request::UpdateUserData& u
     data.Remove(key);
   }
   Require(data.Size() <= kMaxUserDataKeys, "That is too many keys.", LimitReached);
+  if (update.values.contains("SpecialOffers")) NoteSpecialOffersBegun(call);
   return {};
 }
 
