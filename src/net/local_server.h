@@ -41,7 +41,7 @@ class LocalServer : RelayHost {
   Mailbox<std::pair<PeerId, std::string>> identified;
   BackendService backend;
   std::unique_ptr<Listener> resetPage;
-  RelayHub hub{*this};
+  RelayHub hub{*this, backend.Settings().shownDecks};
   std::map<PeerId, Link> links;
 };
 
