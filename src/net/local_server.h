@@ -42,7 +42,7 @@ class LocalServer : RelayHost {
   std::unique_ptr<RoomLedger> ledger;  // Outlives the hub.
   BackendService backend;
   std::unique_ptr<Listener> resetPage;
-  RelayHub hub{*this, ledger.get()};
+  RelayHub hub{*this, ledger.get(), backend.Settings().shownDecks};
   std::map<PeerId, Link> links;
 };
 

@@ -59,10 +59,10 @@ Json Backend::Run(Exchange& exchange) {
     callerId = PlayerOfTicket(store, request.ticket);
     Require(!callerId.empty(), "Sign in again.", NotAuthenticated);
   }
-  OperationContext call{{store, settings, Player(store, callerId), Clock::UtcNow()},
-                        exchange.address,
-                        exchange.passwords,
-                        limits};
+  OperationContext call{
+      {store, settings, Player(store, callerId), Clock::UtcNow(), {}, {}, exchange.address},
+      exchange.passwords,
+      limits};
   return operation->run(call, ParseJson(request.body));
 }
 

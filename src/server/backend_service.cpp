@@ -116,6 +116,8 @@ BackendService::BackendService(ServerSettings settings)
 
 BackendService::~BackendService() { Stop(); }
 
+const ServerSettings& BackendService::Settings() const { return workers->backend.settings; }
+
 void BackendService::Submit(WireRequest request, std::string address,
                             std::function<void(const WireAnswer&)> reply) {
   Exchange exchange{std::move(request), std::move(address), std::move(reply)};

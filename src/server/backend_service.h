@@ -23,6 +23,8 @@ class BackendService {
   // comes exactly once, after the commit, on any thread.
   void Submit(WireRequest request, std::string address,
               std::function<void(const WireAnswer&)> reply);
+  const ServerSettings& Settings() const;
+
   // Replies with the player of a ticket, or with the empty text.
   void Identify(std::string ticket, std::function<void(std::string playerId)> reply);
 

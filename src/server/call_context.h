@@ -18,6 +18,7 @@ struct CallContext {
   DateTime now;                   // UTC.
   std::string clientVersion;      // From a function's envelope, if it has one.
   std::vector<std::string> logs;  // A function's lines for the caller's log.
+  std::string address;            // The caller's. Empty when addresses are not limited.
 
   const ServerContent& Content() const;
   // Refuses an id that no player has.

@@ -7,6 +7,7 @@
 
 #include "base/version.h"
 #include "server/accounts/secrets.h"
+#include "server/shown_decks.h"
 
 namespace sb {
 
@@ -30,6 +31,9 @@ struct ServerSettings {
   // Null for those that ship with the program. Others must outlive the server.
   const ServerContent* content = nullptr;
   const FunctionTable* functions = nullptr;
+
+  // Shared by the back end and the relay that serve the same players.
+  std::shared_ptr<ShownDecks> shownDecks = std::make_shared<ShownDecks>();
 
   std::filesystem::path StoreFile() const { return dataFolder / "backend.sqlite"; }
   std::filesystem::path OutboxFolder() const { return dataFolder / "outbox"; }

@@ -23,6 +23,8 @@ void MeasureLookalikeNames(Bench& bench, const ServerProcess& server);
 void MeasureStrangerSeated(Bench& bench, const ServerProcess& server);
 void MeasureFakeWins(Bench& bench, const ServerProcess& server);
 void MeasureLockedEvents(Bench& bench, const ServerProcess& server);
+void MeasureCollectionsRead(Bench& bench, const ServerProcess& server);
+void MeasureSpecialItemsSold(Bench& bench, const ServerProcess& server);
 
 namespace {
 
@@ -217,6 +219,8 @@ void Run(Bench& bench) {
   bench.ReportAtMost("server_rss_mb", server.PeakMegabytes(), 300);
   MeasureReferralGifts(bench, server);
   MeasureLookalikeNames(bench, server);
+  MeasureCollectionsRead(bench, server);
+  MeasureSpecialItemsSold(bench, server);
   MeasureKills(bench);
 }
 

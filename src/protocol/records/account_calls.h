@@ -77,6 +77,11 @@ struct AnnouncedDeck {
   SB_FIELDS(Cards)
 };
 
+// The battle message in which each side shows the other its deck, and where its card ids are
+// among the message's arguments.
+inline constexpr char kDeckDataMessage[] = "ReceiveDeckData";
+inline constexpr int kDeckDataCardsArgument = 6;
+
 // "onRankedMatchOver". The back end takes the result, and works out what it is worth by itself.
 struct RankedMatchArgs {
   float hasWon = 0;  // 1, 0, or 0.5 for a draw.

@@ -10,6 +10,7 @@
 #include "server/functions/shop/goods.h"
 #include "server/functions/shop/packs.h"
 #include "server/functions/shop/shop_rules.h"
+#include "server/functions/shop/special_offers.h"
 #include "server/refusal.h"
 
 namespace sb {
@@ -80,17 +81,19 @@ std::vector<ShopItem> TodaysDeal(const CallContext& call) {
   return InTurn(AuthoredShop().bundleShopItems.itemCollection, turn, 1);
 }
 
-std::vector<ShopItem> StandingItems() {
+// With the items of the special offers that the caller's game shows now.
+std::vector<ShopItem> StandingItems(const CallContext& call) {
   std::vector<ShopItem> items = AuthoredShop().boosterShopItems.itemCollection;
   for (const ShopItemCollection& offer : AuthoredShop().specialShopItems) {
-    std::ranges::copy(offer.itemCollection, std::back_inserter(items));
+    std::ranges::copy_if(offer.itemCollection, std::back_inserter(items),
+                         [&](const ShopItem& item) { return IsOnOfferTo(call, offer, item); });
   }
   return items;
 }
 
-Offers MainStore(CallContext&) {
+Offers MainStore(CallContext& call) {
   Offers offers;
-  for (const ShopItem& item : StandingItems()) {
+  for (const ShopItem& item : StandingItems(call)) {
     if (item.bundleItems.empty()) offers.push_back(OfferOf(item, item.itemName));
   }
   return offers;
@@ -105,7 +108,7 @@ Offers DailyStore(CallContext& call) {
 
 Offers Bundles(CallContext& call) {
   Offers offers;
-  for (const ShopItem& item : StandingItems()) {
+  for (const ShopItem& item : StandingItems(call)) {
     if (!item.bundleItems.empty()) offers.push_back(OfferOf(item, item.inAppPurchaseId));
   }
   for (const ShopItem& item : TodaysDeal(call)) {

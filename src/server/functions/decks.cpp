@@ -7,6 +7,7 @@
 #include "server/functions/function_table.h"
 #include "server/functions/progress_rules.h"
 #include "server/refusal.h"
+#include "server/settings.h"
 
 namespace sb {
 namespace {
@@ -58,10 +59,15 @@ void UpdateCurrentCharacterDeck(CallContext& call, const CurrentDeckArgs& args) 
   call.caller.CharacterWithId(args.CharacterId).data.SetText("CurrentDeck", args.CurrentDeck);
 }
 
+// Only the deck that the opponent has shown the caller, so that nobody can ask about any other.
 bool ValidateDeck(CallContext& call, const ValidateDeckArgs& args) {
-  const Inventory collection = call.PlayerWithId(args.PlayerBackendId).Items();
   const auto deck = TryFromJsonText<AnnouncedDeck>(args.Deck);
-  return deck && SizeIfLegal(call.Content(), deck->Cards) == kDeckSize &&
+  if (!deck || !call.settings.shownDecks ||
+      !call.settings.shownDecks->WasShown(call.caller.Id(), args.PlayerBackendId, deck->Cards)) {
+    return false;
+  }
+  const Inventory collection = call.PlayerWithId(args.PlayerBackendId).Items();
+  return SizeIfLegal(call.Content(), deck->Cards) == kDeckSize &&
          std::ranges::all_of(deck->Cards, [&](const auto& entry) {
            return collection.CopiesOf(entry.first) >= entry.second;
          });

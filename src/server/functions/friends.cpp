@@ -12,6 +12,10 @@ namespace sb {
 namespace {
 
 constexpr int kMaxWaiting = 100;
+// Requests that are recorded in one day. Accounts made to flood somebody's list come from few
+// addresses.
+constexpr int kRequestsPerSenderADay = 10;
+constexpr int kRequestsPerAddressADay = 50;
 constexpr int kPromotedGiftPacks = 3;  // What the game promises during the "Referral" promotion.
 
 // A list of texts under one key of a player's data.
@@ -26,6 +30,21 @@ class Roll {
     entries.push_back(entry);
     data.Set(key, entries);
     return true;
+  }
+
+  bool Holds(const std::string& entry) const { return std::ranges::count(Entries(), entry) > 0; }
+
+  // At the end, pushing out the oldest when there is no room. Returns the one pushed out.
+  std::optional<std::string> Push(const std::string& entry) const {
+    auto entries = Entries();
+    std::optional<std::string> pushedOut;
+    if (Count(entries) >= kMaxWaiting) {
+      pushedOut = entries.front();
+      entries.erase(entries.begin());
+    }
+    entries.push_back(entry);
+    data.Set(key, entries);
+    return pushedOut;
   }
 
   // False when it was not there.
@@ -48,10 +67,56 @@ Roll Received(const Player& player) { return {player.UserData(), "pendingFriends
 Roll Accepted(const Player& player) { return {player.UserData(), "pendingFriendsResponse"}; }
 Roll Gifts(const Player& player) { return {player.ReadOnlyData(), "PendingReferralGifts"}; }
 
+// What one sender, or one address, has sent on one day.
+struct RequestsOfADay {
+  int day = 0;
+  int sent = 0;
+  SB_FIELDS(day, sent)
+};
+
+class DailyAllowance {
+ public:
+  DailyAllowance(const CallContext& call, DataBag data, std::string key, int allowance)
+      : data(std::move(data)), key(std::move(key)), allowance(allowance) {
+    today = this->data.Get<RequestsOfADay>(this->key);
+    if (today.day != DayNumber(call.now)) today = {.day = DayNumber(call.now)};
+  }
+
+  bool IsSpent() const { return today.sent >= allowance; }
+  void Use() {
+    ++today.sent;
+    data.Set(key, today);
+  }
+
+ private:
+  DataBag data;
+  std::string key;
+  int allowance;
+  RequestsOfADay today;
+};
+
+// Uses one request of the day's allowances, unless one is spent.
+bool MaySendAFriendRequest(const CallContext& call) {
+  std::vector<DailyAllowance> allowances;
+  allowances.emplace_back(call, call.caller.PrivateData(), "FriendRequestsToday",
+                          kRequestsPerSenderADay);
+  if (!call.address.empty()) {
+    allowances.emplace_back(call, call.SharedData(), "FriendRequestsFrom:" + call.address,
+                            kRequestsPerAddressADay);
+  }
+  if (std::ranges::any_of(allowances, &DailyAllowance::IsSpent)) return false;
+  for (DailyAllowance& allowance : allowances) allowance.Use();
+  return true;
+}
+
+// A full list takes the newest request, and the oldest asker may ask again.
 bool SendFriendRequest(CallContext& call, const std::string& targetId) {
   const Player target = call.PlayerWithId(targetId);
   if (targetId == call.caller.Id() || call.caller.HasFriend(targetId)) return false;
-  if (!Received(target).Add(call.caller.Id())) return false;
+  if (Received(target).Holds(call.caller.Id()) || !MaySendAFriendRequest(call)) return false;
+  if (const auto pushedOut = Received(target).Push(call.caller.Id())) {
+    Sent(Player(call.store, *pushedOut)).Remove(targetId);
+  }
   Sent(call.caller).Add(targetId);
   return true;
 }

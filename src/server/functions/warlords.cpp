@@ -35,6 +35,29 @@ const LevelCurve& GameLevelCurve() {
 }
 
 std::string EarnedKey(const std::string& warlordId) { return "WarlordEarned:" + warlordId; }
+std::string BasicsKey(const std::string& warlordId) { return "BasicCardsGranted:" + warlordId; }
+
+// The basic cards of the first warlord come before the warlord itself. Until it comes, a player
+// who chooses another first warlord gives back the cards of the one chosen before.
+constexpr char kFirstBasicsKey[] = "FirstWarlordBasics";
+
+struct FirstBasics {
+  std::string warlordId;
+  CardCounts granted;
+  SB_FIELDS(warlordId, granted)
+};
+
+void GiveBackFirstBasicsUnlessOf(const CallContext& call, const std::string& warlordId) {
+  const DataBag data = call.caller.PrivateData();
+  const auto held = data.Get<std::optional<FirstBasics>>(kFirstBasicsKey);
+  if (!held || held->warlordId == warlordId) return;
+  for (const auto& [cardId, copies] : held->granted) {
+    const int back = std::min(copies, call.caller.Items().CopiesOf(cardId));
+    if (back > 0) call.caller.Items().Take(cardId, back);
+  }
+  data.Remove(BasicsKey(held->warlordId));
+  data.Remove(kFirstBasicsKey);
+}
 
 const CardFacts& WarlordDueTo(const CallContext& call, const std::string& warlordId) {
   const CardFacts* card = call.Content().FindCard(warlordId);
@@ -53,10 +76,14 @@ const DeckFacts& StarterDeckNamed(const ServerContent& content, std::string_view
   Refuse("There is no such starter deck.");
 }
 
-// Tops the collection up to what the default deck and its filler need, once for each warlord.
+// Tops the collection up to what the default deck and its filler need, once for each warlord that
+// the player owns or is being granted.
 CardCounts GrantBasicHeroCards(CallContext& call, const BasicHeroCardsArgs& args) {
   const DeckFacts& deck = StarterDeckNamed(call.Content(), args.DeckName);
-  const std::string grantedKey = "BasicCardsGranted:" + WarlordDueTo(call, deck.deckHero).uniqueId;
+  const std::string& warlordId = WarlordDueTo(call, deck.deckHero).uniqueId;
+  const bool first = call.caller.Characters().empty();
+  if (first) GiveBackFirstBasicsUnlessOf(call, warlordId);
+  const std::string grantedKey = BasicsKey(warlordId);
   if (call.caller.PrivateData().Has(grantedKey)) return {};
   call.caller.PrivateData().Set(grantedKey, true);
 
@@ -70,6 +97,7 @@ CardCounts GrantBasicHeroCards(CallContext& call, const BasicHeroCardsArgs& args
     call.caller.Items().Add(kCardItemClass, cardId, missing);
     granted[cardId] = missing;
   }
+  if (first) call.caller.PrivateData().Set(kFirstBasicsKey, FirstBasics{warlordId, granted});
   return granted;
 }
 
@@ -79,6 +107,8 @@ std::string GrantNewWarlord(CallContext& call, const NewWarlordArgs& args) {
   if (const auto owned = FindWarlord(call.caller, card.uniqueId)) return owned->id;
 
   if (call.caller.Characters().empty()) {
+    GiveBackFirstBasicsUnlessOf(call, card.uniqueId);
+    call.caller.PrivateData().Remove(kFirstBasicsKey);
     call.caller.UserData().SetText("initialArmy", EnumName(card.cardArmy));
     call.caller.UserData().SetText("currentHero", card.uniqueId);
   }

@@ -164,7 +164,7 @@ class Listener::Server : RelayHost {
   const tcp::endpoint bound;
   asio::steady_timer ticker{context};
   bool accepting = false;
-  RelayHub hub{*this, ledger.get()};
+  RelayHub hub{*this, ledger.get(), backend.Settings().shownDecks};
   std::unordered_map<PeerId, std::shared_ptr<FrameSocket>> sockets;
   std::thread thread;
 };

@@ -20,7 +20,6 @@ struct AccountLimits {
 };
 
 struct OperationContext : CallContext {
-  const std::string& address;  // The caller's. Empty when addresses are not limited.
   PasswordWork& passwords;
   AccountLimits& limits;
 };

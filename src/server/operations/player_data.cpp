@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "server/functions/calendar.h"
+#include "server/functions/shop/special_offers.h"
 #include "server/operations/operation_table.h"
 #include "server/settings.h"
 
@@ -98,6 +99,7 @@ NoResult UpdateUserData(OperationContext& call, const request::UpdateUserData& u
   Require(data.Size() <= kMaxUserDataKeys, "That is too many keys.", LimitReached);
   const Holdings held = call.caller.Stored();
   held.Change(kUserDataAllowance, data.Bytes() - held.Of(kUserDataAllowance));
+  if (update.values.contains("SpecialOffers")) NoteSpecialOffersBegun(call);
   return {};
 }
 

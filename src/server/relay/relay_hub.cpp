@@ -25,8 +25,11 @@ const RelayPlayer& SeatOf(const Room& room, const std::string& playerId) {
 
 }  // namespace
 
-RelayHub::RelayHub(RelayHost& host, RoomLedger* ledger)
-    : host(host), rooms(ledger), lastTick(Clock::RealSeconds()) {}
+RelayHub::RelayHub(RelayHost& host, RoomLedger* ledger, std::shared_ptr<ShownDecks> shownDecks)
+    : host(host),
+      shownDecks(std::move(shownDecks)),
+      rooms(ledger),
+      lastTick(Clock::RealSeconds()) {}
 
 PeerId RelayHub::Open() {
   const PeerId id = ++lastPeerId;
@@ -139,6 +142,7 @@ bool RelayHub::Handle(Peer& peer, const relay::FindFriends& lookup) {
 bool RelayHub::Handle(Peer& peer, const relay::Call& call) {
   if (!peer.room) return false;
   const RelayPlayer& sender = SeatOf(*peer.room, peer.playerId);
+  if (shownDecks) shownDecks->NoteCall(*peer.room, peer.playerId, call);
   SendToOthers(peer, relay::Called{sender, call.view, call.method, call.arguments}, call.target);
   return true;
 }

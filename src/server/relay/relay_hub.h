@@ -10,6 +10,7 @@
 
 #include "server/rate_limiter.h"
 #include "server/relay/room_directory.h"
+#include "server/shown_decks.h"
 
 namespace sb {
 
@@ -29,8 +30,10 @@ class RelayHost {
 
 class RelayHub {
  public:
-  // With a ledger, the rooms of matches outlive the hub (see RoomDirectory).
-  explicit RelayHub(RelayHost& host, RoomLedger* ledger = nullptr);
+  // With a ledger, the rooms of matches outlive the hub (see RoomDirectory). The decks that
+  // players show each other are noted for the back end, when there is one.
+  explicit RelayHub(RelayHost& host, RoomLedger* ledger = nullptr,
+                    std::shared_ptr<ShownDecks> shownDecks = nullptr);
 
   PeerId Open();
   // These three ignore a peer that has gone.
@@ -73,6 +76,7 @@ class RelayHub {
   void SendToOthers(const Peer& peer, const relay::ServerMessage& message, int actor = 0);
 
   RelayHost& host;
+  std::shared_ptr<ShownDecks> shownDecks;
   RoomDirectory rooms;
   std::map<PeerId, Peer> peers;
   std::unordered_map<std::string, Peer*> peersByPlayer;

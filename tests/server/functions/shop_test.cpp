@@ -4,6 +4,7 @@
 
 #include "protocol/records/card_rules.h"
 #include "protocol/records/shop_calls.h"
+#include "protocol/records/shop_items.h"
 #include "server/content/server_content.h"
 #include "server/functions/pack_boxes.h"
 #include "server/functions/shop/shop_rules.h"
@@ -73,6 +74,8 @@ TEST_F(BackendShop, EachDaysDealSellsOnceAndOnlyAtItsPrice) {
 
 TEST_F(BackendShop, ABundleIsGrantedOncePaidAndAtTheLatestAtTheNextSignIn) {
   const BundleArgs bundle{"FirstMuster"};
+  const std::vector<SpecialOfferData> begun{{"Introductory bundle", Clock::UtcNow().ticks, true}};
+  client.Ask(request::UpdateUserData{{{"SpecialOffers", JsonText(ToJson(begun))}}});
   EXPECT_TRUE(Refuses("onBundlePurchased", bundle));
   ASSERT_EQ(Buy("", Shelf("").front()), BackendErrorCode::Success);
   EXPECT_FALSE(Refuses("onBundlePurchased", bundle));

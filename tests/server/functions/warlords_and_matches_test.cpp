@@ -3,6 +3,7 @@
 #include "protocol/dotted_version.h"
 #include "protocol/records/account_calls.h"
 #include "protocol/records/account_data.h"
+#include "protocol/relay_messages.h"
 #include "server/content/server_content.h"
 #include "server/functions/matches.h"
 #include "server/functions/progress_rules.h"
@@ -33,9 +34,20 @@ class WithWarlord : public FunctionTest {
     clock.Advance(ShortestBattle());
     return Report(result);
   }
+  // As the opponent checks it, whom the player has shown it in a room of the relay.
   bool IsValid(const CardCounts& cards) {
-    return Result<bool>("validateDeck",
-                        ValidateDeckArgs{client.Id(), JsonText(ToJson(AnnouncedDeck{cards}))});
+    TestClient opponent = AnotherClient("opponent");
+    std::vector<std::string> ids;
+    for (const auto& [id, copies] : cards) ids.insert(ids.end(), copies, id);
+    const RelayRoom room{.players = {{client.Id(), 1}, {opponent.Id(), 2}}};
+    const relay::Call shown{.method = kDeckDataMessage,
+                            .arguments = Json::array({"warlord", 0, 0, 0, 1, "Ann", ids, 100})};
+    server.Settings().shownDecks->NoteCall(room, client.Id(), shown);
+    return FromJson<bool>(
+        opponent
+            .Call("validateDeck",
+                  ValidateDeckArgs{client.Id(), JsonText(ToJson(AnnouncedDeck{cards}))})
+            .functionResult);
   }
 
   const DeckFacts& deck = StarterDeck(true);
