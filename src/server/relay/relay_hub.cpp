@@ -26,10 +26,10 @@ constexpr std::size_t kMaxWaitingLookups = 4;
 constexpr std::string_view kChallenge = "ReceiveChallenge";
 constexpr std::string_view kDuelRoom = "AckChallenge";
 
-// The one text of a message, or the empty text.
-std::string SoleText(const Json& arguments) {
+// The one text of a message.
+std::optional<std::string> SoleText(const Json& arguments) {
   const bool isText = arguments.is_array() && arguments.size() == 1 && arguments[0].is_string();
-  return isText ? arguments[0].get<std::string>() : "";
+  return isText ? std::optional(arguments[0].get<std::string>()) : std::nullopt;
 }
 
 const RelayPlayer& SeatOf(const Room& room, const std::string& playerId) {
@@ -171,7 +171,7 @@ bool RelayHub::Handle(Peer& peer, const relay::FindFriends& lookup) {
 bool RelayHub::Handle(Peer& peer, const relay::Call& call) {
   if (!peer.room) return false;
   relay::Called called{SeatOf(*peer.room, peer.playerId), call.view, call.method, call.arguments};
-  if (call.method == kChallenge && !SoleText(call.arguments).empty()) {
+  if (call.method == kChallenge && SoleText(call.arguments)) {
     called.arguments[0] = peer.displayName.empty() ? peer.playerId : peer.displayName;
   }
   if (call.method == kDuelRoom) Invite(peer, call);
@@ -212,13 +212,13 @@ relay::FriendsFound RelayHub::Presence(const Peer& peer, const relay::FindFriend
 // Only in a personal room, where a guest is the owner's friend, and only for a room that the
 // message names them by.
 void RelayHub::Invite(const Peer& peer, const relay::Call& call) {
-  const std::string roomName = SoleText(call.arguments);
-  if (!peer.room->IsPersonal() || roomName.empty()) return;
+  const std::optional<std::string> roomName = SoleText(call.arguments);
+  if (!peer.room->IsPersonal() || !roomName) return;
   for (const RelayPlayer& player : peer.room->players) {
     if (player.name == peer.playerId || (call.target != 0 && call.target != player.actorNumber)) {
       continue;
     }
-    rooms.Invite(peer.gameVersion, roomName, peer.playerId, player.name);
+    rooms.Invite(peer.gameVersion, *roomName, peer.playerId, player.name);
   }
 }
 

@@ -102,8 +102,10 @@ RoomDirectory::Outcome RoomDirectory::Enter(const std::string& gameVersion,
   if (const auto held = heldSeats.find(playerId); held != heldSeats.end()) {
     return Join(*held->second, playerId, wish, isOwnersFriend);
   }
-  if (!MayUseName(key, playerId))
+  // A name that belongs to other players is as good as taken, and its room not there.
+  if (!MayUseName(key, playerId)) {
     return wish.mayCreate ? RoomRefusal::NameTaken : RoomRefusal::NotFound;
+  }
   auto found = rooms.find(key);
   if (found != rooms.end() && found->second.players.empty() && wish.mayCreate) {
     Room& room = found->second;
