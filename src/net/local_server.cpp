@@ -76,6 +76,7 @@ ServerSettings LocalServer::WithResetPage(ServerSettings settings) {
 
 void LocalServer::Pump() {
   for (const auto& [peer, playerId] : identified.TakeAll()) hub.Identified(peer, playerId);
+  for (const auto& [peer, circle] : circles.TakeAll()) hub.CircleFound(peer, circle);
   hub.Tick();
 }
 
@@ -92,6 +93,12 @@ void LocalServer::Close(PeerId peer) {
 void LocalServer::Identify(PeerId peer, const std::string& ticket) {
   backend.Identify(ticket, [this, peer](std::string playerId) {
     identified.Put({peer, std::move(playerId)});
+  });
+}
+
+void LocalServer::FindFriendCircle(PeerId peer, const std::string& playerId) {
+  backend.FindFriendCircle(playerId, [this, peer](std::optional<FriendCircle> circle) {
+    circles.Put({peer, std::move(circle)});
   });
 }
 

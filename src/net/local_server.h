@@ -37,8 +37,10 @@ class LocalServer : RelayHost {
   void Send(PeerId peer, const std::string& frame) override;
   void Close(PeerId peer) override;
   void Identify(PeerId peer, const std::string& ticket) override;
+  void FindFriendCircle(PeerId peer, const std::string& playerId) override;
 
   Mailbox<std::pair<PeerId, std::string>> identified;
+  Mailbox<std::pair<PeerId, std::optional<FriendCircle>>> circles;
   std::unique_ptr<RoomLedger> ledger;  // Outlives the hub.
   BackendService backend;
   std::unique_ptr<Listener> resetPage;

@@ -49,6 +49,7 @@ std::optional<WireAnswer> Backend::Attempt(Exchange& exchange) {
 }
 
 Json Backend::Run(Exchange& exchange) {
+  if (exchange.inquiry) return exchange.inquiry(store);
   const WireRequest& request = exchange.request;
   const OperationTable::Operation* operation = operations.Find(request.operation);
   Require(operation, "There is no such operation.", NotFound);

@@ -18,6 +18,8 @@ struct Exchange {
   std::function<void(const WireAnswer&)> reply;
   PasswordWork passwords;
   std::optional<WireAnswer> answer;
+  // A question of the server's own, asked in place of the request's operation.
+  std::function<Json(Store& store)> inquiry;
 };
 
 class Backend {

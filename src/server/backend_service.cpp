@@ -120,7 +120,10 @@ const ServerSettings& BackendService::Settings() const { return workers->backend
 
 void BackendService::Submit(WireRequest request, std::string address,
                             std::function<void(const WireAnswer&)> reply) {
-  Exchange exchange{std::move(request), std::move(address), std::move(reply)};
+  Push({std::move(request), std::move(address), std::move(reply)});
+}
+
+void BackendService::Push(Exchange exchange) {
   if (workers->storeWorker) return workers->storeWorker->Push(std::move(exchange));
   workers->ServeAtOnce(std::move(exchange));
 }
@@ -130,6 +133,18 @@ void BackendService::Identify(std::string ticket, std::function<void(std::string
          [reply = std::move(reply)](const WireAnswer& answer) {
            reply(answer.error ? "" : FromJson<AccountInfo>(answer.data).playerId);
          });
+}
+
+void BackendService::FindFriendCircle(std::string playerId,
+                                      std::function<void(std::optional<FriendCircle>)> reply) {
+  Exchange exchange{
+      {"FriendCircle"}, "", [reply = std::move(reply)](const WireAnswer& answer) {
+        reply(answer.error ? std::nullopt : std::optional(FromJson<FriendCircle>(answer.data)));
+      }};
+  exchange.inquiry = [playerId = std::move(playerId)](Store& store) {
+    return ToJson(Player(store, playerId).Circle());
+  };
+  Push(std::move(exchange));
 }
 
 void BackendService::Stop() {

@@ -7,9 +7,11 @@
 #include <string>
 
 #include "server/settings.h"
+#include "server/store/player.h"
 
 namespace sb {
 
+struct Exchange;
 struct WireAnswer;
 struct WireRequest;
 
@@ -27,12 +29,18 @@ class BackendService {
 
   // Replies with the player of a ticket, or with the empty text.
   void Identify(std::string ticket, std::function<void(std::string playerId)> reply);
+  // Replies with nothing when the store cannot tell.
+  void FindFriendCircle(std::string playerId,
+                        std::function<void(std::optional<FriendCircle>)> reply);
 
   // Answers what is waiting. Whatever is submitted afterwards is turned away.
   void Stop();
 
  private:
   struct Workers;
+
+  void Push(Exchange exchange);
+
   std::unique_ptr<Workers> workers;
 };
 

@@ -21,6 +21,8 @@ namespace sb {
 void MeasureReferralGifts(Bench& bench, const ServerProcess& server);
 void MeasureLookalikeNames(Bench& bench, const ServerProcess& server);
 void MeasureStrangerSeated(Bench& bench, const ServerProcess& server);
+void MeasureStrangersInPersonalRooms(Bench& bench, const ServerProcess& server);
+void MeasureRoomsTakenByName(Bench& bench, const ServerProcess& server);
 void MeasureFakeWins(Bench& bench, const ServerProcess& server);
 void MeasureLockedEvents(Bench& bench, const ServerProcess& server);
 void MeasureCollectionsRead(Bench& bench, const ServerProcess& server);
@@ -216,6 +218,8 @@ void Run(Bench& bench) {
   MeasureLockedEvents(bench, server);
   MeasureRelay(bench, server);
   MeasureStrangerSeated(bench, server);
+  MeasureStrangersInPersonalRooms(bench, server);
+  MeasureRoomsTakenByName(bench, server);
   bench.ReportAtMost("server_rss_mb", server.PeakMegabytes(), 300);
   MeasureReferralGifts(bench, server);
   MeasureLookalikeNames(bench, server);

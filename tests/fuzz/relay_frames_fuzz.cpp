@@ -18,6 +18,9 @@ class CheckingHost : RelayHost {
     if (!open.contains(peer)) open.insert(peer = hub.Open());
     hub.Receive(peer, frame);
     if (ticket) hub.Identified(peer, *std::exchange(ticket, std::nullopt));
+    for (const PeerId asking : std::exchange(findingCircles, {})) {
+      hub.CircleFound(asking, FriendCircle{"Friend", {kFirstPlayer}});
+    }
     clock.Advance(0.2);
     hub.Tick();
   }
@@ -31,12 +34,18 @@ class CheckingHost : RelayHost {
   }
   // Here a ticket is simply its player's id.
   void Identify(PeerId, const std::string& shown) override { ticket = shown; }
+  // Everybody is a friend of the player of the seeds' first ticket.
+  void FindFriendCircle(PeerId peer, const std::string&) override {
+    findingCircles.push_back(peer);
+  }
+  static constexpr char kFirstPlayer[] = "0123456789ABCDEF";
 
   VirtualClock clock;
   RelayHub hub{*this};
   std::array<PeerId, 4> peers{};
   std::set<PeerId> open;
   std::optional<std::string> ticket;
+  std::vector<PeerId> findingCircles;
 };
 
 }  // namespace

@@ -39,6 +39,7 @@ class NetworkManager : public testing::Test {
     MatchContext::currentScene = CurrentScene::MainMenu;
     me.SignIn("me");
     other.SignIn("other");
+    me.Befriend(other);
     other.Relay().Connect("1.0");
     manager->SetMenuManager(rig.Root()->AddChild("Menu")->Add<FakeMenu>());
     StartConnection();

@@ -82,7 +82,7 @@ TEST_F(OnlineMatch, ClosedDecksAreExchangedByName) {
   Profile().currentClosedDeck = {decks.front()->deckName};
   MatchContext::playMode = PlayModes::ClosedDeck;
   OpenBattle();
-  peer->Enter("ClosedDeckRoom_" + OwnId());
+  peer->EnterAtRandom({.lobby = "ClosedDeckRoom", .filter = "C1 < 7 AND C1 > -7", .maxPlayers = 2});
   Run(0.3);
   Say("ReceiveAckStartGame", OwnId());
   std::vector<std::string> shuffled = IdsOf(*decks.back());

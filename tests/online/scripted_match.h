@@ -52,6 +52,13 @@ class ScriptedPeer : public TestClient {
     Relay().JoinOrCreateRoom(room, options, lobby);
     WaitUntil([this] { return Relay().InRoom(); });
   }
+  // As the game finds an opponent's room, asking again until there is one.
+  void EnterAtRandom(const RoomSearch& search) {
+    WaitUntil([&] {
+      if (Relay().InLobby()) Relay().JoinRandomRoom(search);
+      return Relay().InRoom();
+    });
+  }
 
   void Say(const std::string& message, const auto&... arguments) {
     view.CallAll(message, arguments...);

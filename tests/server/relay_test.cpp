@@ -144,15 +144,19 @@ TEST_F(Relay, ARandomJoinSkipsHiddenFullAndPersonalRoomsAndOtherVersions) {
 }
 
 TEST_F(Relay, APersonalRoomIsItsOwners) {
+  ann.client.Befriend(bob.client);
   bob.relay.CreateRoom(ann.id, {});
   ann.relay.JoinOrCreateRoom(ann.id, {});
   Run();
   EXPECT_THAT(bob.heard, ElementsAre("NameTaken"));
 
   bob.relay.JoinRoom(ann.id);
+  Run();
   ann.relay.LeaveRoom();
   Guest& third = Arrive("third");
+  ann.client.Befriend(third.client);
   third.relay.JoinRoom(ann.id);
+  Run();
   ann.relay.JoinOrCreateRoom(ann.id, {});
   Run();
   EXPECT_THAT(third.heard, ElementsAre("NotFound"));
@@ -512,6 +516,95 @@ TEST(RelayProgramRestart, APlayersMatchOutlivesTheServerAndStaysClosedToStranger
     EXPECT_THAT(bobHears.heard,
                 testing::UnorderedElementsAre("1 from " + annSeat, "2 from " + bobSeat));
   }
+}
+
+TEST_F(RelayProgram, OnlyFriendsSeeAPlayerAndSitInTheirPersonalRoom) {
+  RelayVisitor& owner = Arrive("owner");
+  RelayVisitor& pal = Arrive("pal");
+  RelayVisitor& stranger = Arrive("stranger");
+  pal.Befriend(owner);
+  const auto seen = [&](RelayVisitor& by) {
+    const FriendPresence found = by.Presence({owner.Id()}).at(0);
+    return found.isOnline ? "online in " + found.room : "offline";
+  };
+  const RoomAsk home = Entering(owner.Id(), {.maxPlayers = 2});
+  ASSERT_TRUE(owner.Enters(home));
+  EXPECT_EQ(seen(stranger), "offline");
+  EXPECT_EQ(seen(pal), "online in " + owner.Id());
+
+  // With the owner at home, and again once the owner has been out and come back.
+  for (int round = 0; round < 2; ++round) {
+    for (const auto& way : {home, Joining(owner.Id())}) {
+      stranger.ReturnToLobby();
+      EXPECT_FALSE(stranger.Enters(way)) << round;
+    }
+    owner.ReturnToLobby();
+    ASSERT_TRUE(owner.Enters(home));
+  }
+  EXPECT_TRUE(pal.Enters(Joining(owner.Id())));
+  EXPECT_THAT(stranger.refusals, ElementsAre(RoomRefusal::NotFound));
+
+  // Either side can end the friendship.
+  pal.ReturnToLobby();
+  owner.Ask(request::RemoveFriend{pal.Id()});
+  EXPECT_EQ(seen(pal), "offline");
+  EXPECT_FALSE(pal.Enters(home));
+}
+
+TEST_F(RelayProgram, AChallengeCarriesTheNameOfItsTrueSender) {
+  RelayVisitor& challenged = Arrive("challenged");
+  RelayVisitor& challenger = Arrive("challenger");
+  challenger.Befriend(challenged);
+  challenger.Ask(request::SetDisplayName{"Fay"});
+  ASSERT_TRUE(challenged.Enters(Entering(challenged.Id(), {.maxPlayers = 2})));
+  ASSERT_TRUE(challenger.Enters(Joining(challenged.Id())));
+
+  challenger.Tell("ReceiveChallenge", "Your best friend");
+  challenged.WaitUntil([&] { return !challenged.told.empty(); });
+  EXPECT_THAT(challenged.told, ElementsAre("challenge by Fay from " + challenger.Id()));
+}
+
+TEST_F(RelayProgram, ARoomNamedForAPlayerIsTheirsAndTheirOpponents) {
+  RelayVisitor& victim = Arrive("victim");
+  RelayVisitor& stranger = Arrive("room stranger");
+  const BattleRoomKind individual{
+      "IndividualRoom_",
+      "",
+      {.maxPlayers = 1, .isVisible = false, .properties = {{"IndividualRoom", 1}}}};
+  std::vector<BattleRoomKind> kinds(std::begin(kBattleRooms), std::end(kBattleRooms));
+  kinds.push_back(individual);
+  for (const BattleRoomKind& kind : kinds) {
+    const std::string name = kind.prefix + victim.Id();
+    const RoomAsk create = Creating(name, kind.options, kind.lobby);
+    stranger.ReturnToLobby();
+    EXPECT_FALSE(stranger.Enters(create)) << name;
+    EXPECT_TRUE(victim.Enters(create)) << name;
+    // Round the random join's filter.
+    for (const auto& way : {Entering(name, kind.options, kind.lobby), Joining(name)}) {
+      stranger.ReturnToLobby();
+      EXPECT_FALSE(stranger.Enters(way)) << name;
+    }
+    victim.ReturnToLobby();
+  }
+  EXPECT_THAT(stranger.refusals, ElementsAre(RoomRefusal::NotFound));
+
+  // The invisible room of a direct duel, named by the challenger once the challenge is accepted.
+  RelayVisitor& challenger = Arrive("duel challenger");
+  challenger.Befriend(victim);
+  ASSERT_TRUE(victim.Enters(Entering(victim.Id(), {.maxPlayers = 2})));
+  ASSERT_TRUE(challenger.Enters(Joining(victim.Id())));
+  const std::string duel = "Fay" + victim.Id() + "7";
+  challenger.Tell("AckChallenge", duel);
+  victim.WaitUntil([&] { return !victim.told.empty(); });
+  const RoomOptions duelRoom{
+      .maxPlayers = 2, .isVisible = false, .lobbyProperties = {"FriendRoom"}};
+  EXPECT_FALSE(stranger.Enters(Entering(duel, duelRoom)));
+  for (RelayVisitor* player : {&challenger, &victim}) {
+    player->ReturnToLobby();
+    EXPECT_TRUE(player->Enters(Entering(duel, duelRoom)));
+  }
+  challenger.WaitUntil([&] { return challenger.Relay().OtherPlayers().size() == 1; });
+  EXPECT_EQ(victim.Relay().OtherPlayers().at(0).name, challenger.Id());
 }
 
 }  // namespace

@@ -10,11 +10,33 @@ constexpr double kLongestEmptyRoomSeconds = 0.5;
 
 }  // namespace
 
+RoomAsk Creating(const std::string& room, const RoomOptions& options, const std::string& lobby) {
+  return [=](RelayClient& relay) { return relay.CreateRoom(room, options, lobby); };
+}
+
+RoomAsk Entering(const std::string& room, const RoomOptions& options, const std::string& lobby) {
+  return [=](RelayClient& relay) { return relay.JoinOrCreateRoom(room, options, lobby); };
+}
+
+RoomAsk Joining(const std::string& room, const std::vector<std::string>& expected) {
+  return [=](RelayClient& relay) { return relay.JoinRoom(room, expected); };
+}
+
 RelayVisitor::RelayVisitor(const std::string& url, const std::string& device)
     : TestClient(Connection::Remote(url)) {
   SignIn(device);
   Relay().listener = this;
+  menu.On("ReceiveChallenge", this, &RelayVisitor::Challenged);
+  menu.On("AckChallenge", this, &RelayVisitor::DuelRoomNamed);
   ReturnToLobby();
+}
+
+void RelayVisitor::Tell(const std::string& method, const std::string& text) {
+  menu.CallPlayer(Relay().OtherPlayers().at(0), method, text);
+}
+
+void RelayVisitor::Challenged(const std::string& name, const RelayPlayer& sender) {
+  told.push_back(fmt::format("challenge by {} from {}", name, sender.name));
 }
 
 bool RelayVisitor::Enters(const std::function<bool(RelayClient&)>& ask) {
@@ -31,19 +53,17 @@ void RelayVisitor::ReturnToLobby() {
 }
 
 void RelayVisitor::Lose(const std::vector<RelayVisitor*>& lost) {
-  std::vector<std::string> ids;
-  for (RelayVisitor* visitor : lost) {
-    visitor->Relay().Disconnect();
-    ids.push_back(visitor->Id());
-  }
-  for (bool gone = false; !gone;) {
-    friends.reset();
-    Relay().FindFriends(ids);
-    WaitUntil([this] { return friends.has_value(); });
-    gone = std::ranges::none_of(*friends, &FriendPresence::isOnline);
-  }
-  PollFor(kLongestEmptyRoomSeconds + 1);
+  for (RelayVisitor* visitor : lost) visitor->Relay().Disconnect();
+  // The relay forgets the broken connection of a player at the latest when they connect again.
   for (RelayVisitor* visitor : lost) visitor->ReturnToLobby();
+  PollFor(kLongestEmptyRoomSeconds + 1);
+}
+
+std::vector<FriendPresence> RelayVisitor::Presence(const std::vector<std::string>& playerIds) {
+  friends.reset();
+  if (!Relay().FindFriends(playerIds)) throw std::runtime_error("the client has not asked");
+  WaitUntil([this] { return friends.has_value(); });
+  return *friends;
 }
 
 void RelayVisitor::PollFor(double seconds) {

@@ -5,9 +5,18 @@
 #include <functional>
 
 #include "net/relay_client.h"
+#include "net/relay_view.h"
 #include "support/test_client.h"
 
 namespace sb {
+
+// The ways of asking for a room.
+using RoomAsk = std::function<bool(RelayClient&)>;
+RoomAsk Creating(const std::string& room, const RoomOptions& options = {},
+                 const std::string& lobby = "");
+RoomAsk Entering(const std::string& room, const RoomOptions& options = {},
+                 const std::string& lobby = "");
+RoomAsk Joining(const std::string& room, const std::vector<std::string>& expected = {});
 
 class RelayVisitor : public TestClient, public RelayListener {
  public:
@@ -24,6 +33,14 @@ class RelayVisitor : public TestClient, public RelayListener {
   // are back in the lobby, a second later than any empty room of the game lingers.
   void Lose(const std::vector<RelayVisitor*>& lost);
 
+  // What the relay tells of these players.
+  std::vector<FriendPresence> Presence(const std::vector<std::string>& playerIds);
+
+  // To the other player in the room, as the main menu does it for a challenge.
+  void Tell(const std::string& method, const std::string& text);
+  // "challenge by NAME from ID" and "room NAME", as the main menu heard them.
+  std::vector<std::string> told;
+
   std::vector<RoomRefusal> refusals;
   std::vector<std::string>
       heard;  // "+id" for a player who joined the room, "-id" for one who left.
@@ -36,6 +53,10 @@ class RelayVisitor : public TestClient, public RelayListener {
   void OnFriendsFound(const std::vector<FriendPresence>& found) override { friends = found; }
 
   void PollFor(double seconds);
+  void Challenged(const std::string& name, const RelayPlayer& sender);
+  void DuelRoomNamed(const std::string& room) { told.push_back("room " + room); }
+
+  RelayView menu{Relay(), "GameMenu"};
 
   std::optional<std::vector<FriendPresence>> friends;
 };

@@ -2,6 +2,8 @@
 
 #include <thread>
 
+#include "protocol/records/progress_calls.h"
+
 namespace sb {
 
 std::string TestClient::SignIn(const std::string& deviceId) {
@@ -10,6 +12,16 @@ std::string TestClient::SignIn(const std::string& deviceId) {
 
 void TestClient::Register(const std::string& name) {
   Ask(request::AddUsernamePassword{name, name + "@example.org", kPassword});
+}
+
+void TestClient::Befriend(TestClient& other) {
+  if (!Call("sendFriendRequest", other.Id()).As<bool>().value_or(false)) {
+    throw std::runtime_error("the friend request has not been recorded");
+  }
+  other.Ask(request::AddFriend{Id()});
+  other.Call("updateFriendRequest", FriendRequestAnswer{Id(), true});
+  Ask(request::AddFriend{other.Id()});
+  Call("onFriendAdded", other.Id());
 }
 
 void TestClient::WaitUntil(const std::function<bool()>& condition) {

@@ -46,6 +46,9 @@ class TestClient {
   RelayClient& Relay() const { return connection->relay; }
   const std::string& Id() const { return Backend().PlayerId(); }
 
+  // One asks, the other accepts, and each adds the other, as two games do.
+  void Befriend(TestClient& other);
+
   std::unique_ptr<Connection> connection;
 
  private:

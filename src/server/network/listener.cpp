@@ -154,6 +154,12 @@ class Listener::Server : RelayHost {
     });
   }
 
+  void FindFriendCircle(PeerId peer, const std::string& playerId) override {
+    backend.FindFriendCircle(playerId, [this, peer](std::optional<FriendCircle> circle) {
+      asio::post(context, [=, this] { hub.CircleFound(peer, circle); });
+    });
+  }
+
   BackendService& backend;
   const ListenSettings settings;
   const std::shared_ptr<TlsContext> tls;

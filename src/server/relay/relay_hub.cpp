@@ -18,6 +18,19 @@ constexpr int kMaxSilenceSeconds = 60;
 // A longer gap between ticks is a stall of the server, which is no silence of the peers.
 constexpr double kMaxTickSeconds = 1;
 constexpr std::size_t kMaxVersionBytes = 32;
+// The game looks its friends up every 20 seconds, and once for each challenge.
+constexpr Rate kCircleLookups{.burst = 10, .perSecond = 0.5};
+constexpr std::size_t kMaxWaitingLookups = 4;
+
+// The game's messages of a direct challenge: the challenger's name, and the room of the duel.
+constexpr std::string_view kChallenge = "ReceiveChallenge";
+constexpr std::string_view kDuelRoom = "AckChallenge";
+
+// The one text of a message.
+std::optional<std::string> SoleText(const Json& arguments) {
+  const bool isText = arguments.is_array() && arguments.size() == 1 && arguments[0].is_string();
+  return isText ? std::optional(arguments[0].get<std::string>()) : std::nullopt;
+}
 
 const RelayPlayer& SeatOf(const Room& room, const std::string& playerId) {
   return *std::ranges::find(room.players, playerId, &RelayPlayer::name);
@@ -33,7 +46,10 @@ RelayHub::RelayHub(RelayHost& host, RoomLedger* ledger, std::shared_ptr<ShownDec
 
 PeerId RelayHub::Open() {
   const PeerId id = ++lastPeerId;
-  peers.emplace(id, Peer{id, TokenBucket(kFrameRate), kSecondsToSayHello});
+  peers.emplace(id, Peer{.id = id,
+                         .allowance = TokenBucket(kFrameRate),
+                         .silenceLimit = kSecondsToSayHello,
+                         .circleLookups = TokenBucket(kCircleLookups)});
   return id;
 }
 
@@ -66,6 +82,19 @@ void RelayHub::Identified(PeerId id, const std::string& playerId) {
   peer.silence = 0;
   peersByPlayer[playerId] = &peer;
   Send(peer, relay::Welcome{playerId});
+  FindCircle(peer);  // Its name, for the challenges that it sends.
+}
+
+void RelayHub::CircleFound(PeerId id, const std::optional<FriendCircle>& circle) {
+  const auto found = peers.find(id);
+  if (found == peers.end()) return;
+  Peer& peer = found->second;
+  peer.findingCircle = false;
+  if (circle) {
+    peer.displayName = circle->displayName;
+    peer.friends = {circle->friends.begin(), circle->friends.end()};
+  }
+  AnswerFromCircle(peer);
 }
 
 void RelayHub::Closed(PeerId id) {
@@ -102,13 +131,19 @@ bool RelayHub::Handle(Peer& peer, const relay::Ping&) {
 }
 
 bool RelayHub::Handle(Peer& peer, const relay::EnterRoom& wish) {
-  if (peer.room) return false;
+  if (peer.room || peer.entry) return false;
+  // Whether the owner is still a friend.
+  if (LooksLikeId(wish.name) && wish.name != peer.playerId) {
+    peer.entry = wish;
+    FindCircle(peer);
+    return true;
+  }
   Announce(peer, rooms.Enter(peer.gameVersion, peer.playerId, wish));
   return true;
 }
 
 bool RelayHub::Handle(Peer& peer, const relay::JoinRandomRoom& wish) {
-  if (peer.room) return false;
+  if (peer.room || peer.entry) return false;
   Announce(peer, rooms.EnterAny(peer.gameVersion, peer.playerId, wish.search));
   return true;
 }
@@ -128,23 +163,68 @@ bool RelayHub::Handle(Peer& peer, const relay::SetRoomVisible& change) {
 
 bool RelayHub::Handle(Peer& peer, const relay::FindFriends& lookup) {
   if (lookup.playerIds.size() > relay::kMaxFriendsInLookup) return false;
-  relay::FriendsFound found;
-  for (const std::string& playerId : lookup.playerIds) {
-    const auto online = peersByPlayer.find(playerId);
-    const bool isOnline = online != peersByPlayer.end();
-    const Room* room = isOnline ? online->second->room : nullptr;
-    found.friends.push_back({playerId, isOnline, room != nullptr, room ? room->name : ""});
+  if (peer.lookups.size() >= kMaxWaitingLookups) {
+    Send(peer, Presence(peer, lookup));
+    return true;
   }
-  Send(peer, found);
+  peer.lookups.push_back(lookup);
+  FindCircle(peer);
   return true;
 }
 
 bool RelayHub::Handle(Peer& peer, const relay::Call& call) {
   if (!peer.room) return false;
-  const RelayPlayer& sender = SeatOf(*peer.room, peer.playerId);
+  relay::Called called{SeatOf(*peer.room, peer.playerId), call.view, call.method, call.arguments};
   if (shownDecks) shownDecks->NoteCall(*peer.room, peer.playerId, call);
-  SendToOthers(peer, relay::Called{sender, call.view, call.method, call.arguments}, call.target);
+  if (call.method == kChallenge && SoleText(call.arguments)) {
+    called.arguments[0] = peer.displayName.empty() ? peer.playerId : peer.displayName;
+  }
+  if (call.method == kDuelRoom) Invite(peer, call);
+  SendToOthers(peer, called, call.target);
   return true;
+}
+
+void RelayHub::FindCircle(Peer& peer) {
+  if (peer.findingCircle) return;
+  if (!peer.circleLookups.TryTake()) return AnswerFromCircle(peer);
+  peer.findingCircle = true;
+  host.FindFriendCircle(peer.id, peer.playerId);
+}
+
+void RelayHub::AnswerFromCircle(Peer& peer) {
+  for (const relay::FindFriends& lookup : std::exchange(peer.lookups, {})) {
+    Send(peer, Presence(peer, lookup));
+  }
+  if (const std::optional<relay::EnterRoom> wish = std::exchange(peer.entry, std::nullopt)) {
+    const bool isOwnersFriend = peer.friends.contains(wish->name);
+    Announce(peer, rooms.Enter(peer.gameVersion, peer.playerId, *wish, isOwnersFriend));
+  }
+}
+
+// Anybody else is offline, as far as the peer can tell.
+relay::FriendsFound RelayHub::Presence(const Peer& peer, const relay::FindFriends& lookup) const {
+  relay::FriendsFound found;
+  for (const std::string& playerId : lookup.playerIds) {
+    const auto online =
+        peer.friends.contains(playerId) ? peersByPlayer.find(playerId) : peersByPlayer.end();
+    const bool isOnline = online != peersByPlayer.end();
+    const Room* room = isOnline ? online->second->room : nullptr;
+    found.friends.push_back({playerId, isOnline, room != nullptr, room ? room->name : ""});
+  }
+  return found;
+}
+
+// Only in a personal room, where a guest is the owner's friend, and only for a room that the
+// message names them by.
+void RelayHub::Invite(const Peer& peer, const relay::Call& call) {
+  const std::optional<std::string> roomName = SoleText(call.arguments);
+  if (!peer.room->IsPersonal() || !roomName) return;
+  for (const RelayPlayer& player : peer.room->players) {
+    if (player.name == peer.playerId || (call.target != 0 && call.target != player.actorNumber)) {
+      continue;
+    }
+    rooms.Invite(peer.gameVersion, *roomName, peer.playerId, player.name);
+  }
 }
 
 void RelayHub::Announce(Peer& peer, const RoomDirectory::Outcome& outcome) {

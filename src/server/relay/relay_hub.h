@@ -5,12 +5,14 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <unordered_map>
 
 #include "server/rate_limiter.h"
 #include "server/relay/room_directory.h"
 #include "server/shown_decks.h"
+#include "server/store/player.h"
 
 namespace sb {
 
@@ -26,6 +28,8 @@ class RelayHost {
   virtual void Close(PeerId peer) = 0;
   // Asks for a later call of RelayHub::Identified.
   virtual void Identify(PeerId peer, const std::string& ticket) = 0;
+  // Asks the store for a later call of RelayHub::CircleFound.
+  virtual void FindFriendCircle(PeerId peer, const std::string& playerId) = 0;
 };
 
 class RelayHub {
@@ -40,6 +44,8 @@ class RelayHub {
   void Receive(PeerId id, std::string_view frame);
   // With the empty text for a bad ticket.
   void Identified(PeerId id, const std::string& playerId);
+  // With nothing when the store could not tell.
+  void CircleFound(PeerId id, const std::optional<FriendCircle>& circle);
   void Closed(PeerId id);
 
   // A few times a second.
@@ -55,6 +61,15 @@ class RelayHub {
     std::string gameVersion;
     std::string playerId;  // Empty until identified.
     Room* room = nullptr;
+    // As the store told last. Presence and personal rooms are only for friends, and a challenge
+    // carries the name by which they know its sender.
+    std::string displayName;
+    std::set<std::string> friends;
+    TokenBucket circleLookups;
+    bool findingCircle = false;
+    // These wait for the store's answer.
+    std::vector<relay::FindFriends> lookups;
+    std::optional<relay::EnterRoom> entry;
   };
 
   // False for a message that the peer had no business sending.
@@ -66,6 +81,12 @@ class RelayHub {
   bool Handle(Peer& peer, const relay::SetRoomVisible& change);
   bool Handle(Peer& peer, const relay::FindFriends& lookup);
   bool Handle(Peer& peer, const relay::Call& call);
+
+  // Asks the store again, unless the peer has asked too often of late.
+  void FindCircle(Peer& peer);
+  void AnswerFromCircle(Peer& peer);
+  relay::FriendsFound Presence(const Peer& peer, const relay::FindFriends& lookup) const;
+  void Invite(const Peer& peer, const relay::Call& call);
 
   void Announce(Peer& peer, const RoomDirectory::Outcome& outcome);
   // A lost connection keeps the seat for a while; a room that is left gives it up.

@@ -16,6 +16,8 @@ constexpr int kMaxPlayers = 8;
 constexpr int kMaxTtlMs = 5000;
 // Longer than the game waits for a player who has lost the connection, on either side of a match.
 constexpr double kSeatHoldSeconds = 40;
+// Longer than the two games of a direct duel take to load the battle after the challenge.
+constexpr double kInvitationSeconds = 120;
 
 bool IsShort(const std::string& name) { return name.size() <= kMaxNameBytes; }
 
@@ -59,6 +61,15 @@ bool Fits(const Room& room, const RoomSearch& search) {
          std::ranges::includes(room.options.properties, search.expectedProperties);
 }
 
+// The player whose id ends a name after the kind of room ("BattleRoom_" and the like), or whose id
+// the name is.
+std::string OwnerOf(std::string_view name) {
+  if (LooksLikeId(name)) return std::string(name);
+  const std::size_t underscore = name.rfind('_');
+  const std::string_view id = underscore == name.npos ? "" : name.substr(underscore + 1);
+  return LooksLikeId(id) ? std::string(id) : "";
+}
+
 void TakeSeat(Room& room, const std::string& playerId) {
   const auto held = room.heldSeats.find(playerId);
   const int actorNumber =
@@ -85,7 +96,7 @@ RoomDirectory::RoomDirectory(RoomLedger* ledger) : ledger(ledger) {
 
 RoomDirectory::Outcome RoomDirectory::Enter(const std::string& gameVersion,
                                             const std::string& playerId,
-                                            const relay::EnterRoom& wish) {
+                                            const relay::EnterRoom& wish, bool isOwnersFriend) {
   if (!IsValid(wish)) return RoomRefusal::Invalid;
   const Key key{gameVersion, wish.name};
   // A player who asks for a new room, or for another one, is not coming back to the old.
@@ -96,7 +107,11 @@ RoomDirectory::Outcome RoomDirectory::Enter(const std::string& gameVersion,
   }
   // Back to the seat, even in a room whose name a new one has taken.
   if (const auto held = heldSeats.find(playerId); held != heldSeats.end()) {
-    return Join(*held->second, playerId, wish);
+    return Join(*held->second, playerId, wish, isOwnersFriend);
+  }
+  // A name that belongs to other players is as good as taken, and its room not there.
+  if (!MayUseName(key, playerId)) {
+    return wish.mayCreate ? RoomRefusal::NameTaken : RoomRefusal::NotFound;
   }
   auto found = rooms.find(key);
   if (found != rooms.end() && found->second.players.empty() && wish.mayCreate) {
@@ -112,15 +127,35 @@ RoomDirectory::Outcome RoomDirectory::Enter(const std::string& gameVersion,
     }
   }
   if (found == rooms.end()) return Create(key, playerId, wish);
-  return Join(found->second, playerId, wish);
+  return Join(found->second, playerId, wish, isOwnersFriend);
+}
+
+std::set<std::string> RoomDirectory::ClaimantsOf(const Key& key) const {
+  std::set<std::string> claimants;
+  if (const auto invited = invitations.find(key); invited != invitations.end()) {
+    claimants = invited->second.players;
+  }
+  if (std::string owner = OwnerOf(key.second); !owner.empty()) claimants.insert(std::move(owner));
+  return claimants;
+}
+
+// Those who may come into a personal room are settled by Join.
+bool RoomDirectory::MayUseName(const Key& key, const std::string& playerId) const {
+  if (const auto found = rooms.find(key); found != rooms.end()) {
+    const Room& room = found->second;
+    return room.IsPersonal() || !room.IsClaimed() || room.members.contains(playerId);
+  }
+  const std::set<std::string> claimants = ClaimantsOf(key);
+  return claimants.empty() || claimants.contains(playerId);
 }
 
 RoomDirectory::Outcome RoomDirectory::Join(Room& room, const std::string& playerId,
-                                           const relay::EnterRoom& wish) {
+                                           const relay::EnterRoom& wish, bool isOwnersFriend) {
   const bool isGuest = room.IsPersonal() && room.name != playerId;
   if (!wish.mayJoin) return RoomRefusal::NameTaken;
-  // Guests come only while the owner is in, and keep no seats: the owner can always come back.
-  if (isGuest && !room.Holds(room.name)) return RoomRefusal::NotFound;
+  // Guests are the owner's friends, come only while the owner is in, and keep no seats: the owner
+  // can always come back.
+  if (isGuest && (!isOwnersFriend || !room.Holds(room.name))) return RoomRefusal::NotFound;
   if (isGuest && !wish.expectedPlayers.empty()) return RoomRefusal::Invalid;
   if (!room.options.isOpen) return RoomRefusal::Closed;
   if (!HasSeats(room, playerId, wish.expectedPlayers)) return RoomRefusal::Full;
@@ -135,6 +170,9 @@ RoomDirectory::Outcome RoomDirectory::Create(const Key& key, const std::string& 
   if (LooksLikeId(wish.name) && wish.name != playerId) return RoomRefusal::NameTaken;
   Room& room = rooms[key] = {{wish.name, wish.lobby, wish.options}, key.first};
   room.serial = ++lastSerial;
+  if (!room.IsPersonal()) room.members = ClaimantsOf(key);
+  if (room.IsClaimed()) room.members.insert(playerId);
+  Uninvite(key);
   if (!room.IsPersonal()) lobbies[{room.gameVersion, room.lobby}].push_back(&room);
   return Seated(room, playerId, true);
 }
@@ -150,6 +188,7 @@ RoomDirectory::Outcome RoomDirectory::EnterAny(const std::string& gameVersion,
   for (Room* room : lobby->second) {
     if (IsMatchable(room) && Fits(*room, search) && filter->Matches(room->options) &&
         HasSeats(*room, playerId)) {
+      if (room->IsClaimed()) room->members.insert(playerId);
       return Seated(*room, playerId, false);
     }
   }
@@ -202,6 +241,30 @@ void RoomDirectory::NoteIfEmpty(Room& room) {
   if (HasExpired(room)) Remove(room);
 }
 
+void RoomDirectory::Invite(const std::string& gameVersion, const std::string& name,
+                           const std::string& host, const std::string& guest) {
+  const Key key{gameVersion, name};
+  const std::string owner = OwnerOf(name);
+  const bool namesThem = name.find(host) != name.npos || name.find(guest) != name.npos;
+  const bool isTheirs = owner.empty() || owner == host || owner == guest;
+  if (LooksLikeId(name) || !IsShort(name) || !namesThem || !isTheirs || rooms.contains(key)) {
+    return;
+  }
+  if (const auto earlier = invitationsByHost.find(host); earlier != invitationsByHost.end()) {
+    Uninvite(earlier->second);
+  }
+  Uninvite(key);
+  invitations[key] = {host, {host, guest}, Clock::RealSeconds()};
+  invitationsByHost[host] = key;
+}
+
+void RoomDirectory::Uninvite(const Key& key) {
+  const auto invited = invitations.find(key);
+  if (invited == invitations.end()) return;
+  invitationsByHost.erase(invited->second.host);
+  invitations.erase(invited);
+}
+
 int RoomDirectory::MatchableRoomsBeside(const Room& room) const {
   const auto lobby = lobbies.find({room.gameVersion, room.lobby});
   if (lobby == lobbies.end()) return 0;
@@ -215,6 +278,13 @@ void RoomDirectory::RemoveExpired() {
       ended.push_back(playerId);
   }
   for (const std::string& playerId : ended) EndHeldSeat(playerId);
+
+  std::erase_if(invitations, [&](const auto& entry) {
+    const Invitation& invitation = entry.second;
+    const bool isOld = Clock::RealSeconds() - invitation.since >= kInvitationSeconds;
+    if (isOld) invitationsByHost.erase(invitation.host);
+    return isOld;
+  });
 
   for (auto next = emptyRooms.begin(); next != emptyRooms.end();) {
     Room& room = **next++;
@@ -260,7 +330,8 @@ void RoomDirectory::Changed(Room& room) {
                 .options = room.options,
                 .seats = room.players,
                 .expectedPlayers = {room.expectedPlayers.begin(), room.expectedPlayers.end()},
-                .lastActorNumber = room.lastActorNumber};
+                .lastActorNumber = room.lastActorNumber,
+                .members = {room.members.begin(), room.members.end()}};
   for (const auto& [playerId, held] : room.heldSeats)
     kept.seats.push_back({playerId, held.actorNumber});
   room.isKept = true;
@@ -275,6 +346,7 @@ void RoomDirectory::Restore(const KeptRoom& kept) {
   Room& room = rooms[key] = {{kept.name, kept.lobby, kept.options}, kept.gameVersion};
   room.expectedPlayers = {kept.expectedPlayers.begin(), kept.expectedPlayers.end()};
   room.lastActorNumber = kept.lastActorNumber;
+  room.members = {kept.members.begin(), kept.members.end()};
   room.serial = kept.serial;
   room.isKept = true;
   lastSerial = std::max(lastSerial, kept.serial);

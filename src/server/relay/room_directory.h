@@ -22,6 +22,9 @@ struct Room : RelayRoom {
   };
 
   std::string gameVersion;
+  // When the name is a player's: that player, those invited, and those matched with them. Nobody
+  // else comes in by name.
+  std::set<std::string> members;
   std::set<std::string> expectedPlayers;  // Their seats are kept.
   std::map<std::string, HeldSeat> heldSeats;
   int lastActorNumber = 0;
@@ -31,6 +34,7 @@ struct Room : RelayRoom {
 
   // It is named by a player's id, and is where that player can be challenged.
   bool IsPersonal() const;
+  bool IsClaimed() const { return !members.empty(); }
   bool Holds(std::string_view playerId) const;
   // Nobody is in it, and no seat is held.
   bool IsEmpty() const;
@@ -48,9 +52,10 @@ class RoomDirectory {
   // with the seats of all its players held, and each change to a match's room is written to it.
   explicit RoomDirectory(RoomLedger* ledger = nullptr);
 
-  // The player becomes the last of the room's players.
+  // The player becomes the last of the room's players. A guest of a personal room has to be a
+  // friend of its owner.
   Outcome Enter(const std::string& gameVersion, const std::string& playerId,
-                const relay::EnterRoom& wish);
+                const relay::EnterRoom& wish, bool isOwnersFriend = false);
   // The oldest room that fits.
   Outcome EnterAny(const std::string& gameVersion, const std::string& playerId,
                    const RoomSearch& search);
@@ -61,6 +66,12 @@ class RoomDirectory {
   void Lose(Room& room, const std::string& playerId);
   void SetVisible(Room& room, bool visible);
 
+  // The host and the guest, and nobody else, may make and enter the room of that name, unless
+  // somebody has made it already. It is forgotten when unused for a while, or when the host
+  // invites to another.
+  void Invite(const std::string& gameVersion, const std::string& name, const std::string& host,
+              const std::string& guest);
+
   int MatchableRoomsBeside(const Room& room) const;
   void RemoveExpired();
 
@@ -69,10 +80,21 @@ class RoomDirectory {
 
   using RoomNode = std::map<Key, Room>::node_type;
 
+  struct Invitation {
+    std::string host;
+    std::set<std::string> players;
+    double since;
+  };
+
+  // Those to whom a room of that name would belong, or nobody.
+  std::set<std::string> ClaimantsOf(const Key& key) const;
+  bool MayUseName(const Key& key, const std::string& playerId) const;
   Outcome Create(const Key& key, const std::string& playerId, const relay::EnterRoom& wish);
-  Outcome Join(Room& room, const std::string& playerId, const relay::EnterRoom& wish);
+  Outcome Join(Room& room, const std::string& playerId, const relay::EnterRoom& wish,
+               bool isOwnersFriend);
   Seat Seated(Room& room, const std::string& playerId, bool created);
   void EndHeldSeat(const std::string& playerId);
+  void Uninvite(const Key& key);
   void NoteIfEmpty(Room& room);
   // Out of the way of a new room of its name, for those who hold its seats.
   void SetAside(Room& room);
@@ -90,6 +112,8 @@ class RoomDirectory {
   std::map<std::string, Room*> heldSeats;     // By player: one can hold a seat in one room only.
   std::map<Key, std::vector<Room*>> lobbies;  // Oldest first, and without personal rooms.
   std::set<Room*> emptyRooms;
+  std::map<Key, Invitation> invitations;
+  std::map<std::string, Key> invitationsByHost;  // One each, the latest.
 };
 
 }  // namespace sb

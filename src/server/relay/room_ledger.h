@@ -27,7 +27,9 @@ struct KeptRoom {
   std::vector<RelayPlayer> seats;  // Of the players in it, and of those whose seats it holds.
   std::vector<std::string> expectedPlayers;
   int lastActorNumber = 0;
-  SB_FIELDS(serial, gameVersion, name, lobby, options, seats, expectedPlayers, lastActorNumber)
+  std::vector<std::string> members;  // Of a room named for a player: who else may use the name.
+  SB_FIELDS(serial, gameVersion, name, lobby, options, seats, expectedPlayers, lastActorNumber,
+            members)
 };
 
 class RoomLedger {

@@ -111,6 +111,18 @@ void Player::RemoveFriend(std::string_view playerId) const {
   store->Run("DELETE FROM friends WHERE player = ? AND friend = ?", {id, playerId});
 }
 
+FriendCircle Player::Circle() const {
+  FriendCircle circle{Account().displayName};
+  for (const Row& row :
+       store->Rows("SELECT mine.friend FROM friends AS mine JOIN friends AS theirs "
+                   "ON theirs.player = mine.friend AND theirs.friend = mine.player "
+                   "WHERE mine.player = ?",
+                   {id})) {
+    circle.friends.push_back(row.Text(0));
+  }
+  return circle;
+}
+
 std::optional<int> Player::Statistic(std::string_view name) const {
   const auto row =
       store->First("SELECT value FROM statistics WHERE player = ? AND name = ?", {id, name});

@@ -8,6 +8,13 @@
 namespace sb {
 
 // A balance in one currency.
+// The name by which others know a player, and the friends who count the player as one too.
+struct FriendCircle {
+  std::string displayName;
+  std::vector<std::string> friends;
+  SB_FIELDS(displayName, friends)
+};
+
 class Purse {
  public:
   Purse(Store& store, std::string playerId, const char* currency)
@@ -64,6 +71,7 @@ class Player {
   bool HasFriend(std::string_view playerId) const;
   void AddFriend(std::string_view playerId) const;
   void RemoveFriend(std::string_view playerId) const;
+  FriendCircle Circle() const;
 
   std::optional<int> Statistic(std::string_view name) const;
   std::map<std::string, int> Statistics() const;
