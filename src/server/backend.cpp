@@ -35,7 +35,10 @@ std::optional<WireAnswer> Backend::Attempt(Exchange& exchange) {
     store.Atomically([&] { answer.data = Run(exchange); });
     return answer;
   } catch (const PasswordWork::Needed&) {
-    return std::nullopt;
+    if (exchange.address.empty() || limits.passwordWorkFromAddress.TryTake(exchange.address)) {
+      return std::nullopt;
+    }
+    return WireAnswer{{TooManyRequests, "Too many passwords from this address. Wait a little."}};
   } catch (const Refusal& refusal) {
     return WireAnswer{{refusal.code, refusal.what()}};
   } catch (const JsonError&) {

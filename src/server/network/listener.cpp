@@ -7,6 +7,7 @@
 
 #include "base/log.h"
 #include "server/backend_service.h"
+#include "server/network/address_key.h"
 #include "server/network/frame_socket.h"
 #include "server/network/http_session.h"
 #include "server/network/socket_stream.h"
@@ -18,8 +19,10 @@ namespace {
 using asio::ip::tcp;
 
 constexpr int kMaxConnections = 8192;
-constexpr int kMaxConnectionsFromAddress = 64;
-constexpr Rate kRequestsFromAddress{.burst = 400, .perSecond = 50};
+// A school or a carrier puts many players behind one address, and a game holds two connections: one
+// for the back end and one for the relay. These let a hundred of them play at once.
+constexpr int kMaxConnectionsFromAddress = 256;
+constexpr Rate kRequestsFromAddress{.burst = 1000, .perSecond = 100};
 constexpr auto kTickPeriod = std::chrono::milliseconds(250);
 
 // Counts the open connections, in all and from each address.
@@ -115,7 +118,7 @@ class Listener::Server : RelayHost {
   void Serve(tcp::socket socket) {
     SocketError gone;
     const tcp::endpoint remote = socket.remote_endpoint(gone);
-    const std::string address = settings.limitAddresses ? remote.address().to_string() : "";
+    const std::string address = settings.limitAddresses ? AddressKey(remote.address()) : "";
     const std::shared_ptr<Doorkeeper::Pass> pass = gone ? nullptr : doorkeeper.Admit(address);
     if (!pass) return;
 
@@ -137,15 +140,18 @@ class Listener::Server : RelayHost {
       sockets.erase(peer);
       hub.Closed(peer);
     };
-    sockets[peer] = FrameSocket::Accept(std::move(stream), head, {onFrame, onClosed});
+    sockets[peer] = {FrameSocket::Accept(std::move(stream), head, {onFrame, onClosed}),
+                     pass->address};
   }
 
-  void Send(PeerId peer, const std::string& frame) override { sockets.at(peer)->Send(frame); }
+  void Send(PeerId peer, const std::string& frame) override {
+    sockets.at(peer).socket->Send(frame);
+  }
 
-  void Close(PeerId peer) override { sockets.at(peer)->Close(); }
+  void Close(PeerId peer) override { sockets.at(peer).socket->Close(); }
 
   void Identify(PeerId peer, const std::string& ticket) override {
-    backend.Identify(ticket, [this, peer](const std::string& playerId) {
+    backend.Identify(ticket, sockets.at(peer).address, [this, peer](const std::string& playerId) {
       asio::post(context, [=, this] { hub.Identified(peer, playerId); });
     });
   }
@@ -160,7 +166,11 @@ class Listener::Server : RelayHost {
   asio::steady_timer ticker{context};
   bool accepting = false;
   RelayHub hub{*this};
-  std::unordered_map<PeerId, std::shared_ptr<FrameSocket>> sockets;
+  struct RelaySocket {
+    std::shared_ptr<FrameSocket> socket;
+    std::string address;
+  };
+  std::unordered_map<PeerId, RelaySocket> sockets;
   std::thread thread;
 };
 
