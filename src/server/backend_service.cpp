@@ -18,6 +18,9 @@ constexpr std::size_t kMaxBatch = 128;
 // What one address adds to a batch while others wait, so that the batch of someone else's request
 // is never one of its crowd's. Requests that carry no address are not limited.
 constexpr std::size_t kMaxBatchFromAddress = 4;
+// The work of a batch, after which the others wait for the next: the commit of a request that came
+// last is then never long behind.
+constexpr double kBatchSeconds = 0.005;
 
 void TurnAway(Exchange& exchange) {
   exchange.reply({{BackendErrorCode::ServiceUnavailable, "The server cannot take the request."}});
@@ -48,14 +51,19 @@ class Worker {
       lock.unlock();
       return TurnAway(exchange);
     }
-    if (line == lines.end()) {
-      line = lines.try_emplace(exchange.address).first;
-      const auto served = lastServed.find(exchange.address);
-      Enqueue({served == lastServed.end() ? 0 : served->second, exchange.address});
-    }
-    line->second.push_back(std::move(exchange));
+    LineOf(exchange.address).push_back(std::move(exchange));
     ++waiting;
     changed.notify_one();
+  }
+
+  // Back to the front of their lines, in the same order, as if they had not been taken.
+  void Return(std::span<Exchange> exchanges) {
+    if (exchanges.empty()) return;
+    const std::lock_guard lock(mutex);
+    for (auto exchange = exchanges.rbegin(); exchange != exchanges.rend(); ++exchange) {
+      LineOf(exchange->address).push_front(std::move(*exchange));
+      ++waiting;
+    }
   }
 
   void Finish() {
@@ -105,6 +113,16 @@ class Worker {
     }
     for (Turn& turn : hadTheirShare) Enqueue(std::move(turn));
     return batch;
+  }
+
+  // A new line takes its turn by when the address was last served.
+  std::deque<Exchange>& LineOf(const std::string& address) {
+    const auto [line, isNew] = lines.try_emplace(address);
+    if (isNew) {
+      const auto served = lastServed.find(address);
+      Enqueue({served == lastServed.end() ? 0 : served->second, address});
+    }
+    return line->second;
   }
 
   // In the order of their last service.
@@ -162,8 +180,9 @@ struct BackendService::Workers {
   }
 
   void Serve(std::span<Exchange> batch) {
-    backend.Serve(batch);
-    for (Exchange& exchange : batch) {
+    const std::size_t served = backend.Serve(batch, kBatchSeconds);
+    storeWorker->Return(batch.subspan(served));
+    for (Exchange& exchange : batch.first(served)) {
       if (exchange.answer) {
         exchange.reply(*exchange.answer);
       } else {

@@ -23,6 +23,7 @@ void MeasureLookalikeNames(Bench& bench, const ServerProcess& server);
 void MeasureStrangerSeated(Bench& bench, const ServerProcess& server);
 void MeasureFakeWins(Bench& bench, const ServerProcess& server);
 void MeasureLockedEvents(Bench& bench, const ServerProcess& server);
+void MeasureFlood(Bench& bench, const std::filesystem::path& onDisk);
 
 namespace {
 
@@ -217,6 +218,7 @@ void Run(Bench& bench) {
   bench.ReportAtMost("server_rss_mb", server.PeakMegabytes(), 300);
   MeasureReferralGifts(bench, server);
   MeasureLookalikeNames(bench, server);
+  MeasureFlood(bench, OnDisk());
   MeasureKills(bench);
 }
 

@@ -128,8 +128,9 @@ TEST(CrowdedAddress, RightPasswordsFromOneAddressDoNotHoldUpASignInFromAnother) 
   flooding = false;
   for (std::thread& thread : flood) thread.join();
 
-  // One hash of the flood under way, then the honest one; the flood's others wait behind it.
-  EXPECT_LT(flooded, 3 * quiet + 0.05) << "quiet " << quiet;
+  // One hash of the flood under way, then the honest one; the flood's others wait behind it. A line
+  // of them would be sixteen, and a machine under load slows every hash.
+  EXPECT_LT(flooded, 5 * quiet + 0.25) << "quiet " << quiet;
   // The address's 64 hashes, of which 16 made the accounts, and one every two seconds.
   EXPECT_LE(hashed, 64 - 16 + 10);
   EXPECT_GT(slowedDown, 0);

@@ -110,4 +110,10 @@ std::string WideObject(std::size_t bytes) {
   return text + "}";
 }
 
+std::string LongArray(std::size_t bytes) {
+  std::string text = "[0";
+  while (text.size() + 3 <= bytes) text += ",0";
+  return text + "]";
+}
+
 }  // namespace sb

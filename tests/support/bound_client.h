@@ -46,5 +46,7 @@ class BoundClient {
 
 // A JSON object of as many short keys as fit in `bytes`: the widest body that a size limit lets in.
 std::string WideObject(std::size_t bytes);
+// A JSON array of as many zeros as fit in `bytes`.
+std::string LongArray(std::size_t bytes);
 
 }  // namespace sb

@@ -23,6 +23,7 @@ constexpr int kMaxConnections = 8192;
 // for the back end and one for the relay. These let a hundred of them play at once.
 constexpr int kMaxConnectionsFromAddress = 256;
 constexpr Rate kRequestsFromAddress{.burst = 1000, .perSecond = 100};
+constexpr std::size_t kBytesPerRequest = 1024;
 constexpr auto kTickPeriod = std::chrono::milliseconds(250);
 
 // Counts the open connections, in all and from each address.
@@ -49,7 +50,10 @@ class Doorkeeper {
     return total > kMaxConnections || crowded || !MayAsk(address) ? nullptr : pass;
   }
 
-  bool MayAsk(const std::string& address) { return address.empty() || requests.TryTake(address); }
+  // A large body takes long to read, so that every KiB of it counts as one more request.
+  bool MayAsk(const std::string& address, std::size_t bytes = 0) {
+    return address.empty() || requests.TryTake(address, 1 + bytes / kBytesPerRequest);
+  }
 
  private:
   int total = 0;
@@ -122,8 +126,9 @@ class Listener::Server : RelayHost {
     const std::shared_ptr<Doorkeeper::Pass> pass = gone ? nullptr : doorkeeper.Admit(address);
     if (!pass) return;
 
-    HttpServices services{backend, address,
-                          [this, pass] { return doorkeeper.MayAsk(pass->address); }};
+    HttpServices services{backend, address, [this, pass](std::size_t bytes) {
+                            return doorkeeper.MayAsk(pass->address, bytes);
+                          }};
     if (!settings.resetPageOnly) {
       services.openRelay = [this, pass](SocketStream stream, const std::string& head) {
         OpenRelay(std::move(stream), head, pass);
