@@ -124,7 +124,10 @@ TEST(CrowdedAddress, RightPasswordsFromOneAddressDoNotHoldUpASignInFromAnother) 
   std::this_thread::sleep_for(milliseconds(300));
   double flooded = 0;
   for (int i = 0; i < 3; ++i) flooded = std::max(flooded, SecondsToSignIn(server.Url(), honest));
-  std::this_thread::sleep_for(seconds(1));
+  for (const auto start = steady_clock::now(); slowedDown == 0;) {
+    if (steady_clock::now() - start > seconds(60)) break;
+    std::this_thread::sleep_for(milliseconds(50));
+  }
   flooding = false;
   for (std::thread& thread : flood) thread.join();
 
