@@ -32,20 +32,6 @@ double MsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-std::string PasswordLogin(const std::string& name) {
-  return JsonText(Json{{"username", name}, {"password", kPassword}});
-}
-
-void Register(const std::string& url, const std::string& source, const std::string& name) {
-  BoundClient client(url, source);
-  const std::string ticket = client.SignIn(name + "'s device");
-  const auto answer = client.Ask(
-      "AddUsernamePassword",
-      JsonText(Json{{"username", name}, {"email", name + "@example.org"}, {"password", kPassword}}),
-      ticket);
-  if (!answer || answer->error) throw std::runtime_error("cannot register " + name);
-}
-
 // One connection of the flood at a time, until the flood ends; a connection that the server closes
 // is opened again.
 class Flooder {
@@ -90,8 +76,8 @@ class Flooder {
   }
 
   void SignIn(BoundClient& client, const std::atomic<bool>& flooding) {
-    const std::string login = PasswordLogin(fmt::format("Flooder{}", number % kFloodAccounts));
-    while (flooding && client.Ask("LoginWithUsername", login)) continue;
+    const std::string name = fmt::format("Flooder{}", number % kFloodAccounts);
+    while (flooding && client.SignIn(name, kPassword)) continue;
   }
 
   const std::string url;
@@ -167,7 +153,7 @@ RoundTrips HonestCalls(Honest& caller, Honest& callee, double seconds) {
 double SignInMs(const std::string& url) {
   BoundClient client(url, "127.0.0.1");
   const Clock::time_point start = Clock::now();
-  const auto answer = client.Ask("LoginWithUsername", PasswordLogin("Honest"));
+  const auto answer = client.SignIn("Honest", kPassword);
   if (!answer || answer->error) throw std::runtime_error("the honest player cannot sign in");
   return MsSince(start);
 }
@@ -177,9 +163,9 @@ double SignInMs(const std::string& url) {
 void MeasureFlood(Bench& bench, const std::filesystem::path& onDisk) {
   const TempFolder folder(onDisk);
   const ServerProcess server(folder.Path());
-  Register(server.Url(), "127.0.0.1", "Honest");
+  BoundClient(server.Url(), "127.0.0.1").Register("Honest", kPassword);
   for (int i = 0; i < kFloodAccounts; ++i) {
-    Register(server.Url(), kFlooder, fmt::format("Flooder{}", i));
+    BoundClient(server.Url(), kFlooder).Register(fmt::format("Flooder{}", i), kPassword);
   }
   Honest caller(server.Url(), "honest caller"), callee(server.Url(), "honest callee");
   Seat(caller, callee);

@@ -72,19 +72,12 @@ TEST(CrowdedAddress, Ipv6ConnectionsAreCountedToo) {
 
 // Registers an account from the address, and returns its user name.
 std::string Registered(const std::string& url, const std::string& source, const std::string& name) {
-  BoundClient client(url, source);
-  const std::string ticket = client.SignIn(name + "'s device");
-  const auto answer = client.Ask(
-      "AddUsernamePassword",
-      JsonText(Json{{"username", name}, {"email", name + "@example.org"}, {"password", kPassword}}),
-      ticket);
-  if (!answer || answer->error) throw std::runtime_error("cannot register " + name);
+  BoundClient(url, source).Register(name, kPassword);
   return name;
 }
 
 std::optional<WireAnswer> SignInAs(BoundClient& client, const std::string& name) {
-  return client.Ask("LoginWithUsername",
-                    JsonText(Json{{"username", name}, {"password", kPassword}}));
+  return client.SignIn(name, kPassword);
 }
 
 double SecondsToSignIn(const std::string& url, const std::string& name) {

@@ -68,6 +68,20 @@ std::string BoundClient::SignIn(const std::string& deviceId) {
   return answer->data.at("ticket").get<std::string>();
 }
 
+void BoundClient::Register(const std::string& name, const std::string& password) {
+  const std::string ticket = SignIn(name + "'s device");
+  const auto answer = Ask(
+      "AddUsernamePassword",
+      JsonText(Json{{"username", name}, {"email", name + "@example.org"}, {"password", password}}),
+      ticket);
+  if (!answer || answer->error) throw std::runtime_error("cannot register " + name);
+}
+
+std::optional<WireAnswer> BoundClient::SignIn(const std::string& name,
+                                              const std::string& password) {
+  return Ask("LoginWithUsername", JsonText(Json{{"username", name}, {"password", password}}));
+}
+
 bool BoundClient::OpenRelay() {
   if (!open) return false;
   relay.emplace(socket);

@@ -26,6 +26,9 @@ class BoundClient {
                                 const std::string& ticket = "");
   // Signs in with the device id, creating the account; returns the ticket, or empty.
   std::string SignIn(const std::string& deviceId);
+  // A new account of that user name, at NAME@example.org. Throws when it is refused.
+  void Register(const std::string& name, const std::string& password);
+  std::optional<WireAnswer> SignIn(const std::string& name, const std::string& password);
 
   // Turns the connection into the relay's. False when the server will not.
   bool OpenRelay();
