@@ -91,7 +91,7 @@ void LocalServer::Close(PeerId peer) {
 }
 
 void LocalServer::Identify(PeerId peer, const std::string& ticket) {
-  backend.Identify(ticket, [this, peer](std::string playerId) {
+  backend.Identify(ticket, "", [this, peer](std::string playerId) {
     identified.Put({peer, std::move(playerId)});
   });
 }

@@ -18,15 +18,22 @@ Backend::Backend(ServerSettings chosen)
   store.Transaction([this] { FoldStoredNames(store); });
 }
 
-void Backend::Serve(std::span<Exchange> batch) {
+std::size_t Backend::Serve(std::span<Exchange> batch, double budgetSeconds) {
+  const double start = Clock::RealSeconds();
+  std::size_t served = 0;
   try {
     store.Transaction([&] {
-      for (Exchange& exchange : batch) exchange.answer = Attempt(exchange);
+      for (; served < batch.size(); ++served) {
+        if (served > 0 && Clock::RealSeconds() - start >= budgetSeconds) break;
+        batch[served].answer = Attempt(batch[served]);
+      }
     });
   } catch (const std::exception& error) {
     Log::Error("The store has failed: {}", error.what());
-    for (Exchange& exchange : batch) exchange.answer = ServerFailure();
+    served = std::min(served + 1, batch.size());
+    for (Exchange& exchange : batch.first(served)) exchange.answer = ServerFailure();
   }
+  return served;
 }
 
 std::optional<WireAnswer> Backend::Attempt(Exchange& exchange) {
@@ -35,7 +42,10 @@ std::optional<WireAnswer> Backend::Attempt(Exchange& exchange) {
     store.Atomically([&] { answer.data = Run(exchange); });
     return answer;
   } catch (const PasswordWork::Needed&) {
-    return std::nullopt;
+    if (exchange.address.empty() || limits.passwordWorkFromAddress.TryTake(exchange.address)) {
+      return std::nullopt;
+    }
+    return WireAnswer{{TooManyRequests, "Too many passwords from this address. Wait a little."}};
   } catch (const Refusal& refusal) {
     return WireAnswer{{refusal.code, refusal.what()}};
   } catch (const JsonError&) {

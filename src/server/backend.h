@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <span>
 
 #include "protocol/wire.h"
@@ -28,8 +29,11 @@ class Backend {
 
   // Each request succeeds or fails on its own, but all share one commit: the wait for the disk is
   // what a request costs. One that is left without an answer needs its password work performed,
-  // and is then served again.
-  void Serve(std::span<Exchange> batch);
+  // and is then served again. Returns how many of the batch were served: the first, and then more
+  // while the batch has taken less than `budgetSeconds`, so that nobody waits long for its commit.
+  // The rest are left as they were.
+  std::size_t Serve(std::span<Exchange> batch,
+                    double budgetSeconds = std::numeric_limits<double>::infinity());
 
   const ServerSettings settings;
 

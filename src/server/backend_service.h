@@ -21,14 +21,16 @@ class BackendService {
   explicit BackendService(ServerSettings settings);
   ~BackendService();
 
-  // Requests are served in this order, except that one with a password can be overtaken. The reply
-  // comes exactly once, after the commit, on any thread.
+  // The requests of one address are served in this order, except that one with a password can be
+  // overtaken; the addresses take turns. The reply comes exactly once, after the commit, on any
+  // thread.
   void Submit(WireRequest request, std::string address,
               std::function<void(const WireAnswer&)> reply);
   const ServerSettings& Settings() const;
 
   // Replies with the player of a ticket, or with the empty text.
-  void Identify(std::string ticket, std::function<void(std::string playerId)> reply);
+  void Identify(std::string ticket, std::string address,
+                std::function<void(std::string playerId)> reply);
   // Replies with nothing when the store cannot tell.
   void FindFriendCircle(std::string playerId,
                         std::function<void(std::optional<FriendCircle>)> reply);

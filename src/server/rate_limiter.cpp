@@ -21,12 +21,12 @@ bool TokenBucket::TryTake(double cost) {
   return true;
 }
 
-bool RateLimiter::TryTake(const std::string& key) {
+bool RateLimiter::TryTake(const std::string& key, double cost) {
   if (buckets.size() >= sweepAtSize) {
     std::erase_if(buckets, [](const auto& entry) { return entry.second.IsFull(); });
     sweepAtSize = std::max(kFirstSweep, 2 * buckets.size());
   }
-  return buckets.try_emplace(key, rate).first->second.TryTake();
+  return buckets.try_emplace(key, rate).first->second.TryTake(cost);
 }
 
 bool RateLimiter::IsExhausted(const std::string& key) const {

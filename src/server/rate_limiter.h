@@ -30,7 +30,7 @@ class RateLimiter {
  public:
   explicit RateLimiter(Rate rate) : rate(rate) {}
 
-  bool TryTake(const std::string& key);
+  bool TryTake(const std::string& key, double cost = 1);
   bool IsExhausted(const std::string& key) const;
 
  private:

@@ -27,6 +27,7 @@ void MeasureFakeWins(Bench& bench, const ServerProcess& server);
 void MeasureLockedEvents(Bench& bench, const ServerProcess& server);
 void MeasureCollectionsRead(Bench& bench, const ServerProcess& server);
 void MeasureSpecialItemsSold(Bench& bench, const ServerProcess& server);
+void MeasureFlood(Bench& bench, const std::filesystem::path& onDisk);
 
 namespace {
 
@@ -225,6 +226,7 @@ void Run(Bench& bench) {
   MeasureLookalikeNames(bench, server);
   MeasureCollectionsRead(bench, server);
   MeasureSpecialItemsSold(bench, server);
+  MeasureFlood(bench, OnDisk());
   MeasureKills(bench);
 }
 

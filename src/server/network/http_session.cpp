@@ -75,7 +75,7 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
     using enum BackendErrorCode;
     stream.ClearDeadline();
     keepAlive = request.keep_alive();
-    if (!services.mayAsk()) {
+    if (!services.mayAsk(request.body().size())) {
       return Write(Rejection(http::status::too_many_requests, TooManyRequests, "Slow down."));
     }
 

@@ -14,7 +14,8 @@ class SocketStream;
 struct HttpServices {
   BackendService& backend;
   std::string address;  // The client's. Empty when addresses are not limited.
-  std::function<bool()> mayAsk;
+  // Whether a request of that many bytes may be served.
+  std::function<bool(std::size_t bytes)> mayAsk;
   // Takes the stream over, with the upgrade request that was read from it. Empty when only the
   // reset page is served.
   std::function<void(SocketStream stream, const std::string& head)> openRelay;

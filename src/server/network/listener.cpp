@@ -7,6 +7,7 @@
 
 #include "base/log.h"
 #include "server/backend_service.h"
+#include "server/network/address_key.h"
 #include "server/network/frame_socket.h"
 #include "server/network/http_session.h"
 #include "server/network/socket_stream.h"
@@ -19,8 +20,11 @@ namespace {
 using asio::ip::tcp;
 
 constexpr int kMaxConnections = 8192;
-constexpr int kMaxConnectionsFromAddress = 64;
-constexpr Rate kRequestsFromAddress{.burst = 400, .perSecond = 50};
+// A school or a carrier puts many players behind one address, and a game holds two connections: one
+// for the back end and one for the relay. These let a hundred of them play at once.
+constexpr int kMaxConnectionsFromAddress = 256;
+constexpr Rate kRequestsFromAddress{.burst = 1000, .perSecond = 100};
+constexpr std::size_t kBytesPerRequest = 1024;
 constexpr auto kTickPeriod = std::chrono::milliseconds(250);
 
 // Counts the open connections, in all and from each address.
@@ -47,7 +51,10 @@ class Doorkeeper {
     return total > kMaxConnections || crowded || !MayAsk(address) ? nullptr : pass;
   }
 
-  bool MayAsk(const std::string& address) { return address.empty() || requests.TryTake(address); }
+  // A large body takes long to read, so that every KiB of it counts as one more request.
+  bool MayAsk(const std::string& address, std::size_t bytes = 0) {
+    return address.empty() || requests.TryTake(address, 1 + bytes / kBytesPerRequest);
+  }
 
  private:
   int total = 0;
@@ -119,12 +126,13 @@ class Listener::Server : RelayHost {
   void Serve(tcp::socket socket) {
     SocketError gone;
     const tcp::endpoint remote = socket.remote_endpoint(gone);
-    const std::string address = settings.limitAddresses ? remote.address().to_string() : "";
+    const std::string address = settings.limitAddresses ? AddressKey(remote.address()) : "";
     const std::shared_ptr<Doorkeeper::Pass> pass = gone ? nullptr : doorkeeper.Admit(address);
     if (!pass) return;
 
-    HttpServices services{backend, address,
-                          [this, pass] { return doorkeeper.MayAsk(pass->address); }};
+    HttpServices services{backend, address, [this, pass](std::size_t bytes) {
+                            return doorkeeper.MayAsk(pass->address, bytes);
+                          }};
     if (!settings.resetPageOnly) {
       services.openRelay = [this, pass](SocketStream stream, const std::string& head) {
         OpenRelay(std::move(stream), head, pass);
@@ -141,15 +149,18 @@ class Listener::Server : RelayHost {
       sockets.erase(peer);
       hub.Closed(peer);
     };
-    sockets[peer] = FrameSocket::Accept(std::move(stream), head, {onFrame, onClosed});
+    sockets[peer] = {FrameSocket::Accept(std::move(stream), head, {onFrame, onClosed}),
+                     pass->address};
   }
 
-  void Send(PeerId peer, const std::string& frame) override { sockets.at(peer)->Send(frame); }
+  void Send(PeerId peer, const std::string& frame) override {
+    sockets.at(peer).socket->Send(frame);
+  }
 
-  void Close(PeerId peer) override { sockets.at(peer)->Close(); }
+  void Close(PeerId peer) override { sockets.at(peer).socket->Close(); }
 
   void Identify(PeerId peer, const std::string& ticket) override {
-    backend.Identify(ticket, [this, peer](const std::string& playerId) {
+    backend.Identify(ticket, sockets.at(peer).address, [this, peer](const std::string& playerId) {
       asio::post(context, [=, this] { hub.Identified(peer, playerId); });
     });
   }
@@ -171,7 +182,11 @@ class Listener::Server : RelayHost {
   asio::steady_timer ticker{context};
   bool accepting = false;
   RelayHub hub{*this, ledger.get(), backend.Settings().shownDecks};
-  std::unordered_map<PeerId, std::shared_ptr<FrameSocket>> sockets;
+  struct RelaySocket {
+    std::shared_ptr<FrameSocket> socket;
+    std::string address;
+  };
+  std::unordered_map<PeerId, RelaySocket> sockets;
   std::thread thread;
 };
 

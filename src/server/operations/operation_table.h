@@ -12,11 +12,16 @@ namespace sb {
 
 class PasswordWork;
 
-// What is slowed down, so that nobody can guess passwords or fill the store with accounts.
+// What is slowed down, so that nobody can guess passwords, fill the store with accounts or keep the
+// password thread busy. An address may be shared by a school's worth of players.
 struct AccountLimits {
   RateLimiter wrongPasswordsForAccount{{.burst = 5, .perSecond = 1 / 30.0}};
-  RateLimiter wrongPasswordsFromAddress{{.burst = 30, .perSecond = 1 / 10.0}};
-  RateLimiter newAccountsFromAddress{{.burst = 20, .perSecond = 1 / 60.0}};
+  RateLimiter wrongPasswordsFromAddress{{.burst = 100, .perSecond = 1 / 3.0}};
+  RateLimiter newAccountsFromAddress{{.burst = 64, .perSecond = 1 / 60.0}};
+  // Every password hashed or checked, right or wrong.
+  RateLimiter passwordWorkFromAddress{{.burst = 64, .perSecond = 1 / 2.0}};
+  // Sign-ins with the right password: only who knows it can use these up.
+  RateLimiter signInsForAccount{{.burst = 10, .perSecond = 1 / 60.0}};
 };
 
 struct OperationContext : CallContext {

@@ -60,12 +60,15 @@ LoginResult SignInWithPassword(OperationContext& call, const std::optional<Row>&
   Require(!limits.wrongPasswordsForAccount.IsExhausted(attempt) &&
               !limits.wrongPasswordsFromAddress.IsExhausted(call.address),
           "Too many wrong passwords. Wait a little.", TooManyRequests);
+  Require(!limits.signInsForAccount.IsExhausted(playerId),
+          "This account has signed in too often. Wait a little.", TooManyRequests);
 
   if (!call.passwords.Verify(account->Text(1), password)) {
     limits.wrongPasswordsForAccount.TryTake(attempt);
     if (!call.address.empty()) limits.wrongPasswordsFromAddress.TryTake(call.address);
     Refuse("The password is wrong.", WrongPassword);
   }
+  limits.signInsForAccount.TryTake(playerId);
   return SignIn(call, playerId, wanted);
 }
 

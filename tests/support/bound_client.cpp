@@ -1,0 +1,133 @@
+#include "support/bound_client.h"
+
+#include <sys/socket.h>
+
+#include <boost/beast/core/buffers_to_string.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
+
+#include "server/network/endpoint.h"
+
+namespace sb {
+namespace {
+
+namespace asio = boost::asio;
+namespace http = boost::beast::http;
+using asio::ip::tcp;
+
+constexpr int kPatienceSeconds = 30;
+
+}  // namespace
+
+BoundClient::BoundClient(const std::string& url, const std::string& source) {
+  const Endpoint server = Endpoint::Parse(url);
+  host = server.authority;
+  tcp::resolver resolver(context);
+  const auto found = resolver.resolve(server.host, server.port);
+  const tcp::endpoint to = *found.begin();
+  boost::system::error_code error;
+  socket.open(to.protocol());
+  socket.bind({asio::ip::make_address(source), 0});
+  const timeval patience{kPatienceSeconds, 0};
+  setsockopt(socket.native_handle(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+  socket.connect(to, error);
+  open = !error;
+}
+
+BoundClient::~BoundClient() {
+  boost::system::error_code ignored;
+  socket.close(ignored);
+}
+
+std::optional<WireAnswer> BoundClient::Ask(std::string_view operation, const std::string& body,
+                                           const std::string& ticket) {
+  if (!open || relay) return std::nullopt;
+  http::request<http::string_body> request{http::verb::post,
+                                           std::string(kApiPath) + std::string(operation), 11};
+  request.set(http::field::host, host);
+  if (!ticket.empty()) request.set(http::field::authorization, "Bearer " + ticket);
+  request.set(http::field::content_type, "application/json");
+  request.body() = body;
+  request.prepare_payload();
+  http::response_parser<http::string_body> response;
+  response.body_limit(64 << 20);
+  boost::system::error_code error;
+  http::write(socket, request, error);
+  if (!error) http::read(socket, buffer, response, error);
+  if (error) {
+    open = false;
+    return std::nullopt;
+  }
+  return DecodeAnswer(response.get().body());
+}
+
+std::string BoundClient::SignIn(const std::string& deviceId) {
+  const auto answer =
+      Ask("LoginWithDeviceId", JsonText(Json{{"deviceId", deviceId}, {"createAccount", true}}));
+  if (!answer || answer->error) return "";
+  return answer->data.at("ticket").get<std::string>();
+}
+
+void BoundClient::Register(const std::string& name, const std::string& password) {
+  const std::string ticket = SignIn(name + "'s device");
+  const auto answer = Ask(
+      "AddUsernamePassword",
+      JsonText(Json{{"username", name}, {"email", name + "@example.org"}, {"password", password}}),
+      ticket);
+  if (!answer || answer->error) throw std::runtime_error("cannot register " + name);
+}
+
+std::optional<WireAnswer> BoundClient::SignIn(const std::string& name,
+                                              const std::string& password) {
+  return Ask("LoginWithUsername", JsonText(Json{{"username", name}, {"password", password}}));
+}
+
+bool BoundClient::OpenRelay() {
+  if (!open) return false;
+  relay.emplace(socket);
+  relay->read_message_max(64 << 20);
+  boost::system::error_code error;
+  relay->handshake(host, std::string(kRelayPath), error);
+  open = !error;
+  return open;
+}
+
+bool BoundClient::SendFrame(const std::string& frame) {
+  if (!open || !relay) return false;
+  boost::system::error_code error;
+  relay->text(true);
+  relay->write(asio::buffer(frame), error);
+  open = !error;
+  return open;
+}
+
+std::optional<std::string> BoundClient::ReadFrame() {
+  if (!open || !relay) return std::nullopt;
+  boost::system::error_code error;
+  buffer.clear();
+  relay->read(buffer, error);
+  if (error) {
+    open = false;
+    return std::nullopt;
+  }
+  return boost::beast::buffers_to_string(buffer.data());
+}
+
+std::string WideObject(std::size_t bytes) {
+  std::string text = "{";
+  for (int key = 0;; ++key) {
+    const std::string member = fmt::format("\"{:x}\":0", key);
+    if (text.size() + member.size() + 2 > bytes) break;
+    if (key > 0) text += ',';
+    text += member;
+  }
+  return text + "}";
+}
+
+std::string LongArray(std::size_t bytes) {
+  std::string text = "[0";
+  while (text.size() + 3 <= bytes) text += ",0";
+  return text + "]";
+}
+
+}  // namespace sb
