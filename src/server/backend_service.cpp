@@ -15,7 +15,9 @@ constexpr std::size_t kMaxWaitingPasswords = 64;
 constexpr std::size_t kMaxBatch = 128;
 
 void TurnAway(Exchange& exchange) {
-  exchange.reply({{BackendErrorCode::ServiceUnavailable, "The server cannot take the request."}});
+  const BackendError error{BackendErrorCode::ServiceUnavailable,
+                           "The server cannot take the request."};
+  exchange.reply({error, EncodeAnswer({error})});
 }
 
 // A bounded queue and the thread that empties it.
@@ -89,7 +91,7 @@ struct BackendService::Workers {
     backend.Serve(batch);
     for (Exchange& exchange : batch) {
       if (exchange.answer) {
-        exchange.reply(*exchange.answer);
+        exchange.reply(*std::move(exchange.answer));
       } else {
         passwordWorker->Push(std::move(exchange));
       }
@@ -107,7 +109,7 @@ struct BackendService::Workers {
     for (backend.Serve({&exchange, 1}); !exchange.answer; backend.Serve({&exchange, 1})) {
       exchange.passwords.Perform(backend.settings.passwordCost);
     }
-    exchange.reply(*exchange.answer);
+    exchange.reply(*std::move(exchange.answer));
   }
 };
 
@@ -117,17 +119,18 @@ BackendService::BackendService(ServerSettings settings)
 BackendService::~BackendService() { Stop(); }
 
 void BackendService::Submit(WireRequest request, std::string address,
-                            std::function<void(const WireAnswer&)> reply) {
-  Exchange exchange{std::move(request), std::move(address), std::move(reply)};
+                            std::function<void(SentAnswer)> reply, UnsentBytes* unsent) {
+  Exchange exchange{std::move(request), std::move(address), std::move(reply), unsent};
   if (workers->storeWorker) return workers->storeWorker->Push(std::move(exchange));
   workers->ServeAtOnce(std::move(exchange));
 }
 
 void BackendService::Identify(std::string ticket, std::function<void(std::string)> reply) {
-  Submit({std::string(request::GetAccountInfo::kName), std::move(ticket), "{}"}, "",
-         [reply = std::move(reply)](const WireAnswer& answer) {
-           reply(answer.error ? "" : FromJson<AccountInfo>(answer.data).playerId);
-         });
+  Submit(
+      {std::string(request::GetAccountInfo::kName), std::move(ticket), "{}"}, "",
+      [reply = std::move(reply)](const SentAnswer& answer) {
+        reply(answer.error ? "" : FromJson<AccountInfo>(DecodeAnswer(answer.text).data).playerId);
+      });
 }
 
 void BackendService::Stop() {

@@ -10,7 +10,8 @@
 
 namespace sb {
 
-struct WireAnswer;
+class UnsentBytes;
+struct SentAnswer;
 struct WireRequest;
 
 class BackendService {
@@ -20,9 +21,10 @@ class BackendService {
   ~BackendService();
 
   // Requests are served in this order, except that one with a password can be overtaken. The reply
-  // comes exactly once, after the commit, on any thread.
-  void Submit(WireRequest request, std::string address,
-              std::function<void(const WireAnswer&)> reply);
+  // comes exactly once, after the commit, on any thread. With a count of the bytes that wait for
+  // each address, an answer that would make the address hold too much is refused.
+  void Submit(WireRequest request, std::string address, std::function<void(SentAnswer)> reply,
+              UnsentBytes* unsent = nullptr);
   // Replies with the player of a ticket, or with the empty text.
   void Identify(std::string ticket, std::function<void(std::string playerId)> reply);
 

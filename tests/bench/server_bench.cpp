@@ -23,6 +23,8 @@ void MeasureLookalikeNames(Bench& bench, const ServerProcess& server);
 void MeasureStrangerSeated(Bench& bench, const ServerProcess& server);
 void MeasureFakeWins(Bench& bench, const ServerProcess& server);
 void MeasureLockedEvents(Bench& bench, const ServerProcess& server);
+void MeasureWideRequests(Bench& bench, const ServerProcess& server);
+void MeasureUnreadAnswers(Bench& bench);
 
 namespace {
 
@@ -217,6 +219,8 @@ void Run(Bench& bench) {
   bench.ReportAtMost("server_rss_mb", server.PeakMegabytes(), 300);
   MeasureReferralGifts(bench, server);
   MeasureLookalikeNames(bench, server);
+  MeasureWideRequests(bench, server);
+  MeasureUnreadAnswers(bench);
   MeasureKills(bench);
 }
 

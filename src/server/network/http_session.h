@@ -10,11 +10,13 @@ namespace sb {
 
 class BackendService;
 class SocketStream;
+class UnsentBytes;
 
 struct HttpServices {
   BackendService& backend;
   std::string address;  // The client's. Empty when addresses are not limited.
   std::function<bool()> mayAsk;
+  UnsentBytes& unsent;  // The answers that wait for each address.
   // Takes the stream over, with the upgrade request that was read from it. Empty when only the
   // reset page is served.
   std::function<void(SocketStream stream, const std::string& head)> openRelay;

@@ -11,6 +11,7 @@
 #include "server/network/http_session.h"
 #include "server/network/socket_stream.h"
 #include "server/relay/relay_hub.h"
+#include "server/unsent_bytes.h"
 
 namespace sb {
 namespace {
@@ -21,6 +22,12 @@ constexpr int kMaxConnections = 8192;
 constexpr int kMaxConnectionsFromAddress = 64;
 constexpr Rate kRequestsFromAddress{.burst = 400, .perSecond = 50};
 constexpr auto kTickPeriod = std::chrono::milliseconds(250);
+// Answers and frames that wait for the clients of one address. Those that read them have them
+// within moments, and a single answer of any size may always wait.
+constexpr std::size_t kMaxUnsentBytesForAddress = 8 << 20;
+// What the system may take of an answer before the client reads it, and which it would otherwise
+// grow to megabytes for each connection, beyond the count above.
+constexpr int kSendBufferBytes = 64 << 10;
 
 // Counts the open connections, in all and from each address.
 class Doorkeeper {
@@ -118,9 +125,10 @@ class Listener::Server : RelayHost {
     const std::string address = settings.limitAddresses ? remote.address().to_string() : "";
     const std::shared_ptr<Doorkeeper::Pass> pass = gone ? nullptr : doorkeeper.Admit(address);
     if (!pass) return;
+    socket.set_option(tcp::socket::send_buffer_size(kSendBufferBytes), gone);
 
     HttpServices services{backend, address,
-                          [this, pass] { return doorkeeper.MayAsk(pass->address); }};
+                          [this, pass] { return doorkeeper.MayAsk(pass->address); }, unsent};
     if (!settings.resetPageOnly) {
       services.openRelay = [this, pass](SocketStream stream, const std::string& head) {
         OpenRelay(std::move(stream), head, pass);
@@ -137,7 +145,8 @@ class Listener::Server : RelayHost {
       sockets.erase(peer);
       hub.Closed(peer);
     };
-    sockets[peer] = FrameSocket::Accept(std::move(stream), head, {onFrame, onClosed});
+    sockets[peer] =
+        FrameSocket::Accept(std::move(stream), head, {onFrame, onClosed}, unsent, pass->address);
   }
 
   void Send(PeerId peer, const std::string& frame) override { sockets.at(peer)->Send(frame); }
@@ -153,7 +162,9 @@ class Listener::Server : RelayHost {
   BackendService& backend;
   const ListenSettings settings;
   const std::shared_ptr<TlsContext> tls;
-  Doorkeeper doorkeeper;  // Before the context, whose last connections hand their passes back.
+  // Before the context, whose last connections hand their passes and shares back.
+  Doorkeeper doorkeeper;
+  UnsentBytes unsent{kMaxUnsentBytesForAddress};
   asio::io_context context{1};
   tcp::acceptor acceptor;
   const tcp::endpoint bound;
