@@ -145,6 +145,7 @@ const std::string& JsonCursor::Text() const {
 std::vector<JsonCursor> JsonCursor::Items() const {
   if (!value->is_array()) Fail("a list");
   std::vector<JsonCursor> items;
+  items.reserve(value->size());
   for (const Json& item : *value) items.push_back(Child(item, {}, static_cast<int>(items.size())));
   return items;
 }
@@ -152,6 +153,7 @@ std::vector<JsonCursor> JsonCursor::Items() const {
 std::vector<JsonCursor> JsonCursor::Members() const {
   if (!value->is_object()) Fail("an object");
   std::vector<JsonCursor> members;
+  members.reserve(value->size());
   for (const auto& [key, member] : value->get_ref<const Json::object_t&>()) {
     members.push_back(Child(member, key, -1));
   }
