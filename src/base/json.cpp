@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "base/files.h"
 
@@ -10,24 +11,99 @@ namespace {
 
 constexpr int kMaxDepth = 64;
 constexpr std::size_t kMaxQuotedLength = 60;
+// Up to this many members, a key is looked for among them; beyond, in an index.
+constexpr std::size_t kMembersWithoutIndex = 32;
 
-// Copying, comparing and writing a document all recurse, so depth is refused before parsing.
-bool NestsTooDeeply(std::string_view text) {
-  int depth = 0;
-  bool inText = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '"') inText = !inText;
-    if (inText) {
-      if (c == '\\') ++i;
-    } else if (c == '[' || c == '{') {
-      if (++depth > kMaxDepth) return true;
-    } else if (c == ']' || c == '}') {
-      --depth;
+// Builds a document from the parser's events in time linear in its size. The parser's own builder
+// looks each key up among the members before it, which an object of many keys turns quadratic.
+// As there, a key that comes again keeps its place and takes the later value. Copying, comparing
+// and writing a document all recurse, so depth is refused here.
+class Builder {
+ public:
+  explicit Builder(Json& root) : root(root) {}
+
+  // Texts are copied, which leaves the parser its buffer for the next one.
+  bool null() { return Put(nullptr), true; }
+  bool boolean(bool value) { return Put(value), true; }
+  bool number_integer(Json::number_integer_t value) { return Put(value), true; }
+  bool number_unsigned(Json::number_unsigned_t value) { return Put(value), true; }
+  bool number_float(Json::number_float_t value, const std::string&) { return Put(value), true; }
+  bool string(std::string& value) { return Put(value), true; }
+  bool binary(Json::binary_t&) { return false; }  // Only binary formats have it.
+
+  bool start_object(std::size_t) { return Open(Json::object()); }
+  bool start_array(std::size_t) { return Open(Json::array()); }
+  bool end_object() { return Close(); }
+  bool end_array() { return Close(); }
+
+  bool key(std::string& key) {
+    Level& level = levels.back();
+    Members& members = level.value->get_ref<Json::object_t&>();
+    if (members.size() == kMembersWithoutIndex && !level.index) {
+      level.index = std::make_unique<Index>();
+      for (std::size_t i = 0; i < members.size(); ++i) level.index->emplace(members[i].first, i);
     }
+    std::optional<std::size_t> found;
+    if (level.index) {
+      const auto known = level.index->find(key);
+      if (known != level.index->end()) found = known->second;
+    } else {
+      const auto known = std::ranges::find(members, key, &Members::value_type::first);
+      if (known != members.end()) found = known - members.begin();
+    }
+    if (!found) {
+      found = members.size();
+      if (level.index) level.index->emplace(key, *found);
+      members.emplace_back(key, nullptr);
+    }
+    member = &members[*found].second;
+    return true;
   }
-  return false;
-}
+
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
+    failure = error.what();
+    return false;
+  }
+
+  bool tooDeep = false;
+  std::string failure;
+
+ private:
+  // The members in order, without the search for a key that comes again.
+  using Members = Json::object_t::Container;
+  using Index = std::unordered_map<std::string, std::size_t>;
+
+  struct Level {
+    Json* value;
+    std::unique_ptr<Index> index;  // For an object of many members.
+  };
+
+  template <class Value>
+  Json* Put(Value&& value) {
+    if (levels.empty()) return &(root = std::forward<Value>(value));
+    Json& parent = *levels.back().value;
+    if (!parent.is_array()) return &(*member = std::forward<Value>(value));
+    return &parent.get_ref<Json::array_t&>().emplace_back(std::forward<Value>(value));
+  }
+
+  bool Open(Json empty) {
+    if (Count(levels) == kMaxDepth) {
+      tooDeep = true;
+      return false;
+    }
+    levels.push_back({Put(std::move(empty)), nullptr});
+    return true;
+  }
+
+  bool Close() {
+    levels.pop_back();
+    return true;
+  }
+
+  Json& root;
+  std::vector<Level> levels;
+  Json* member = nullptr;
+};
 
 }  // namespace
 
@@ -69,6 +145,7 @@ const std::string& JsonCursor::Text() const {
 std::vector<JsonCursor> JsonCursor::Items() const {
   if (!value->is_array()) Fail("a list");
   std::vector<JsonCursor> items;
+  items.reserve(value->size());
   for (const Json& item : *value) items.push_back(Child(item, {}, static_cast<int>(items.size())));
   return items;
 }
@@ -76,6 +153,7 @@ std::vector<JsonCursor> JsonCursor::Items() const {
 std::vector<JsonCursor> JsonCursor::Members() const {
   if (!value->is_object()) Fail("an object");
   std::vector<JsonCursor> members;
+  members.reserve(value->size());
   for (const auto& [key, member] : value->get_ref<const Json::object_t&>()) {
     members.push_back(Child(member, key, -1));
   }
@@ -112,12 +190,11 @@ std::string JsonCursor::Path() const {
 }
 
 Json ParseJson(std::string_view text, std::string_view source) {
-  if (NestsTooDeeply(text)) throw JsonError(fmt::format("{}: nested too deeply", source));
-  try {
-    return Json::parse(text);
-  } catch (const Json::exception& error) {
-    throw JsonError(fmt::format("{}: {}", source, error.what()));
-  }
+  Json json;
+  Builder builder(json);
+  if (Json::sax_parse(text, &builder)) return json;
+  if (builder.tooDeep) throw JsonError(fmt::format("{}: nested too deeply", source));
+  throw JsonError(fmt::format("{}: {}", source, builder.failure));
 }
 
 Json ParseJsonFile(const std::filesystem::path& file) {

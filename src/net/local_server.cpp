@@ -1,6 +1,7 @@
 #include "net/local_server.h"
 
 #include "protocol/wire.h"
+#include "server/backend.h"
 #include "server/network/listener.h"
 #include "server/relay/room_ledger.h"
 
@@ -15,8 +16,8 @@ class LocalServer::LocalTransport : public Transport {
 
   void Post(int requestId, const WireRequest& request) override {
     if (!server) return events->Put({Unreachable, requestId, kDown});
-    server->backend.Submit(request, "", [events = events, requestId](const WireAnswer& answer) {
-      events->Put({Answer, requestId, EncodeAnswer(answer)});
+    server->backend.Submit(request, "", [events = events, requestId](SentAnswer answer) {
+      events->Put({Answer, requestId, std::move(answer.text)});
     });
   }
 

@@ -9,7 +9,9 @@ namespace {
 
 using enum BackendErrorCode;
 
-WireAnswer ServerFailure() { return {{InternalServerError, "The server has failed."}}; }
+SentAnswer Refused(const BackendError& error) { return {error, EncodeAnswer({error})}; }
+
+SentAnswer ServerFailure() { return Refused({InternalServerError, "The server has failed."}); }
 
 }  // namespace
 
@@ -36,21 +38,28 @@ std::size_t Backend::Serve(std::span<Exchange> batch, double budgetSeconds) {
   return served;
 }
 
-std::optional<WireAnswer> Backend::Attempt(Exchange& exchange) {
+std::optional<SentAnswer> Backend::Attempt(Exchange& exchange) {
   try {
-    WireAnswer answer;
-    store.Atomically([&] { answer.data = Run(exchange); });
+    SentAnswer answer;
+    store.Atomically([&] {
+      answer.text = EncodeAnswer({{}, Run(exchange)});
+      if (!exchange.unsent) return;
+      std::optional<UnsentBytes::Share> share =
+          exchange.unsent->Take(exchange.address, answer.text.size());
+      Require(share.has_value(), "Slow down.", TooManyRequests);
+      answer.share = std::move(*share);
+    });
     return answer;
   } catch (const PasswordWork::Needed&) {
     if (exchange.address.empty() || limits.passwordWorkFromAddress.TryTake(exchange.address)) {
       return std::nullopt;
     }
-    return WireAnswer{{TooManyRequests, "Too many passwords from this address. Wait a little."}};
+    return Refused({TooManyRequests, "Too many passwords from this address. Wait a little."});
   } catch (const Refusal& refusal) {
-    return WireAnswer{{refusal.code, refusal.what()}};
+    return Refused({refusal.code, refusal.what()});
   } catch (const JsonError&) {
     // Its text would quote the request, and with it perhaps a password.
-    return WireAnswer{{InvalidParams, "The request is malformed."}};
+    return Refused({InvalidParams, "The request is malformed."});
   } catch (const std::exception& error) {
     if (!store.InTransaction()) throw;  // It has taken the whole batch with it.
     Log::Fault("{} has failed: {}", exchange.request.operation, error.what());

@@ -9,16 +9,27 @@
 #include "server/operations/operation_table.h"
 #include "server/settings.h"
 #include "server/store/store.h"
+#include "server/unsent_bytes.h"
 
 namespace sb {
+
+// An answer as it leaves the back end, written once.
+struct SentAnswer {
+  BackendError error;
+  std::string text;
+  UnsentBytes::Share share;  // Of the unsent bytes of the caller's address, until it has gone out.
+};
 
 // One request on its way through the server.
 struct Exchange {
   WireRequest request;
   std::string address;
-  std::function<void(const WireAnswer&)> reply;
+  std::function<void(SentAnswer)> reply;
+  // Where the answers that wait for the caller's address are counted. An answer that would make
+  // the address hold too much is refused, and changes nothing.
+  UnsentBytes* unsent = nullptr;
   PasswordWork passwords;
-  std::optional<WireAnswer> answer;
+  std::optional<SentAnswer> answer;
   // A question of the server's own, asked in place of the request's operation.
   std::function<Json(Store& store)> inquiry;
 };
@@ -38,7 +49,7 @@ class Backend {
   const ServerSettings settings;
 
  private:
-  std::optional<WireAnswer> Attempt(Exchange& exchange);
+  std::optional<SentAnswer> Attempt(Exchange& exchange);
   Json Run(Exchange& exchange);
 
   Store store;

@@ -23,7 +23,9 @@ constexpr std::size_t kMaxBatchFromAddress = 4;
 constexpr double kBatchSeconds = 0.005;
 
 void TurnAway(Exchange& exchange) {
-  exchange.reply({{BackendErrorCode::ServiceUnavailable, "The server cannot take the request."}});
+  const BackendError error{BackendErrorCode::ServiceUnavailable,
+                           "The server cannot take the request."};
+  exchange.reply({error, EncodeAnswer({error})});
 }
 
 // Bounded lines of requests, one for each address, and the thread that serves them. The address
@@ -184,7 +186,7 @@ struct BackendService::Workers {
     storeWorker->Return(batch.subspan(served));
     for (Exchange& exchange : batch.first(served)) {
       if (exchange.answer) {
-        exchange.reply(*exchange.answer);
+        exchange.reply(*std::move(exchange.answer));
       } else {
         passwordWorker->Push(std::move(exchange));
       }
@@ -202,7 +204,7 @@ struct BackendService::Workers {
     for (backend.Serve({&exchange, 1}); !exchange.answer; backend.Serve({&exchange, 1})) {
       exchange.passwords.Perform(backend.settings.passwordCost);
     }
-    exchange.reply(*exchange.answer);
+    exchange.reply(*std::move(exchange.answer));
   }
 };
 
@@ -214,8 +216,8 @@ BackendService::~BackendService() { Stop(); }
 const ServerSettings& BackendService::Settings() const { return workers->backend.settings; }
 
 void BackendService::Submit(WireRequest request, std::string address,
-                            std::function<void(const WireAnswer&)> reply) {
-  Push({std::move(request), std::move(address), std::move(reply)});
+                            std::function<void(SentAnswer)> reply, UnsentBytes* unsent) {
+  Push({std::move(request), std::move(address), std::move(reply), unsent});
 }
 
 void BackendService::Push(Exchange exchange) {
@@ -225,18 +227,19 @@ void BackendService::Push(Exchange exchange) {
 
 void BackendService::Identify(std::string ticket, std::string address,
                               std::function<void(std::string)> reply) {
-  Submit({std::string(request::GetAccountInfo::kName), std::move(ticket), "{}"}, std::move(address),
-         [reply = std::move(reply)](const WireAnswer& answer) {
-           reply(answer.error ? "" : FromJson<AccountInfo>(answer.data).playerId);
-         });
+  Submit(
+      {std::string(request::GetAccountInfo::kName), std::move(ticket), "{}"}, std::move(address),
+      [reply = std::move(reply)](const SentAnswer& answer) {
+        reply(answer.error ? "" : FromJson<AccountInfo>(DecodeAnswer(answer.text).data).playerId);
+      });
 }
 
 void BackendService::FindFriendCircle(std::string playerId,
                                       std::function<void(std::optional<FriendCircle>)> reply) {
-  Exchange exchange{
-      {"FriendCircle"}, "", [reply = std::move(reply)](const WireAnswer& answer) {
-        reply(answer.error ? std::nullopt : std::optional(FromJson<FriendCircle>(answer.data)));
-      }};
+  Exchange exchange{{"FriendCircle"}, "", [reply = std::move(reply)](const SentAnswer& answer) {
+                      if (answer.error) return reply(std::nullopt);
+                      reply(FromJson<FriendCircle>(DecodeAnswer(answer.text).data));
+                    }};
   exchange.inquiry = [playerId = std::move(playerId)](Store& store) {
     return ToJson(Player(store, playerId).Circle());
   };

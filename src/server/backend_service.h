@@ -12,7 +12,8 @@
 namespace sb {
 
 struct Exchange;
-struct WireAnswer;
+class UnsentBytes;
+struct SentAnswer;
 struct WireRequest;
 
 class BackendService {
@@ -23,9 +24,10 @@ class BackendService {
 
   // The requests of one address are served in this order, except that one with a password can be
   // overtaken; the addresses take turns. The reply comes exactly once, after the commit, on any
-  // thread.
-  void Submit(WireRequest request, std::string address,
-              std::function<void(const WireAnswer&)> reply);
+  // thread. With a count of the bytes that wait for each address, an answer that would make the
+  // address hold too much is refused.
+  void Submit(WireRequest request, std::string address, std::function<void(SentAnswer)> reply,
+              UnsentBytes* unsent = nullptr);
   const ServerSettings& Settings() const;
 
   // Replies with the player of a ticket, or with the empty text.

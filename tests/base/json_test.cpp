@@ -35,6 +35,15 @@ TEST(Json, TheWireForgivesWhatANewerVersionMightSend) {
   EXPECT_FALSE(TryFromJsonText<Json>(std::string(500, '[') + std::string(500, ']')));
 }
 
+TEST(Json, AKeyThatComesAgainKeepsItsPlaceAndTakesTheLaterValueInObjectsOfAnyWidth) {
+  for (const int width : {3, 40, 5000}) {
+    std::string text = R"({"a":1,"b":{"x":1},"a":{"y":[2]})";
+    for (int i = 0; i < 2 * width; ++i) text += fmt::format(R"(,"k{}":{})", i % width, i);
+    text += R"(,"b":null})";
+    EXPECT_EQ(ParseJson(text), Json::parse(text)) << width;
+  }
+}
+
 TEST(Json, BadContentNamesTheFileThePlaceAndWhatWasExpected) {
   const std::pair<const char*, const char*> cases[] = {
       {R"({"pips":[{},{"suit":"Cups"}]})",

@@ -28,6 +28,8 @@ void MeasureLockedEvents(Bench& bench, const ServerProcess& server);
 void MeasureCollectionsRead(Bench& bench, const ServerProcess& server);
 void MeasureSpecialItemsSold(Bench& bench, const ServerProcess& server);
 void MeasureFlood(Bench& bench, const std::filesystem::path& onDisk);
+void MeasureWideRequests(Bench& bench, const ServerProcess& server);
+void MeasureUnreadAnswers(Bench& bench);
 
 namespace {
 
@@ -227,6 +229,8 @@ void Run(Bench& bench) {
   MeasureCollectionsRead(bench, server);
   MeasureSpecialItemsSold(bench, server);
   MeasureFlood(bench, OnDisk());
+  MeasureWideRequests(bench, server);
+  MeasureUnreadAnswers(bench);
   MeasureKills(bench);
 }
 

@@ -8,6 +8,7 @@
 
 #include "base/clock.h"
 #include "base/random.h"
+#include "server/backend.h"
 #include "server/backend_service.h"
 #include "server/network/reset_page.h"
 #include "server/store/store.h"
@@ -36,7 +37,8 @@ class ScratchServer {
 
   Json Ask(const WireRequest& request) {
     std::optional<WireAnswer> answer;
-    backend.Submit(request, "", [&](const WireAnswer& given) { answer = given; });
+    backend.Submit(request, "",
+                   [&](const SentAnswer& given) { answer = DecodeAnswer(given.text); });
     if (!answer || answer->error.code == BackendErrorCode::InternalServerError) std::abort();
     return answer->data;
   }

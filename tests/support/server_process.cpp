@@ -51,10 +51,14 @@ ServerProcess::ServerProcess(const std::filesystem::path& dataFolder,
 
 ServerProcess::~ServerProcess() { Stop(SIGKILL); }
 
-double ServerProcess::PeakMegabytes() const {
+double ServerProcess::PeakMegabytes() const { return StatusMegabytes("VmHWM:"); }
+
+double ServerProcess::Megabytes() const { return StatusMegabytes("VmRSS:"); }
+
+double ServerProcess::StatusMegabytes(const std::string& field) const {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
   std::string word;
-  while (status >> word && word != "VmHWM:") continue;
+  while (status >> word && word != field) continue;
   double kilobytes = 0;
   if (!(status >> kilobytes)) throw std::runtime_error("the server is not running");
   return kilobytes / 1024;

@@ -20,10 +20,13 @@ class ServerProcess {
 
   const std::string& Url() const { return url; }
   double PeakMegabytes() const;
+  double Megabytes() const;  // Resident now.
   // Returns the exit code, or -1 when the signal has killed it.
   int Stop(int signal);
 
  private:
+  double StatusMegabytes(const std::string& field) const;
+
   pid_t pid = 0;
   std::string url;
 };

@@ -8,6 +8,7 @@
 #include "protocol/relay_messages.h"
 #include "protocol/wire.h"
 #include "server/network/socket_stream.h"
+#include "server/unsent_bytes.h"
 
 namespace sb {
 
@@ -27,10 +28,17 @@ constexpr double kHandshakeSeconds = 10;
 constexpr double kFlushSeconds = 1;
 constexpr std::size_t kMaxBacklogBytes = 256 << 10;
 
+// What a socket counts its waiting frames towards, if anything.
+struct Allowance {
+  UnsentBytes* unsent = nullptr;
+  std::string address;
+};
+
 class WebSocket : public FrameSocket, public std::enable_shared_from_this<WebSocket> {
  public:
-  WebSocket(SocketStream stream, std::size_t maxFrameBytes, Handlers handlers)
-      : socket(std::move(stream)), handlers(std::move(handlers)) {
+  WebSocket(SocketStream stream, std::size_t maxFrameBytes, Handlers handlers,
+            Allowance allowance = {})
+      : socket(std::move(stream)), handlers(std::move(handlers)), allowance(std::move(allowance)) {
     socket.read_message_max(maxFrameBytes);
     socket.auto_fragment(false);
     Stream().SetDeadline(kHandshakeSeconds);
@@ -48,11 +56,14 @@ class WebSocket : public FrameSocket, public std::enable_shared_from_this<WebSoc
   void Send(std::string frame) override {
     if (closing) return;
     backlogBytes += frame.size();
-    if (backlogBytes > kMaxBacklogBytes) {
+    std::optional<UnsentBytes::Share> share =
+        allowance.unsent ? allowance.unsent->Take(allowance.address, frame.size())
+                         : UnsentBytes::Share();
+    if (backlogBytes > kMaxBacklogBytes || !share) {
       closing = true;
       return Stream().Close();
     }
-    backlog.push_back(std::move(frame));
+    backlog.push_back({std::move(frame), std::move(*share)});
     if (open && backlog.size() == 1) WriteNext();
   }
 
@@ -87,9 +98,9 @@ class WebSocket : public FrameSocket, public std::enable_shared_from_this<WebSoc
 
   // A failure closes the stream, and the read that is always under way then reports it.
   void WriteNext() {
-    socket.async_write(asio::buffer(backlog.front()),
+    socket.async_write(asio::buffer(backlog.front().frame),
                        [this, self = shared_from_this()](SocketError error, std::size_t) {
-                         backlogBytes -= backlog.front().size();
+                         backlogBytes -= backlog.front().frame.size();
                          backlog.pop_front();
                          if (error || (closing && backlog.empty())) return Stream().Close();
                          if (!backlog.empty()) WriteNext();
@@ -102,10 +113,16 @@ class WebSocket : public FrameSocket, public std::enable_shared_from_this<WebSoc
     std::exchange(handlers, {}).onClosed(error.message());
   }
 
+  struct Waiting {
+    std::string frame;
+    UnsentBytes::Share share;
+  };
+
   boost::beast::websocket::stream<SocketStream, false> socket;
   Handlers handlers;
+  Allowance allowance;
   boost::beast::flat_buffer incoming;
-  std::deque<std::string> backlog;  // The first is being written.
+  std::deque<Waiting> backlog;  // The first is being written.
   std::size_t backlogBytes = 0;
   bool open = false;
   bool closing = false;
@@ -114,9 +131,10 @@ class WebSocket : public FrameSocket, public std::enable_shared_from_this<WebSoc
 }  // namespace
 
 std::shared_ptr<FrameSocket> FrameSocket::Accept(SocketStream stream, const std::string& head,
-                                                 Handlers handlers) {
-  const auto socket =
-      std::make_shared<WebSocket>(std::move(stream), relay::kMaxFrameBytes, std::move(handlers));
+                                                 Handlers handlers, UnsentBytes& unsent,
+                                                 const std::string& address) {
+  const auto socket = std::make_shared<WebSocket>(std::move(stream), relay::kMaxFrameBytes,
+                                                  std::move(handlers), Allowance{&unsent, address});
   socket->Accept(head);
   return socket;
 }

@@ -9,6 +9,7 @@
 namespace sb {
 
 class SocketStream;
+class UnsentBytes;
 struct Endpoint;
 
 class FrameSocket {
@@ -19,9 +20,12 @@ class FrameSocket {
     std::function<void(const std::string& why)> onClosed;
   };
 
-  // `head` is the upgrade request that has been read from the stream.
+  // `head` is the upgrade request that has been read from the stream. The frames that wait for the
+  // client count towards those of its address, and one that would make it hold too much closes
+  // the socket.
   static std::shared_ptr<FrameSocket> Accept(SocketStream stream, const std::string& head,
-                                             Handlers handlers);
+                                             Handlers handlers, UnsentBytes& unsent,
+                                             const std::string& address);
   static std::shared_ptr<FrameSocket> Connect(SocketStream stream, const Endpoint& server,
                                               Handlers handlers);
   virtual ~FrameSocket() = default;

@@ -4,6 +4,7 @@
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http.hpp>
 
+#include "server/backend.h"
 #include "server/backend_service.h"
 #include "server/network/reset_page.h"
 #include "server/network/socket_stream.h"
@@ -23,23 +24,23 @@ struct Reply {
   http::status status;
   const char* contentType;
   std::string body;
+  UnsentBytes::Share share;
 };
 
-Reply ApiReply(const WireAnswer& answer) {
+Reply ApiReply(SentAnswer answer) {
   return {answer.error ? http::status::bad_request : http::status::ok, "application/json",
-          EncodeAnswer(answer)};
+          std::move(answer.text), std::move(answer.share)};
 }
 
 Reply Page(std::string html) {
   return {http::status::ok, "text/html; charset=utf-8", std::move(html)};
 }
 
-Reply ResetReply(const WireAnswer& answer) { return Page(ResetOutcomePage(answer.error)); }
+Reply ResetReply(SentAnswer answer) { return Page(ResetOutcomePage(answer.error)); }
 
 Reply Rejection(http::status status, BackendErrorCode code, const char* why) {
-  Reply reply = ApiReply({{code, why}});
-  reply.status = status;
-  return reply;
+  const BackendError error{code, why};
+  return {status, "application/json", EncodeAnswer({error})};
 }
 
 std::string HeadOf(const Request& request) {
@@ -75,7 +76,7 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
     using enum BackendErrorCode;
     stream.ClearDeadline();
     keepAlive = request.keep_alive();
-    if (!services.mayAsk(request.body().size())) {
+    if (!services.mayAsk(request.body().size()) || services.unsent.IsFull(services.address)) {
       return Write(Rejection(http::status::too_many_requests, TooManyRequests, "Slow down."));
     }
 
@@ -102,19 +103,23 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
   }
 
   // The answer comes on the store's thread, which must not be the one to let go of this session.
-  void Ask(WireRequest request, Reply (*present)(const WireAnswer&)) {
+  void Ask(WireRequest request, Reply (*present)(SentAnswer)) {
     services.backend.Submit(
         std::move(request), services.address,
         [self = shared_from_this(), executor = stream.get_executor(),
-         present](const WireAnswer& answer) mutable {
-          asio::post(executor, [self = std::move(self), reply = present(answer)]() mutable {
-            self->Write(std::move(reply));
-          });
-        });
+         present](SentAnswer answer) mutable {
+          asio::post(executor,
+                     [self = std::move(self), reply = present(std::move(answer))]() mutable {
+                       self->Write(std::move(reply));
+                     });
+        },
+        &services.unsent);
   }
 
+  // The answer is let go of once it has gone out.
   void Write(Reply reply) {
     response = {reply.status, 11, std::move(reply.body)};
+    share = std::move(reply.share);
     response.set(http::field::content_type, reply.contentType);
     response.set(http::field::cache_control, "no-store");
     response.keep_alive(keepAlive);
@@ -122,6 +127,8 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
     stream.SetDeadline(kWriteSeconds);
     http::async_write(stream, response,
                       [self = shared_from_this()](SocketError error, std::size_t) {
+                        std::string().swap(self->response.body());  // Assigning keeps the room.
+                        self->share = {};
                         if (error || !self->keepAlive) return;
                         self->stream.SetDeadline(kIdleSeconds);
                         self->Read();
@@ -133,6 +140,7 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
   boost::beast::flat_buffer buffer{2 * kMaxRequestBytes};
   std::optional<http::request_parser<http::string_body>> parser;
   http::response<http::string_body> response;
+  UnsentBytes::Share share;  // For the response.
   bool keepAlive = false;
 };
 

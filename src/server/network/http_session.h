@@ -10,12 +10,14 @@ namespace sb {
 
 class BackendService;
 class SocketStream;
+class UnsentBytes;
 
 struct HttpServices {
   BackendService& backend;
   std::string address;  // The client's. Empty when addresses are not limited.
   // Whether a request of that many bytes may be served.
   std::function<bool(std::size_t bytes)> mayAsk;
+  UnsentBytes& unsent;  // The answers that wait for each address.
   // Takes the stream over, with the upgrade request that was read from it. Empty when only the
   // reset page is served.
   std::function<void(SocketStream stream, const std::string& head)> openRelay;

@@ -13,6 +13,7 @@
 #include "server/network/socket_stream.h"
 #include "server/relay/relay_hub.h"
 #include "server/relay/room_ledger.h"
+#include "server/unsent_bytes.h"
 
 namespace sb {
 namespace {
@@ -26,6 +27,12 @@ constexpr int kMaxConnectionsFromAddress = 256;
 constexpr Rate kRequestsFromAddress{.burst = 1000, .perSecond = 100};
 constexpr std::size_t kBytesPerRequest = 1024;
 constexpr auto kTickPeriod = std::chrono::milliseconds(250);
+// Answers and frames that wait for the clients of one address. Those that read them have them
+// within moments, and a single answer of any size may always wait.
+constexpr std::size_t kMaxUnsentBytesForAddress = 8 << 20;
+// What the system may take of an answer before the client reads it, and which it would otherwise
+// grow to megabytes for each connection, beyond the count above.
+constexpr int kSendBufferBytes = 64 << 10;
 
 // Counts the open connections, in all and from each address.
 class Doorkeeper {
@@ -129,10 +136,12 @@ class Listener::Server : RelayHost {
     const std::string address = settings.limitAddresses ? AddressKey(remote.address()) : "";
     const std::shared_ptr<Doorkeeper::Pass> pass = gone ? nullptr : doorkeeper.Admit(address);
     if (!pass) return;
+    socket.set_option(tcp::socket::send_buffer_size(kSendBufferBytes), gone);
 
-    HttpServices services{backend, address, [this, pass](std::size_t bytes) {
-                            return doorkeeper.MayAsk(pass->address, bytes);
-                          }};
+    HttpServices services{
+        backend, address,
+        [this, pass](std::size_t bytes) { return doorkeeper.MayAsk(pass->address, bytes); },
+        unsent};
     if (!settings.resetPageOnly) {
       services.openRelay = [this, pass](SocketStream stream, const std::string& head) {
         OpenRelay(std::move(stream), head, pass);
@@ -149,8 +158,9 @@ class Listener::Server : RelayHost {
       sockets.erase(peer);
       hub.Closed(peer);
     };
-    sockets[peer] = {FrameSocket::Accept(std::move(stream), head, {onFrame, onClosed}),
-                     pass->address};
+    sockets[peer] = {
+        FrameSocket::Accept(std::move(stream), head, {onFrame, onClosed}, unsent, pass->address),
+        pass->address};
   }
 
   void Send(PeerId peer, const std::string& frame) override {
@@ -175,7 +185,9 @@ class Listener::Server : RelayHost {
   const ListenSettings settings;
   const std::shared_ptr<TlsContext> tls;
   const std::unique_ptr<RoomLedger> ledger;  // Outlives the hub, and writes its last changes.
-  Doorkeeper doorkeeper;  // Before the context, whose last connections hand their passes back.
+  // Before the context, whose last connections hand their passes and shares back.
+  Doorkeeper doorkeeper;
+  UnsentBytes unsent{kMaxUnsentBytesForAddress};
   asio::io_context context{1};
   tcp::acceptor acceptor;
   const tcp::endpoint bound;

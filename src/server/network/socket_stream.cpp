@@ -59,7 +59,6 @@ struct SocketStream::Sockets {
   std::optional<ssl::stream<tcp::socket&>> secure;
   asio::steady_timer deadline{plain.get_executor()};
   std::optional<tcp::resolver> resolver;
-  std::string outgoing;
   bool closed = false;
 
   Sockets(tcp::socket socket, std::shared_ptr<TlsContext> context)
@@ -142,11 +141,9 @@ void SocketStream::Read(asio::mutable_buffer buffer, Transferred done) {
   sockets->plain.async_read_some(buffer, std::move(done));
 }
 
-void SocketStream::Write(std::string bytes, Transferred done) {
-  sockets->outgoing = std::move(bytes);
-  const asio::const_buffer buffer = asio::buffer(sockets->outgoing);
-  if (sockets->secure) return asio::async_write(*sockets->secure, buffer, std::move(done));
-  asio::async_write(sockets->plain, buffer, std::move(done));
+void SocketStream::Write(std::vector<asio::const_buffer> pieces, Transferred done) {
+  if (sockets->secure) return asio::async_write(*sockets->secure, pieces, std::move(done));
+  asio::async_write(sockets->plain, pieces, std::move(done));
 }
 
 }  // namespace sb

@@ -7,6 +7,7 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "server/network/endpoint.h"
 
@@ -49,11 +50,11 @@ class SocketStream {
     Read(first, Erase(std::move(handler)));
   }
 
+  // The bytes stay where they are, which the caller keeps until the handler is called.
   template <class Buffers, class Handler>
   void async_write_some(const Buffers& buffers, Handler handler) {
-    std::string bytes(asio::buffer_size(buffers), '\0');
-    asio::buffer_copy(asio::buffer(bytes), buffers);
-    Write(std::move(bytes), Erase(std::move(handler)));
+    Write({asio::buffer_sequence_begin(buffers), asio::buffer_sequence_end(buffers)},
+          Erase(std::move(handler)));
   }
 
  private:
@@ -68,7 +69,7 @@ class SocketStream {
   }
 
   void Read(asio::mutable_buffer buffer, Transferred done);
-  void Write(std::string bytes, Transferred done);
+  void Write(std::vector<asio::const_buffer> pieces, Transferred done);
 
   std::shared_ptr<Sockets> sockets;
 };

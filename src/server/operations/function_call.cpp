@@ -9,11 +9,18 @@
 namespace sb {
 namespace {
 
+// {"Version": ..., "Data": ...}, whose data is read where it lies.
 struct Envelope {
   std::string Version;
-  Json Data;
-  SB_FIELDS(Version, Data)
+  SB_FIELDS(Version)
 };
+
+const Json& DataOf(const Json& envelope) {
+  static const Json none;
+  if (!envelope.is_object()) return none;
+  const auto data = JsonCursor(envelope, JsonRules::Wire).Member("Data");
+  return data ? data->Value() : none;
+}
 
 ServerFunctionResult ExecuteFunction(OperationContext& call, const ServerFunctionRequest& request) {
   const FunctionTable& table =
@@ -26,7 +33,7 @@ ServerFunctionResult ExecuteFunction(OperationContext& call, const ServerFunctio
   ServerFunctionResult result{request.functionName};
   try {
     call.store.Atomically(
-        [&] { result.functionResult = (*function)(call, envelope ? envelope->Data : Json()); });
+        [&] { result.functionResult = (*function)(call, DataOf(request.functionParameter)); });
   } catch (const Refusal& refusal) {
     result.error = {refusal.what()};
   } catch (const JsonError& error) {
