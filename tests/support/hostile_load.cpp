@@ -30,7 +30,8 @@ constexpr double kSettlingSeconds = 2;
 constexpr double kPatienceSeconds = 60;
 constexpr int kHoarders = 4;
 constexpr int kMostConnections = 1024;  // From one address, should the server let in so many.
-constexpr int kUserDataKeys = 64;
+// As much as one account may store: its answer is the largest that a player can ask for.
+constexpr int kUserDataKeys = 15;
 constexpr std::size_t kUserDataValueBytes = 16 << 10;
 
 // Leaves room for what is written around it.
@@ -229,7 +230,7 @@ double UnreadAnswersMegabytes(const ServerProcess& server) {
   owner.SignIn("hoarder");
   for (int i = 0; i < kUserDataKeys; i += 4) {
     TextMap values;
-    for (int key = i; key < i + 4; ++key) {
+    for (int key = i; key < std::min(i + 4, kUserDataKeys); ++key) {
       values[fmt::format("hoard {}", key)] = std::string(kUserDataValueBytes, 'x');
     }
     owner.Ask(request::UpdateUserData{values});
