@@ -9,6 +9,7 @@
 #include "net/relay_view.h"
 #include "protocol/relay_messages.h"
 #include "support/bound_client.h"
+#include "support/hostile_load.h"
 #include "support/relay_visitor.h"
 #include "support/server_process.h"
 #include "support/temp_folder.h"
@@ -53,7 +54,7 @@ class Flooder {
  private:
   void SendBodies(BoundClient& client, const std::atomic<bool>& flooding) {
     static const std::string object = WideObject(kMaxRequestBytes);
-    static const std::string array = LongArray(kMaxRequestBytes);
+    static const std::string array = LongList(kMaxRequestBytes);
     const std::string& body = number % 2 ? object : array;
     while (flooding && client.Ask("LoginWithDeviceId", body)) continue;
   }
@@ -61,7 +62,7 @@ class Flooder {
   // Signed in, it pings with the widest frames; without an account, it says hello with one.
   void SendFrames(BoundClient& client, const std::atomic<bool>& flooding) {
     static const std::string object = WideObject(relay::kMaxFrameBytes - 16);
-    static const std::string array = LongArray(relay::kMaxFrameBytes - 16);
+    static const std::string array = LongList(relay::kMaxFrameBytes - 16);
     const std::string& wide = number % 2 ? object : array;
     const std::string ticket = client.SignIn(fmt::format("flood relay {}", number));
     if (!client.OpenRelay()) return;

@@ -113,21 +113,4 @@ std::optional<std::string> BoundClient::ReadFrame() {
   return boost::beast::buffers_to_string(buffer.data());
 }
 
-std::string WideObject(std::size_t bytes) {
-  std::string text = "{";
-  for (int key = 0;; ++key) {
-    const std::string member = fmt::format("\"{:x}\":0", key);
-    if (text.size() + member.size() + 2 > bytes) break;
-    if (key > 0) text += ',';
-    text += member;
-  }
-  return text + "}";
-}
-
-std::string LongArray(std::size_t bytes) {
-  std::string text = "[0";
-  while (text.size() + 3 <= bytes) text += ",0";
-  return text + "]";
-}
-
 }  // namespace sb

@@ -47,9 +47,4 @@ class BoundClient {
   bool open = false;
 };
 
-// A JSON object of as many short keys as fit in `bytes`: the widest body that a size limit lets in.
-std::string WideObject(std::size_t bytes);
-// A JSON array of as many zeros as fit in `bytes`.
-std::string LongArray(std::size_t bytes);
-
 }  // namespace sb
