@@ -98,7 +98,7 @@ void LocalServer::Identify(PeerId peer, const std::string& ticket) {
 }
 
 void LocalServer::FindFriendCircle(PeerId peer, const std::string& playerId) {
-  backend.FindFriendCircle(playerId, [this, peer](std::optional<FriendCircle> circle) {
+  backend.FindFriendCircle(playerId, "", [this, peer](std::optional<FriendCircle> circle) {
     circles.Put({peer, std::move(circle)});
   });
 }

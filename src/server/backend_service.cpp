@@ -234,12 +234,13 @@ void BackendService::Identify(std::string ticket, std::string address,
       });
 }
 
-void BackendService::FindFriendCircle(std::string playerId,
+void BackendService::FindFriendCircle(std::string playerId, std::string address,
                                       std::function<void(std::optional<FriendCircle>)> reply) {
-  Exchange exchange{{"FriendCircle"}, "", [reply = std::move(reply)](const SentAnswer& answer) {
-                      if (answer.error) return reply(std::nullopt);
-                      reply(FromJson<FriendCircle>(DecodeAnswer(answer.text).data));
-                    }};
+  Exchange exchange{
+      {"FriendCircle"}, std::move(address), [reply = std::move(reply)](const SentAnswer& answer) {
+        if (answer.error) return reply(std::nullopt);
+        reply(FromJson<FriendCircle>(DecodeAnswer(answer.text).data));
+      }};
   exchange.inquiry = [playerId = std::move(playerId)](Store& store) {
     return ToJson(Player(store, playerId).Circle());
   };

@@ -33,8 +33,8 @@ class BackendService {
   // Replies with the player of a ticket, or with the empty text.
   void Identify(std::string ticket, std::string address,
                 std::function<void(std::string playerId)> reply);
-  // Replies with nothing when the store cannot tell.
-  void FindFriendCircle(std::string playerId,
+  // Replies with nothing when the store cannot tell. It takes its turn with the address's requests.
+  void FindFriendCircle(std::string playerId, std::string address,
                         std::function<void(std::optional<FriendCircle>)> reply);
 
   // Answers what is waiting. Whatever is submitted afterwards is turned away.

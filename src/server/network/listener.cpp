@@ -176,9 +176,10 @@ class Listener::Server : RelayHost {
   }
 
   void FindFriendCircle(PeerId peer, const std::string& playerId) override {
-    backend.FindFriendCircle(playerId, [this, peer](std::optional<FriendCircle> circle) {
-      asio::post(context, [=, this] { hub.CircleFound(peer, circle); });
-    });
+    backend.FindFriendCircle(playerId, sockets.at(peer).address,
+                             [this, peer](std::optional<FriendCircle> circle) {
+                               asio::post(context, [=, this] { hub.CircleFound(peer, circle); });
+                             });
   }
 
   BackendService& backend;
