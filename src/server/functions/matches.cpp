@@ -14,9 +14,15 @@ namespace sb {
 namespace {
 
 constexpr char kMatchKey[] = "AnnouncedMatch";
-// The match against a person that came just before the announced one, if the player left it
-// unreported. The opponent's win of it still counts as the player's loss.
-constexpr char kAbandonedKey[] = "AbandonedMatch";
+// The recent matches against a person that the player left unreported for a later one, oldest
+// first. The opponent's win of one still counts as the player's loss.
+constexpr char kAbandonedKey[] = "AbandonedMatches";
+// Where a store of an earlier version kept the last of them alone.
+constexpr char kLastAbandonedKey[] = "AbandonedMatch";
+// Long enough for the opponent's win to come, also after a cut and a retry or two.
+constexpr auto kAbandonedFor = std::chrono::minutes(15);
+// More than a player leaves in that time; beyond it, no further match starts.
+constexpr std::size_t kMostAbandoned = 8;
 constexpr char kRatingKey[] = "Rating";
 constexpr char kTallyKey[] = "RatedTally";
 constexpr char kLastBattleKey[] = "LastBattleReported";
@@ -34,6 +40,34 @@ bool IsRecent(const CallContext& call, const AnnouncedMatch& match) {
   return call.now - DateTime::FromUnixMs(match.startedAtMs) <= kPairingWindow;
 }
 
+std::vector<AnnouncedMatch> AbandonedOf(const Player& player) {
+  auto abandoned = player.PrivateData().Get<std::vector<AnnouncedMatch>>(kAbandonedKey);
+  if (std::optional<AnnouncedMatch> last = MatchUnder(player, kLastAbandonedKey)) {
+    abandoned.push_back(std::move(*last));
+  }
+  return abandoned;
+}
+
+void SaveAbandoned(const Player& player, const std::vector<AnnouncedMatch>& abandoned) {
+  player.PrivateData().Remove(kLastAbandonedKey);
+  if (abandoned.empty()) return player.PrivateData().Remove(kAbandonedKey);
+  player.PrivateData().Set(kAbandonedKey, abandoned);
+}
+
+// Those whose opponent's win can still come. False when the player has left too many of them.
+bool Abandon(const CallContext& call, std::optional<AnnouncedMatch> left) {
+  std::vector<AnnouncedMatch> abandoned = AbandonedOf(call.caller);
+  std::erase_if(abandoned, [&](const AnnouncedMatch& match) {
+    return call.now - DateTime::FromUnixMs(match.startedAtMs) > kAbandonedFor;
+  });
+  if (left) {
+    if (abandoned.size() >= kMostAbandoned) return false;
+    abandoned.push_back(std::move(*left));
+  }
+  SaveAbandoned(call.caller, abandoned);
+  return true;
+}
+
 // A match against a person counts only once both have announced it, each naming the other.
 bool RankedGameStarted(CallContext& call, const std::string& opponentId) {
   // The computer is always an even match.
@@ -46,10 +80,10 @@ bool RankedGameStarted(CallContext& call, const std::string& opponentId) {
   if (earlier && earlier->opponentId == opponentId && !earlier->IsReported()) {
     match.bothStarted = earlier->bothStarted;
     if (opponentId.empty()) match.startedAtMs = earlier->startedAtMs;
-  } else if (earlier && earlier->bothStarted && !earlier->IsReported()) {
-    call.caller.PrivateData().Set(kAbandonedKey, *earlier);
-  } else {
-    call.caller.PrivateData().Remove(kAbandonedKey);
+  } else if (!Abandon(call, earlier && earlier->bothStarted && !earlier->IsReported()
+                                ? earlier
+                                : std::nullopt)) {
+    return false;
   }
   if (!opponentId.empty() && !match.bothStarted) {
     std::optional<AnnouncedMatch> theirs = AnnouncedMatchOf(opponent);
@@ -140,19 +174,27 @@ void CountInTheirGame(const Player& player) {
 struct TheirSide {
   CallContext call;
   AnnouncedMatch match;
-  const char* key;
+  std::vector<AnnouncedMatch> abandoned;  // With the match taken out, when it is one of them.
+  bool wasAbandoned = false;
 };
 
 std::optional<TheirSide> TheirSideOf(const CallContext& call, const AnnouncedMatch& match) {
   if (!match.bothStarted) return std::nullopt;
   const Player opponent(call.store, match.opponentId);
-  for (const char* key : {kMatchKey, kAbandonedKey}) {
-    std::optional<AnnouncedMatch> theirs = MatchUnder(opponent, key);
-    if (theirs && theirs->opponentId == call.caller.Id() && theirs->bothStarted) {
-      return TheirSide{{call.store, call.settings, opponent, call.now}, std::move(*theirs), key};
-    }
+  const CallContext theirCall{call.store, call.settings, opponent, call.now};
+  const auto isTheSame = [&](const AnnouncedMatch& theirs) {
+    return theirs.opponentId == call.caller.Id() && theirs.bothStarted;
+  };
+  if (std::optional<AnnouncedMatch> theirs = AnnouncedMatchOf(opponent);
+      theirs && isTheSame(*theirs)) {
+    return TheirSide{theirCall, std::move(*theirs)};
   }
-  return std::nullopt;
+  std::vector<AnnouncedMatch> abandoned = AbandonedOf(opponent);
+  const auto latest = std::ranges::find_if(abandoned.rbegin(), abandoned.rend(), isTheSame);
+  if (latest == abandoned.rend()) return std::nullopt;
+  AnnouncedMatch theirs = std::move(*latest);
+  abandoned.erase(std::next(latest).base());
+  return TheirSide{theirCall, std::move(theirs), std::move(abandoned), true};
 }
 
 // One match has one winner and one loser. A win settles the other side as a loss, whether or not
@@ -183,8 +225,8 @@ void SettleTheirSide(const CallContext& call, const AnnouncedMatch& match,
     return;
   }
   // An abandoned match has no report to come.
-  if (their->key == kAbandonedKey) {
-    opponent.PrivateData().Remove(kAbandonedKey);
+  if (their->wasAbandoned) {
+    SaveAbandoned(opponent, their->abandoned);
   } else {
     SaveAnnouncedMatch(opponent, theirs);
   }

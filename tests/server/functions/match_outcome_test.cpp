@@ -70,6 +70,7 @@ class OneRatedMatch : public testing::Test {
   // As the game counts them when it signs in.
   int CountedInTheGame(Side& side) {
     const TextMap data = side.client.Ask(request::GetUserData{{"QuestCounters"}});
+    if (!data.contains("QuestCounters")) return 0;
     return FromJson<QuestCountersDataA>(ParseJson(data.at("QuestCounters"))).rankedMatchesPlayed;
   }
   // The first step of "Play 3 ranked matches".
@@ -138,6 +139,31 @@ TEST_F(OneRatedMatch, AMatchLeftForTheNextIsLostAllTheSame) {
   EXPECT_EQ(RatingOf(south), after);
   clock.Advance(ShortestBattle());
   ASSERT_FALSE(Report(south, 1, "").error) << "the match against the computer goes on";
+}
+
+// Nor does announcing more matches before the countdown has run out, with a friend's help.
+TEST_F(OneRatedMatch, EveryMatchLeftBehindIsLost) {
+  TestClient pal(server.Connect());
+  pal.SignIn("pal");
+  Start();
+  for (const std::string& next : {pal.Id(), std::string()}) {
+    ASSERT_TRUE(FromJson<bool>(south.client.Call("rankedGameStarted", next).functionResult));
+    if (!next.empty()) pal.Call("rankedGameStarted", south.client.Id());
+  }
+  ASSERT_FALSE(Report(north, 1).error);
+  EXPECT_EQ(CountedInTheGame(south), 1);
+
+  // Someone who leaves match after match without a word soon starts no more.
+  int started = 0;
+  for (int match = 0; match < 20; ++match) {
+    TestClient& other = match % 2 ? north.client : pal;
+    const bool starts =
+        FromJson<bool>(south.client.Call("rankedGameStarted", other.Id()).functionResult);
+    other.Call("rankedGameStarted", south.client.Id());
+    started += starts;
+  }
+  EXPECT_LT(started, 20);
+  EXPECT_GT(started, 4);
 }
 
 // A cut of both games ends the match with both counting down to a defeat, each in either order.
