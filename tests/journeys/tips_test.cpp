@@ -14,10 +14,12 @@
 #include "collection/album/display_card.h"
 #include "collection/cards_menu/cards_menu_manager.h"
 #include "engine/draw/sprite.h"
+#include "engine/draw/text.h"
 #include "engine/input/collider.h"
 #include "engine/localization.h"
 #include "engine/scene/game_time.h"
 #include "menu/game_menu_manager.h"
+#include "menu/popups/popup_menu.h"
 #include "menu/tips/varoriz_tip_script.h"
 #include "menu/tutorial/tutorial_stage.h"
 #include "opponents/scripted_turns.h"
@@ -117,6 +119,13 @@ TEST_F(MenuTips, EveryTipOfTheFirstVisitGuideIsReadAndItsTapsReachNothingElse) {
 Rect AreaOf(const Sprite& sprite) {
   const Transform world = sprite.WorldTransform();
   const Vec2 low = world.Apply(-sprite.Size() / 2.0f), high = world.Apply(sprite.Size() / 2.0f);
+  return {(low + high) / 2.0f, glm::abs(high - low)};
+}
+
+// The words as they are laid out, about the text's middle.
+Rect AreaOf(const Text& text) {
+  const Transform world = text.WorldTransform();
+  const Vec2 low = world.Apply(-text.Measure() / 2.0f), high = world.Apply(text.Measure() / 2.0f);
   return {(low + high) / 2.0f, glm::abs(high - low)};
 }
 
@@ -307,7 +316,9 @@ void ShownSprites(const Node& node, std::vector<const Sprite*>& found) {
 }
 
 // The mascot and its speech once covered the last row of skills, the chooser's arrow and name, a
-// quest and the mine's words: what each guide explains stays in sight while it speaks.
+// quest and the mine's words: what each guide explains stays in sight while it speaks. The quests
+// popup keeps the size it opened to, and at 16:9, where the view is too short for it and the
+// guide's band, only its words and numbers stay clear of the guide.
 TEST_F(MenuTips, AGuideToAScreenSpeaksBelowWhatTheScreenShows) {
   const MainMenuTipLibrary& library = MainMenuTipLibrary::Get();
   // The guides of the warlords and the mines come as the menu opens, the others at a tap.
@@ -319,6 +330,7 @@ TEST_F(MenuTips, AGuideToAScreenSpeaksBelowWhatTheScreenShows) {
     const char* opener;
     std::vector<const char*> shows;
     const char* screen;
+    bool isPopup = false;
   } guides[] = {
       {"skills",
        library.skillsPopupTips,
@@ -333,14 +345,16 @@ TEST_F(MenuTips, AGuideToAScreenSpeaksBelowWhatTheScreenShows) {
        false,
        "Quests",
        {"QuestPopup/QuestManager", "QuestPopup/MineManager"},
-       "QuestPopup"},
+       "QuestPopup",
+       true},
       {"mines",
        library.mineTips,
        &PlayerDataManager::firstMineUnlocked,
        true,
        nullptr,
        {"QuestPopup/QuestManager", "QuestPopup/MineManager"},
-       "QuestPopup"},
+       "QuestPopup",
+       true},
       {"warlords",
        library.changeWarlordTips,
        &PlayerDataManager::changeWarlordTipSeenFlag,
@@ -367,6 +381,8 @@ TEST_F(MenuTips, AGuideToAScreenSpeaksBelowWhatTheScreenShows) {
         profile.*guide.due = guide.dueWhen;
         game.Tap(guide.opener);
       }
+      const bool wordsOnly = guide.isPopup && width * 9 == height * 16;
+      float highestTitle = -1e9f;
       for (const TutorialTip& tip : guide.tips) {
         game.WaitUntil(
             tip.uniqueId, [&] { return game.Shows(Plain(tip.GetLocalizedText())); }, 12);
@@ -374,24 +390,30 @@ TEST_F(MenuTips, AGuideToAScreenSpeaksBelowWhatTheScreenShows) {
         const Sprite& mascot = *menu->varorizTip->bg;
         const Sprite& speech = *menu->varorizTip->textBg;
         for (const char* part : guide.shows) {
-          std::vector<const Sprite*> shown;
-          ShownSprites(*game.Find(part), shown);
+          std::vector<std::pair<Rect, const Node*>> shown;
+          if (wordsOnly) {
+            for (Text* text : VisibleTexts())
+              if (PathOf(text).starts_with(PathOf(game.Find(part))) &&
+                  !WithoutMarkup(*text).empty())
+                shown.emplace_back(AreaOf(*text), text);
+          } else {
+            std::vector<const Sprite*> sprites;
+            ShownSprites(*game.Find(part), sprites);
+            for (const Sprite* sprite : sprites) shown.emplace_back(AreaOf(*sprite), sprite);
+          }
           ASSERT_FALSE(shown.empty()) << part;
-          for (const Sprite* sprite : shown) {
-            EXPECT_FALSE(Overlap(AreaOf(mascot), AreaOf(*sprite)))
-                << tip.uniqueId << ": the mascot covers " << PathOf(sprite);
-            EXPECT_FALSE(Overlap(AreaOf(speech), AreaOf(*sprite)))
-                << tip.uniqueId << ": the speech covers " << PathOf(sprite);
+          for (const auto& [area, node] : shown) {
+            EXPECT_FALSE(Overlap(AreaOf(mascot), area))
+                << tip.uniqueId << ": the mascot covers " << PathOf(node);
+            EXPECT_FALSE(Overlap(AreaOf(speech), area))
+                << tip.uniqueId << ": the speech covers " << PathOf(node);
           }
         }
-        // Nor does the screen rise under the top bar, whose counters lie over a popup's title.
-        const float barBottom = AreaOf(dynamic_cast<Sprite&>(*game.Find("Header/Bar"))).Min().y;
         for (Node* title : NodesAt(fmt::format("{}/TitleRibbon", guide.screen))) {
           std::vector<const Sprite*> ribbon;
           ShownSprites(*title, ribbon);
           for (const Sprite* sprite : ribbon)
-            EXPECT_LE(AreaOf(*sprite).Max().y, barBottom)
-                << tip.uniqueId << ": the top bar covers " << PathOf(sprite);
+            highestTitle = std::max(highestTitle, AreaOf(*sprite).Max().y);
         }
         game.Tap(speech.WorldPosition());
       }
@@ -400,10 +422,54 @@ TEST_F(MenuTips, AGuideToAScreenSpeaksBelowWhatTheScreenShows) {
       game.Run(1);
       // The screen settles back where it stands without a guide.
       EXPECT_NEAR(game.Find(guide.shows.front())->WorldScale().x, 1, 1e-4);
+      // Nor does the screen rise under the top bar, whose counters lie over a popup's title, beyond
+      // where its title stands without a guide.
+      const float barBottom = AreaOf(dynamic_cast<Sprite&>(*game.Find("Header/Bar"))).Min().y;
+      for (Node* title : NodesAt(fmt::format("{}/TitleRibbon", guide.screen))) {
+        std::vector<const Sprite*> ribbon;
+        ShownSprites(*title, ribbon);
+        for (const Sprite* sprite : ribbon)
+          EXPECT_LE(highestTitle, std::max(barBottom, AreaOf(*sprite).Max().y) + 1e-4)
+              << "the top bar covers " << PathOf(sprite);
+      }
       game.PressKey(Key::Back);
       game.WaitUntil(
           guide.screen, [&] { return !game.IsOn(guide.screen); }, 3);
     }
+  }
+}
+
+// At 16:9 the quests popup once stood at two thirds of its size while its guide spoke, and came
+// back to its size in a jump as the guide ended; at 4:3 it kept its size.
+TEST_F(MenuTips, TheQuestsPopupKeepsItsSizeWhileItsGuideSpeaks) {
+  EnterMainMenu(game);
+  for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    game.SetWindowSize(width, height);
+    game.LoadScene("GameMenu");
+    Ref<GameMenuManager> menu = &WaitForMainMenu(game);
+    Profile().questsTipSeenFlag = false;
+    game.Tap("Quests");
+    game.WaitUntil(
+        "the popup open", [&] { return menu->questPopup->isOpen(); }, 3);
+    const Node& quests = *game.Find("QuestPopup/QuestManager");
+    bool spoke = false;
+    float smallest = 1, largest = 1;
+    for (double waited = 0; waited < 30 && (!spoke || menu->tipsOpen);
+         waited += game.frameSeconds) {
+      game.Step();
+      spoke = spoke || menu->tipsOpen;
+      smallest = std::min(smallest, quests.WorldScale().x);
+      largest = std::max(largest, quests.WorldScale().x);
+    }
+    ASSERT_TRUE(spoke);
+    game.Run(1);
+    EXPECT_NEAR(smallest, 1, 1e-4);
+    EXPECT_NEAR(largest, 1, 1e-4);
+    EXPECT_NEAR(quests.WorldScale().x, 1, 1e-4);
+    game.PressKey(Key::Back);
+    game.WaitUntil(
+        "the popup closed", [&] { return !game.IsOn("QuestPopup"); }, 3);
   }
 }
 

@@ -5,9 +5,11 @@
 #include "board/player_hand.h"
 #include "cards/settings/vars_global.h"
 #include "device/device.h"
+#include "engine/draw/text.h"
 #include "engine/scene/game_time.h"
 #include "online/scripted_match.h"
 #include "support/duel/duel.h"
+#include "support/log_capture.h"
 
 namespace sb {
 namespace {
@@ -264,6 +266,28 @@ TEST_F(OnlineMatch, AnOwnDropWhileWaitingForTheOpponentEndsInAResult) {
   faults->serverDown = true;
   WaitForText("0 : 25", 1);
   Run(28);
+  ExpectResult(BattleWinner::Enemy, BattleResult::Disconnect);
+}
+
+// Every fourth second of our own countdown asks for the room again, the last one too.
+TEST_F(OnlineMatch, OurCountdownAsksForTheRoomEveryFourSecondsDownToNought) {
+  ReachPeersTurn();
+  LogCapture log(LogLevel::Info);
+  faults->serverDown = true;
+  std::vector<std::string> shownAtEachAttempt;
+  WaitUntil(
+      "the result",
+      [&] {
+        const auto attempts = std::ranges::count_if(log.Lines(), [](const std::string& line) {
+          return line.find("to get back into the battle's room") != std::string::npos;
+        });
+        if (attempts > std::ssize(shownAtEachAttempt))
+          shownAtEachAttempt.push_back(battle->reconnection->disconnectTimerText->GetText());
+        return battle->IsOver();
+      },
+      30);
+  EXPECT_THAT(shownAtEachAttempt,
+              ElementsAre("0 : 24", "0 : 20", "0 : 16", "0 : 12", "0 : 08", "0 : 04", "0 : 00"));
   ExpectResult(BattleWinner::Enemy, BattleResult::Disconnect);
 }
 

@@ -65,11 +65,14 @@ void Reconnection::DisconnectedDuringBattle(bool isPlayer) {
   countdown = Start(isPlayer ? AttemptReconnect() : ForfeitDisconnectedEnemy());
 }
 
+// Every fourth second asks for the room again, nought too, as the count is shown.
 Routine Reconnection::AttemptReconnect() {
-  for (int left = SecondsToReconnect(manager->globalVars, playerDisconnects++); left > 0; --left) {
-    if (left % kSecondsBetweenAttempts == 0) manager->battleNetworkManager->TryReconnecting(false);
-    ShowSecondsLeft(left);
+  int left = SecondsToReconnect(manager->globalVars, playerDisconnects++);
+  ShowSecondsLeft(left);
+  while (left > 0) {
     co_await RealSeconds(1);
+    ShowSecondsLeft(--left);
+    if (left % kSecondsBetweenAttempts == 0) manager->battleNetworkManager->TryReconnecting(false);
   }
   LoseByDisconnection(true);
 }

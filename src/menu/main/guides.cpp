@@ -73,7 +73,9 @@ std::optional<Rect> DrawnArea(const Node* node) {
 }
 
 // Where a screen stands while a guide explains it: above the guide's band and below the top bar,
-// whose counters are drawn over popups, and smaller where the view is too short for it there.
+// whose counters are drawn over popups. A view is made smaller where the view is too short for it
+// there; a popup keeps the size that it opened to, and rises only as far as the top bar lets it, so
+// that where the view is too short for both, as at 16:9, the guide speaks over its lower edge.
 struct GuidePose {
   Vec2 position{};
   Vec2 scale{1, 1};
@@ -83,8 +85,13 @@ std::optional<GuidePose> PoseAboveTheGuide(const Node* screen) {
   const std::optional<Rect> area = DrawnArea(screen);
   const float bottom = GuideBand().Max().y + kClearance;
   if (!area || area->Min().y >= bottom) return std::nullopt;
-  const float top =
-      std::min(kit::View().Max().y - kTopBarHeight - kClearance, bottom + area->size.y);
+  const float ceiling = kit::View().Max().y - kTopBarHeight - kClearance;
+  if (screen->GetInParents<PopupMenu>()) {
+    const float rise = std::min(bottom - area->Min().y, ceiling - area->Max().y);
+    if (rise <= 0) return std::nullopt;
+    return GuidePose{screen->LocalPosition() + Vec2{0, rise}, screen->Scale()};
+  }
+  const float top = std::min(ceiling, bottom + area->size.y);
   const float scale = std::min(1.0f, (top - bottom) / area->size.y);
   // Grown from the screen's own origin: its parents stand still and unscaled by now.
   const Vec2 origin = screen->WorldPosition();
