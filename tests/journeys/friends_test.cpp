@@ -271,6 +271,24 @@ TEST_F(Friends, AListOfFriendsThatNoAccountHoldsIsRefusedAndTheRowsStay) {
   }
 }
 
+// The back end lists at most 100 players as waiting for an answer, so a longer list is refused and
+// the one known before stays.
+TEST_F(Friends, ALongerListOfRequestsThanTheBackEndKeepsIsRefused) {
+  RegisterPlayer(game, "Ann");
+  AddPeer("Bob").Call("sendFriendRequest", me);
+  Run(45);
+  ASSERT_EQ(menu->friendsCounter->label->GetText(), "1");
+
+  faults->Rewrite("GetUserData", [](Json& values) {
+    std::vector<std::string> crowd;
+    for (int i = 0; i < 101; ++i) crowd.push_back(fmt::format("stranger {}", i));
+    values["pendingFriendsRequest"] = JsonText(ToJson(crowd));
+  });
+  Run(45);
+  EXPECT_EQ(Profile().pendingFriendRequests.size(), 1u);
+  EXPECT_EQ(menu->friendsCounter->label->GetText(), "1");
+}
+
 TEST_F(Friends, AReferrerIsNamedOnceAndGiftsAreCollectedOnce) {
   RegisterPlayer(game, "Ann");
   const std::string bob = AddPeer("Bob").Id();

@@ -72,8 +72,8 @@ void PlayerDataManager::AcceptFriendRequest(const std::string& playerId, bool ac
 void PlayerDataManager::RefreshFriendRequests(Completion done) {
   const auto onAnswer = [this, done](const TextMap& values) {
     const StoredValues data(values);
-    data.Read("pendingFriendsRequest", pendingFriendRequests);
-    data.Read("pendingFriendsResponse", pendingFriendResponses);
+    data.ReadPlayers("pendingFriendsRequest", pendingFriendRequests);
+    data.ReadPlayers("pendingFriendsResponse", pendingFriendResponses);
     done(true, {});
   };
   SendRequest(this, request::GetUserData{{"pendingFriendsRequest", "pendingFriendsResponse"}},
