@@ -1,6 +1,7 @@
 // What the back end keeps for a player, as its built-in operations report it.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -22,6 +23,14 @@ inline constexpr char kBoosterItemClass[] = "Booster";
 inline constexpr char kMineItemClass[] = "Mine";
 inline constexpr char kXpBoostItemClass[] = "XpBoost";
 
+// The most uses that a stack of the inventory holds: copies of a card, or packs of a box. The back
+// end grants no more, so an answer that counts more cannot be read.
+inline constexpr int kMaxStackUses = 1'000'000;
+
+// An account's display name or user name is 20 letters of at most two bytes each. A name on the
+// wire may take this much, with room to spare; a longer one cannot be read.
+inline constexpr std::size_t kMaxAccountNameBytes = 100;
+
 // Milliseconds since 1970.
 void ReadJson(const JsonCursor& json, DateTime& time);
 void WriteJson(Json& json, DateTime time);
@@ -34,6 +43,7 @@ struct AccountInfo {
   std::string customId;
   SB_FIELDS(playerId, displayName, username, customId)
 };
+void ReadJson(const JsonCursor& json, AccountInfo& account);
 
 struct InventoryItem {
   std::string ItemClass;
@@ -46,12 +56,15 @@ struct InventoryItem {
   SB_FIELDS(ItemClass, ItemId, ItemInstanceId, RemainingUses, UsesIncrementedBy, Expiration,
             CustomData)
 };
+void ReadJson(const JsonCursor& json, InventoryItem& item);
 
 struct PlayerInventory {
   std::vector<InventoryItem> items;
   std::map<std::string, int> currencies;  // Always holds both gems and gold.
   SB_FIELDS(items, currencies)
 };
+// Also the stacks of one card together hold no more than a stack can.
+void ReadJson(const JsonCursor& json, PlayerInventory& inventory);
 
 struct CharacterInfo {
   std::string characterId;
@@ -70,6 +83,7 @@ struct FriendInfo {
   std::string displayName;
   SB_FIELDS(playerId, displayName)
 };
+void ReadJson(const JsonCursor& json, FriendInfo& entry);
 
 struct LeaderboardEntry {
   std::string playerId;
@@ -78,6 +92,7 @@ struct LeaderboardEntry {
   int value = 0;
   SB_FIELDS(playerId, displayName, position, value)
 };
+void ReadJson(const JsonCursor& json, LeaderboardEntry& entry);
 
 // Which parts of a CombinedInfo are wanted. By default, none.
 struct CombinedInfoParams {

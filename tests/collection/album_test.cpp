@@ -5,6 +5,7 @@
 #include "engine/draw/sprite.h"
 #include "engine/localization.h"
 #include "menu/scene/blocking_overlay.h"
+#include "support/log_capture.h"
 
 namespace sb {
 namespace {
@@ -183,6 +184,54 @@ TEST_F(AlbumTest, AFailedBatchOfSparesIsExplainedAndKeepsWhatWasSold) {
   WaitForTrade();
   EXPECT_EQ(Owned(first) + Owned(second), 4);
   EXPECT_EQ(Menu().sellSpareGoldText->GetText(), "0");
+}
+
+// No account holds more than a million copies of a card, so an inventory that claims more, in one
+// stack or in several, is refused whole, and the device keeps the copies that it knew.
+TEST_F(AlbumTest, AMillionCopiesArriveAndAnInventoryThatClaimsMoreIsRefused) {
+  const RawCardScript* card = Missing(1).at(0);
+  Give(card, 1'000'000);
+  SignInAgain();
+  ASSERT_EQ(Owned(card), 1'000'000);
+
+  const auto stackOf = [card](Json& info) -> Json& {
+    for (Json& item : info["inventory"]["items"]) {
+      if (item["ItemId"] == card->uniqueId) return item;
+    }
+    throw std::runtime_error("The inventory has no stack of " + card->uniqueId);
+  };
+  const std::function<void(Json&)> claims[] = {
+      [&](Json& info) {
+        Json second = stackOf(info);
+        second["ItemInstanceId"] = "another stack";
+        second["RemainingUses"] = 1;
+        info["inventory"]["items"].push_back(second);
+      },
+      [&](Json& info) { stackOf(info)["RemainingUses"] = -1; },
+      [&](Json& info) { stackOf(info)["RemainingUses"] = 2147483647; },
+  };
+  for (const auto& claim : claims) {
+    LogCapture log(LogLevel::Info);
+    faults->Rewrite("GetCombinedInfo", claim);
+    SignInAgain();
+    EXPECT_EQ(Owned(card), 1'000'000);
+    EXPECT_FALSE(Profile().hasDownloadUserData);
+    EXPECT_TRUE(log.Has("wrong shape"));
+  }
+  SignInAgain();
+  EXPECT_TRUE(Profile().hasDownloadUserData);
+}
+
+// Six legendary cards of a million copies each: their spares are worth more gold than an int holds.
+TEST_F(AlbumTest, TheSparesOfSixMillionCopiesAreCountedAndPricedInFull) {
+  const std::vector<const RawCardScript*> legends = Missing(4);
+  ASSERT_GE(legends.size(), 6u);
+  for (int i = 0; i < 6; ++i) Give(legends[i], 1'000'000);
+  SignInAgain();
+  OpenCollection();
+  game->Tap("SellSpares");
+  EXPECT_EQ(Menu().sellSpareGoldText->GetText(), "2399995200");
+  EXPECT_EQ(Menu().spareRarityTexts[3]->GetText(), "5999988");
 }
 
 }  // namespace

@@ -241,6 +241,54 @@ TEST_F(Friends, PresenceOrdersTheListAndFollowsTheFriends) {
   EXPECT_EQ(menu->relayManager->relay->Room()->name, me);
 }
 
+// No account has more than 200 friends, nor a name of more than 100 bytes. A list beyond either is
+// refused whole, and the rows of the last one stay.
+TEST_F(Friends, AListOfFriendsThatNoAccountHoldsIsRefusedAndTheRowsStay) {
+  RegisterPlayer(game, "Ann");
+  AddFriend("Bob");
+  OpenTab("Friends");
+  ASSERT_THAT(Rows(), ElementsAre("Bob Offline"));
+
+  const auto stranger = [](int number) {
+    return Json{{"playerId", fmt::format("stranger {}", number)}, {"displayName", "Stranger"}};
+  };
+  const std::function<void(Json&)> claims[] = {
+      [&](Json& list) {
+        for (int i = 0; i < 200; ++i) list.push_back(stranger(i));
+      },
+      [&](Json& list) {
+        list.push_back(stranger(0));
+        list.back()["displayName"] = std::string(101, 'x');
+      },
+  };
+  for (const auto& claim : claims) {
+    faults->Rewrite("GetFriendsList", claim);
+    OpenTab("Profile");
+    OpenTab("Friends");
+    Run(1);
+    EXPECT_THAT(Rows(), ElementsAre("Bob Offline"));
+    EXPECT_FALSE(IsSpinning());
+  }
+}
+
+// The back end lists at most 100 players as waiting for an answer, so a longer list is refused and
+// the one known before stays.
+TEST_F(Friends, ALongerListOfRequestsThanTheBackEndKeepsIsRefused) {
+  RegisterPlayer(game, "Ann");
+  AddPeer("Bob").Call("sendFriendRequest", me);
+  Run(45);
+  ASSERT_EQ(menu->friendsCounter->label->GetText(), "1");
+
+  faults->Rewrite("GetUserData", [](Json& values) {
+    std::vector<std::string> crowd;
+    for (int i = 0; i < 101; ++i) crowd.push_back(fmt::format("stranger {}", i));
+    values["pendingFriendsRequest"] = JsonText(ToJson(crowd));
+  });
+  Run(45);
+  EXPECT_EQ(Profile().pendingFriendRequests.size(), 1u);
+  EXPECT_EQ(menu->friendsCounter->label->GetText(), "1");
+}
+
 TEST_F(Friends, AReferrerIsNamedOnceAndGiftsAreCollectedOnce) {
   RegisterPlayer(game, "Ann");
   const std::string bob = AddPeer("Bob").Id();

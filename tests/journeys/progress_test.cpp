@@ -496,6 +496,29 @@ TEST_F(Progress, ABoardNeverShowsAnothersRowsNorSpinsForEver) {
   EXPECT_FALSE(game.IsOn("LeaderboardsPopup/Spinner"));
 }
 
+// No page holds more entries than were asked for, so a longer one is refused and builds no rows.
+TEST_F(Progress, ABoardLongerThanWasAskedForIsRefused) {
+  AddRivals("Jousts", 3, 2);
+  const std::string page(request::GetLeaderboardPage::kName);
+  for (int list = 0; list < 3; ++list) {
+    faults->Rewrite(page, [](Json& entries) {
+      for (int i = 0; i < 1000; ++i) {
+        entries.push_back({{"playerId", fmt::format("stranger {}", i)},
+                           {"displayName", "Stranger"},
+                           {"position", i},
+                           {"value", 1}});
+      }
+    });
+  }
+  LeaderboardsPopup* boards = BuildLeaderboardsPopup(game.Root(), {});
+  boards->leaderbordStatNameValue = "Jousts";
+  boards->Start(boards->OpenPopup(0.3f));
+  game.Run(0.7);
+  EXPECT_FALSE(game.Shows("Stranger") || game.Shows("Rival1"));
+  EXPECT_TRUE(game.Shows(Translate("MainMenu/Leaderboards/Unavailable")));
+  EXPECT_FALSE(game.IsOn("LeaderboardsPopup/Spinner"));
+}
+
 TEST_F(Progress, OnlyAFinishedAdvertPaysAndItsRewardSurvivesAFailure) {
   const int before = Gems();
   const auto startAdvert = [&] {

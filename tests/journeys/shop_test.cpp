@@ -1,6 +1,7 @@
 // Buying and opening things in the shop, over a network that does not always play along.
 #include <gmock/gmock.h>
 
+#include "base/files.h"
 #include "cards/decks/cards_collection.h"
 #include "cards/model/raw_card_script.h"
 #include "collection/album/album_card.h"
@@ -270,6 +271,38 @@ TEST_F(Shop, APackThatGivesTooFewCardsKeepsThemMarkedNewAndLosesNone) {
   // The cards that this device could not show come with the next sign-in.
   SignInAgain();
   EXPECT_EQ(Wealth().cards, before.cards + 5);
+}
+
+// A pack holds five cards. An answer that grants more, by either of its counts, is refused before
+// it reaches the collection or the files on the device.
+TEST_F(Shop, APackThatClaimsMoreCardsThanAPackHoldsChangesNothingOnTheDevice) {
+  Enter();
+  Buy("Slot2");
+  GoToTheBox();
+  const Wealth before;
+  const std::filesystem::path file =
+      game->DataFolder() / fmt::format("PlayerDecks{}.dat", Profile().dataVersion);
+  const std::optional<std::string> saved = ReadFile(file);
+  ASSERT_TRUE(saved);
+
+  const std::function<void(Json&)> claims[] = {
+      [](Json& items) { items[0]["RemainingUses"] = 100'000; },
+      [](Json& items) {
+        items[0]["RemainingUses"] = 0;
+        items[0]["UsesIncrementedBy"] = 100'000;
+      },
+      [](Json& items) { items[0]["RemainingUses"] = 2147483647; },
+  };
+  for (const auto& claim : claims) {
+    faults->Rewrite("UnlockContainer", claim);
+    game->Tap("Pack0");
+    game->WaitForText("The pack could not be opened");
+    Answer("ErrorPopup");
+    EXPECT_FALSE(game->IsOn("NewCard0"));
+    EXPECT_EQ(Wealth(), before);
+    EXPECT_TRUE(ReadFile(file) == saved) << "The profile file has been written";
+  }
+  EXPECT_EQ(Profile().openedBoostersCount, 0);
 }
 
 // The box view's own buttons: each tip shows while its button is held, the reveal ends by its own

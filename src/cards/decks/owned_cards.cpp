@@ -23,15 +23,13 @@ OwnedCard::OwnedCard(const RawCardScript* cardScript, int numberOfCopies, bool n
 
 bool OwnedCard::active() const { return IsExpansionActive(cardScript->expansionPack); }
 
-void FullOwnedCardCollection::AddCard(const RawCardScript* card, bool newCard) {
+void FullOwnedCardCollection::AddCard(const RawCardScript* card, bool newCard, int copies) {
   if (!card) return Log::Error("A card that does not exist cannot be added to the collection");
-  const auto owned = std::ranges::find(ownedCards, card, &OwnedCard::cardScript);
-  if (owned == ownedCards.end()) {
-    ownedCards.emplace_back(card, 1, newCard);
-    return;
-  }
+  if (copies <= 0) return;
+  auto owned = std::ranges::find(ownedCards, card, &OwnedCard::cardScript);
+  if (owned == ownedCards.end()) owned = ownedCards.insert(owned, OwnedCard(card, 0, false));
   if (newCard && owned->numberOfCopies == 0) MarkAsNew(*owned);
-  ++owned->numberOfCopies;
+  owned->numberOfCopies += copies;
 }
 
 void FullOwnedCardCollection::RemoveCard(std::string_view cardId, int numCards) {

@@ -27,7 +27,8 @@ class FullOwnedCardCollection {
 
   std::vector<OwnedCard> ownedCards;  // At most one for each definition.
 
-  void AddCard(const RawCardScript* card, bool newCard);
+  // Only a first copy can be marked as new.
+  void AddCard(const RawCardScript* card, bool newCard, int copies = 1);
   // Asking for more copies than are owned removes none.
   void RemoveCard(std::string_view cardId, int numCards);
   void RemoveCard(const RawCardScript* card);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <map>
 
 #include "cards/content/game_content.h"
@@ -35,10 +36,12 @@ std::vector<OwnedCard> GetSpareCards(const FullOwnedCardCollection& collection) 
   return spares;
 }
 
-int GetSpareCardsPrice(const std::vector<OwnedCard>& spares) {
-  int gold = 0;
+// A collection may hold more spares than an int can count or price.
+std::int64_t GetSpareCardsPrice(const std::vector<OwnedCard>& spares) {
+  std::int64_t gold = 0;
   for (const OwnedCard& spare : spares) {
-    gold += spare.numberOfCopies * GameStaticData::cardSellValue.at(spare.cardScript->cardRarity);
+    gold += std::int64_t{spare.numberOfCopies} *
+            GameStaticData::cardSellValue.at(spare.cardScript->cardRarity);
   }
   return gold;
 }
@@ -156,7 +159,7 @@ void CardsMenuManager::ShowSpareCards() {
   const std::vector<OwnedCard> spares = GetSpareCards(playerData->ownedCardsCollection);
   sellSpareGoldText->SetText(std::to_string(GetSpareCardsPrice(spares)));
   for (int i = 0; i < std::ssize(spareRarityTexts); ++i) {
-    int copies = 0;
+    std::int64_t copies = 0;
     for (const OwnedCard& spare : spares) {
       if (spare.cardScript->cardRarity == i + 1) copies += spare.numberOfCopies;
     }

@@ -2,11 +2,10 @@
 #include "collection/reveal/new_card_bought.h"
 #include "collection/reveal/new_cards_manager.h"
 #include "menu/kit/kit.h"
+#include "protocol/records/card_rules.h"
 
 namespace sb {
 namespace {
-
-constexpr int kCardsInPack = 5;
 
 NewCardBought* AddSlot(Node* parent, int index) {
   auto* card = AddCardFace<NewCardBought>(parent, "NewCard" + std::to_string(index));

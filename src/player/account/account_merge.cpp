@@ -62,7 +62,7 @@ void MergeReadOnlyData(PlayerProfile& profile, OnlinePlayerData& online,
                        const StoredValues& readOnly) {
   ReadListedBoxes(online, readOnly);
   profile.achievementsData = ReadAchievements(readOnly);
-  readOnly.Read("PendingReferralGifts", online.PendingReferralGifts);
+  if (auto gifts = readOnly.Players("PendingReferralGifts")) online.PendingReferralGifts = gifts;
   readOnly.Read("LastSeasonPlayed", profile.lastSeasonPlayed);
   readOnly.Read("LastSeasonLogin", profile.lastSeasonLogin);
   readOnly.Read("post_count", profile.forumPostCount);

@@ -17,9 +17,7 @@ void AddCards(PlayerDataManager& playerData, const InventoryItem& item,
   if (!card) return;
   const auto before = std::ranges::find(previous, card, &OwnedCard::cardScript);
   const bool stillNew = before != previous.end() && before->isNewCard;
-  for (int copy = 0; copy < item.RemainingUses.value_or(0); ++copy) {
-    playerData.ownedCardsCollection.AddCard(card, stillNew);
-  }
+  playerData.ownedCardsCollection.AddCard(card, stillNew, item.RemainingUses.value_or(0));
 }
 
 // The id of a pack is a name, its category and its army, joined by underscores.

@@ -7,6 +7,7 @@
 #include "base/json.h"
 #include "base/log.h"
 #include "protocol/backend_types.h"
+#include "protocol/records/progress_calls.h"
 
 namespace sb {
 
@@ -32,6 +33,17 @@ class StoredValues {
   template <class T>
   void Read(const std::string& key, T& field) const {
     if (std::optional<T> value = Get<T>(key)) field = std::move(*value);
+  }
+
+  // A list of players that is longer than the back end keeps cannot be read either.
+  std::optional<std::vector<std::string>> Players(const std::string& key) const {
+    auto players = Get<std::vector<std::string>>(key);
+    if (!players || std::ssize(*players) <= kMaxWaitingPlayers) return players;
+    Log::Warning("The account's {} lists {} players", key, players->size());
+    return std::nullopt;
+  }
+  void ReadPlayers(const std::string& key, std::vector<std::string>& field) const {
+    if (auto players = Players(key)) field = std::move(*players);
   }
 
  private:

@@ -97,9 +97,9 @@ void MergeQuests(PlayerDataManager& playerData, const StoredValues& data) {
 
 void MergeFriends(PlayerProfile& profile, const OnlinePlayerData& online,
                   const StoredValues& data) {
-  data.Read("friendsRequestsSent", profile.friendsRequestsSent);
-  data.Read("pendingFriendsRequest", profile.pendingFriendRequests);
-  data.Read("pendingFriendsResponse", profile.pendingFriendResponses);
+  data.ReadPlayers("friendsRequestsSent", profile.friendsRequestsSent);
+  data.ReadPlayers("pendingFriendsRequest", profile.pendingFriendRequests);
+  data.ReadPlayers("pendingFriendsResponse", profile.pendingFriendResponses);
   profile.hasSentReferralRequest = data.Has("ReferredPerson");
   if (online.PendingReferralGifts) profile.pendingReferralGifts = *online.PendingReferralGifts;
 }

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <numeric>
 
 #include "base/log.h"
@@ -5,6 +6,7 @@
 #include "cards/settings/game_static_data.h"
 #include "player/account/backend_calls.h"
 #include "player/player_data_manager.h"
+#include "protocol/records/card_rules.h"
 #include "protocol/records/shop_calls.h"
 
 namespace sb {
@@ -84,16 +86,28 @@ void PlayerDataManager::OpenBooster(int simpleBoxIndex, int packOpened, PackChos
 
 void PlayerDataManager::UnlockBooster(const std::string& boosterId, PackOpened onOpened) {
   const auto collect = [=, this](const std::vector<InventoryItem>& granted) {
-    std::vector<const RawCardScript*> received;
+    std::vector<std::pair<const RawCardScript*, int>> copiesByCard;
+    std::int64_t total = 0;
     for (const InventoryItem& item : granted) {
       if (const RawCardScript* card = cardCollection->GetCard(item.ItemId)) {
-        received.insert(received.end(), NewCopies(item, ownedCardsCollection.GetOwnedCopies(card)),
-                        card);
+        const int copies = NewCopies(item, ownedCardsCollection.GetOwnedCopies(card));
+        copiesByCard.emplace_back(card, copies);
+        total += copies;
       } else {
         Log::Error("A pack held the unknown card {}", item.ItemId);
       }
     }
-    for (const RawCardScript* card : received) ownedCardsCollection.AddCard(card, true);
+    // No pack gives more, so nothing of such an answer is kept.
+    if (total > kCardsInPack) {
+      Log::Error("A pack cannot give {} cards", total);
+      return onOpened({});
+    }
+
+    std::vector<const RawCardScript*> received;
+    for (const auto& [card, copies] : copiesByCard) {
+      ownedCardsCollection.AddCard(card, true, copies);
+      received.insert(received.end(), copies, card);
+    }
     SavePlayerData();
     onOpened(received);
   };

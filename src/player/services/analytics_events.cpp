@@ -17,8 +17,6 @@
 namespace sb {
 namespace {
 
-constexpr int kCardsInPack = 5;
-
 struct AttributionTokens {
   std::string firstWarlord, rankedMatch, tutorialStage2, tutorialStage5, eventCompleted,
       sixthCampaign, closedDeckRun, screenShared;

@@ -1,9 +1,11 @@
+#include "base/log.h"
 #include "player/account/backend_calls.h"
 #include "player/account/stored_values.h"
 #include "player/player_data_manager.h"
 #include "player/services/game_analytics.h"
 #include "protocol/records/pack_box.h"
 #include "protocol/records/progress_calls.h"
+#include "protocol/relay_messages.h"
 
 namespace sb {
 namespace {
@@ -70,8 +72,8 @@ void PlayerDataManager::AcceptFriendRequest(const std::string& playerId, bool ac
 void PlayerDataManager::RefreshFriendRequests(Completion done) {
   const auto onAnswer = [this, done](const TextMap& values) {
     const StoredValues data(values);
-    data.Read("pendingFriendsRequest", pendingFriendRequests);
-    data.Read("pendingFriendsResponse", pendingFriendResponses);
+    data.ReadPlayers("pendingFriendsRequest", pendingFriendRequests);
+    data.ReadPlayers("pendingFriendsResponse", pendingFriendResponses);
     done(true, {});
   };
   SendRequest(this, request::GetUserData{{"pendingFriendsRequest", "pendingFriendsResponse"}},
@@ -92,9 +94,16 @@ void PlayerDataManager::UpdateFriendsResponses() {
 }
 
 void PlayerDataManager::GetFriends(std::function<void(const std::vector<FriendInfo>*)> done) {
-  SendRequest(
-      this, request::GetFriendsList{}, [=, this](const auto& list) { done(&(friends = list)); },
-      [done](const BackendError&) { done(nullptr); });
+  const auto keep = [=, this](const std::vector<FriendInfo>& list) {
+    // The back end keeps no more friends than the relay can look up at once.
+    if (list.size() > relay::kMaxFriendsInLookup) {
+      Log::Warning("A list of {} friends is longer than an account's", list.size());
+      return done(nullptr);
+    }
+    done(&(friends = list));
+  };
+  SendRequest(this, request::GetFriendsList{}, keep,
+              [done](const BackendError&) { done(nullptr); });
 }
 
 void PlayerDataManager::GetUserInfos(std::vector<std::string> playerIds, AccountsKnown done) {

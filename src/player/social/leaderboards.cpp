@@ -1,3 +1,4 @@
+#include "base/log.h"
 #include "player/account/backend_calls.h"
 #include "player/player_data_manager.h"
 #include "player/profile/online_player_data.h"
@@ -5,11 +6,17 @@
 namespace sb {
 namespace {
 
+// A page longer than was asked for is no answer of the back end's, and is refused.
 void Fetch(Object* owner, const request::GetLeaderboardPage& page,
            PlayerDataManager::BoardFetched done) {
-  SendRequest(
-      owner, page, [done](const auto& entries) { done(&entries); },
-      [done](const BackendError&) { done(nullptr); });
+  const auto check = [done,
+                      wanted = page.maxEntries](const std::vector<LeaderboardEntry>& entries) {
+    if (std::ssize(entries) <= wanted) return done(&entries);
+    Log::Warning("A leaderboard page of {} entries is longer than the {} asked for", entries.size(),
+                 wanted);
+    done(nullptr);
+  };
+  SendRequest(owner, page, check, [done](const BackendError&) { done(nullptr); });
 }
 
 }  // namespace

@@ -7,6 +7,7 @@ namespace sb {
 
 inline constexpr int kDeckSize = 30;
 inline constexpr int kMaxCopiesInDeck = 2;
+inline constexpr int kCardsInPack = 5;
 
 inline constexpr int kClosedDeckRefreshPrice = 50;  // Gems.
 

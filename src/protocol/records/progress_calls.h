@@ -55,6 +55,10 @@ struct AdvertReward {
   SB_FIELDS(AdReward, AdsWatchedToday)
 };
 
+// The most players that the back end lists as asked, asking or accepting, or as owing a referral
+// gift.
+inline constexpr int kMaxWaitingPlayers = 100;
+
 // "updateFriendRequest"
 struct FriendRequestAnswer {
   std::string userBackendId;

@@ -11,7 +11,6 @@
 namespace sb {
 namespace {
 
-constexpr int kMaxWaiting = 100;
 // Requests that are recorded in one day. Accounts made to flood somebody's list come from few
 // addresses.
 constexpr int kRequestsPerSenderADay = 10;
@@ -26,7 +25,8 @@ class Roll {
   // False when it is there already, or there is no room.
   bool Add(const std::string& entry) const {
     auto entries = Entries();
-    if (std::ranges::count(entries, entry) > 0 || Count(entries) >= kMaxWaiting) return false;
+    if (std::ranges::count(entries, entry) > 0 || Count(entries) >= kMaxWaitingPlayers)
+      return false;
     entries.push_back(entry);
     data.Set(key, entries);
     return true;
@@ -38,7 +38,7 @@ class Roll {
   std::optional<std::string> Push(const std::string& entry) const {
     auto entries = Entries();
     std::optional<std::string> pushedOut;
-    if (Count(entries) >= kMaxWaiting) {
+    if (Count(entries) >= kMaxWaitingPlayers) {
       pushedOut = entries.front();
       entries.erase(entries.begin());
     }

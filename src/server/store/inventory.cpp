@@ -7,8 +7,6 @@
 namespace sb {
 namespace {
 
-constexpr int kMaxCopies = 1'000'000;
-
 std::vector<InventoryItem> Unexpired(const std::vector<Row>& rows) {
   std::vector<InventoryItem> items;
   for (const Row& row : rows) {
@@ -53,7 +51,7 @@ int Inventory::CopiesOf(std::string_view itemId) const {
 
 InventoryItem Inventory::Add(std::string_view itemClass, std::string_view itemId,
                              int copies) const {
-  Require(copies > 0 && copies <= kMaxCopies - CopiesOf(itemId), "That many cannot be added.");
+  Require(copies > 0 && copies <= kMaxStackUses - CopiesOf(itemId), "That many cannot be added.");
   std::optional<InventoryItem> stack = Find(itemId);
   if (stack) {
     *stack->RemainingUses += copies;

@@ -14,12 +14,11 @@
 #include "meta/shop/scene/shop_manager.h"
 #include "player/player_data_manager.h"
 #include "player/services/game_analytics.h"
+#include "protocol/records/card_rules.h"
 #include "protocol/records/pack_box.h"
 
 namespace sb {
 namespace {
-
-constexpr int kCardsInPack = 5;
 
 bool HoldsLegendary(const std::vector<const RawCardScript*>& cards) {
   return std::ranges::any_of(cards, [](const RawCardScript* card) { return card->cardRarity > 2; });

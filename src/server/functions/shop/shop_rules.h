@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 
+#include "protocol/records/card_rules.h"
 #include "protocol/records/shop_items.h"
 
 namespace sb {
@@ -11,7 +12,7 @@ namespace sb {
 using RarityWeights = std::array<int, 5>;
 
 struct ShopRules {
-  static constexpr int kCardsInPack = 5;
+  static constexpr int kCardsInPack = sb::kCardsInPack;
 
   // A slot of a pack and a random card both name one of these.
   std::map<std::string, RarityWeights> odds;
