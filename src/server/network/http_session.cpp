@@ -84,7 +84,8 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
     const std::size_t body = std::min<std::size_t>(
         parser->content_length().value_or(parser->chunked() ? kMaxRequestBytes : 0),
         kMaxRequestBytes);
-    std::optional<UnsentBytes::Share> share = services.unsent.Take(services.address, body);
+    std::optional<UnsentBytes::Share> share =
+        body == 0 ? UnsentBytes::Share() : services.unsent.Take(services.address, body);
     std::optional<UnsentBytes::Share> large = body <= kMostGameBodyBytes
                                                   ? UnsentBytes::Share()
                                                   : services.largeBodies.Take(kAllClients, body);
