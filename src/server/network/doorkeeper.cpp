@@ -32,9 +32,10 @@ std::shared_ptr<Doorkeeper::Pass> Doorkeeper::Admit(const std::string& address,
   if (!address.empty() && held >= static_cast<std::size_t>(limits.connectionsFromAddress)) {
     return nullptr;
   }
+  // Before the search for a place, so that the search is paid for too.
+  if (!MayAsk(address)) return nullptr;
   Pass* const replaced = total >= limits.connections ? LongestWaitingAbove(held + 1) : nullptr;
   if (total >= limits.connections && !replaced) return nullptr;
-  if (!MayAsk(address)) return nullptr;
   if (replaced) {
     Forget(*replaced);
     replaced->close();
