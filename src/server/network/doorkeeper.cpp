@@ -3,6 +3,12 @@
 #include "base/clock.h"
 
 namespace sb {
+namespace {
+
+// A relay client is heard many times a second, and the order of connections need not be finer.
+constexpr double kHeardPlayerPrecisionSeconds = 1;
+
+}  // namespace
 
 Doorkeeper::Pass::Pass(Doorkeeper& keeper, std::string address, std::function<void()> close)
     : keeper(&keeper),
@@ -18,10 +24,11 @@ Doorkeeper::Pass::~Pass() {
 }
 
 void Doorkeeper::Pass::HeardPlayer() {
-  if (!keeper) return;
+  const double now = Clock::RealSeconds();
+  if (!keeper || now - waitingSince < kHeardPlayerPrecisionSeconds) return;
   Waiting& waiting = keeper->fromAddress.at(address);
   waiting.erase({waitingSince, this});
-  waitingSince = Clock::RealSeconds();
+  waitingSince = now;
   waiting.emplace(waitingSince, this);
 }
 
