@@ -39,8 +39,11 @@ std::size_t Backend::Serve(std::span<Exchange> batch, double budgetSeconds) {
 }
 
 std::optional<SentAnswer> Backend::Attempt(Exchange& exchange) {
+  const bool counted = !exchange.inquiry && !exchange.address.empty();
   try {
     SentAnswer answer;
+    Require(!counted || !answerKibToAddress.IsExhausted(exchange.address), "Slow down.",
+            TooManyRequests);
     store.Atomically([&] {
       answer.text = EncodeAnswer({{}, Run(exchange)});
       if (!exchange.unsent) return;
@@ -49,6 +52,8 @@ std::optional<SentAnswer> Backend::Attempt(Exchange& exchange) {
       Require(share.has_value(), "Slow down.", TooManyRequests);
       answer.share = std::move(*share);
     });
+    if (counted) answerKibToAddress.Charge(exchange.address, answer.text.size() / 1024.0);
+    answer.forPlayer = exchange.byPlayer;
     return answer;
   } catch (const PasswordWork::Needed&) {
     if (exchange.address.empty() || limits.passwordWorkFromAddress.TryTake(exchange.address)) {
@@ -78,6 +83,7 @@ Json Backend::Run(Exchange& exchange) {
   if (!operation->isPublic) {
     callerId = PlayerOfTicket(store, request.ticket);
     Require(!callerId.empty(), "Sign in again.", NotAuthenticated);
+    exchange.byPlayer = true;
   }
   OperationContext call{
       {store, settings, Player(store, callerId), Clock::UtcNow(), {}, {}, exchange.address},

@@ -18,6 +18,7 @@ struct SentAnswer {
   BackendError error;
   std::string text;
   UnsentBytes::Share share;  // Of the unsent bytes of the caller's address, until it has gone out.
+  bool forPlayer = false;    // The request was a signed-in player's.
 };
 
 // One request on its way through the server.
@@ -32,6 +33,7 @@ struct Exchange {
   std::optional<SentAnswer> answer;
   // A question of the server's own, asked in place of the request's operation.
   std::function<Json(Store& store)> inquiry;
+  bool byPlayer = false;  // Known once it has run.
 };
 
 class Backend {
@@ -55,6 +57,8 @@ class Backend {
   Store store;
   OperationTable operations;
   AccountLimits limits;
+  // The KiB of the answers to each address: a small request may ask for a large answer.
+  RateLimiter answerKibToAddress{{.burst = 4096, .perSecond = 256}};
 };
 
 }  // namespace sb

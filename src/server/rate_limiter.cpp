@@ -21,12 +21,23 @@ bool TokenBucket::TryTake(double cost) {
   return true;
 }
 
+void TokenBucket::Charge(double cost) {
+  tokens = Available() - cost;
+  countedAt = Clock::RealSeconds();
+}
+
 bool RateLimiter::TryTake(const std::string& key, double cost) {
+  return BucketOf(key).TryTake(cost);
+}
+
+void RateLimiter::Charge(const std::string& key, double cost) { BucketOf(key).Charge(cost); }
+
+TokenBucket& RateLimiter::BucketOf(const std::string& key) {
   if (buckets.size() >= sweepAtSize) {
     std::erase_if(buckets, [](const auto& entry) { return entry.second.IsFull(); });
     sweepAtSize = std::max(kFirstSweep, 2 * buckets.size());
   }
-  return buckets.try_emplace(key, rate).first->second.TryTake(cost);
+  return buckets.try_emplace(key, rate).first->second;
 }
 
 bool RateLimiter::IsExhausted(const std::string& key) const {

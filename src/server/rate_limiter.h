@@ -16,6 +16,8 @@ class TokenBucket {
   explicit TokenBucket(Rate rate);
 
   bool TryTake(double cost = 1);
+  // Takes it even when that is more than there is: what is owed is paid back at the rate first.
+  void Charge(double cost);
   double Available() const;
   bool IsFull() const { return Available() >= rate.burst; }
 
@@ -31,10 +33,13 @@ class RateLimiter {
   explicit RateLimiter(Rate rate) : rate(rate) {}
 
   bool TryTake(const std::string& key, double cost = 1);
+  void Charge(const std::string& key, double cost);
   bool IsExhausted(const std::string& key) const;
 
  private:
   static constexpr std::size_t kFirstSweep = 1024;
+
+  TokenBucket& BucketOf(const std::string& key);
 
   Rate rate;
   std::unordered_map<std::string, TokenBucket> buckets;

@@ -30,6 +30,9 @@ void MeasureSpecialItemsSold(Bench& bench, const ServerProcess& server);
 void MeasureFlood(Bench& bench, const std::filesystem::path& onDisk);
 void MeasureWideRequests(Bench& bench, const ServerProcess& server);
 void MeasureUnreadAnswers(Bench& bench);
+void MeasureFullServer(Bench& bench);
+void MeasureUnfinishedBodies(Bench& bench);
+void MeasureLargeAnswers(Bench& bench);
 
 namespace {
 
@@ -231,6 +234,9 @@ void Run(Bench& bench) {
   MeasureFlood(bench, OnDisk());
   MeasureWideRequests(bench, server);
   MeasureUnreadAnswers(bench);
+  MeasureFullServer(bench);
+  MeasureUnfinishedBodies(bench);
+  MeasureLargeAnswers(bench);
   MeasureKills(bench);
 }
 

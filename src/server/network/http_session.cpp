@@ -19,17 +19,23 @@ constexpr double kFirstRequestSeconds = 10;
 constexpr double kIdleSeconds = 60;
 constexpr double kWriteSeconds = 30;
 constexpr std::string_view kBearer = "Bearer ";
+// What a connection reads at once. The parser takes a body from it piece by piece.
+constexpr std::size_t kReadBufferBytes = 16 << 10;
+// No request of a game has a body as large as this: larger ones are few at a time.
+constexpr std::size_t kMostGameBodyBytes = 16 << 10;
+constexpr char kAllClients[] = "all";
 
 struct Reply {
   http::status status;
   const char* contentType;
   std::string body;
   UnsentBytes::Share share;
+  bool forPlayer = false;  // A signed-in player's request has been answered.
 };
 
 Reply ApiReply(SentAnswer answer) {
   return {answer.error ? http::status::bad_request : http::status::ok, "application/json",
-          std::move(answer.text), std::move(answer.share)};
+          std::move(answer.text), std::move(answer.share), answer.forPlayer};
 }
 
 Reply Page(std::string html) {
@@ -66,8 +72,33 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
  private:
   void Read() {
     parser.emplace().body_limit(kMaxRequestBytes);
+    http::async_read_header(stream, buffer, *parser,
+                            [self = shared_from_this()](SocketError error, std::size_t) {
+                              if (!error) self->ReadBody();
+                            });
+  }
+
+  // The body that the connection is about to hold counts as an answer that waits for its address
+  // would, before it is read.
+  void ReadBody() {
+    const std::size_t body = std::min<std::size_t>(
+        parser->content_length().value_or(parser->chunked() ? kMaxRequestBytes : 0),
+        kMaxRequestBytes);
+    std::optional<UnsentBytes::Share> share =
+        body == 0 ? UnsentBytes::Share() : services.unsent.Take(services.address, body);
+    std::optional<UnsentBytes::Share> large = body <= kMostGameBodyBytes
+                                                  ? UnsentBytes::Share()
+                                                  : services.largeBodies.Take(kAllClients, body);
+    if (!share || !large) {
+      keepAlive = false;
+      stream.ClearDeadline();
+      return Write(Rejection(http::status::too_many_requests, BackendErrorCode::TooManyRequests,
+                             "Slow down."));
+    }
+    bodyShares = {std::move(*share), std::move(*large)};
     http::async_read(stream, buffer, *parser,
                      [self = shared_from_this()](SocketError error, std::size_t) {
+                       self->bodyShares = {};
                        if (!error) self->Route(self->parser->release());
                      });
   }
@@ -75,6 +106,8 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
   void Route(Request request) {
     using enum BackendErrorCode;
     stream.ClearDeadline();
+    parser.reset();
+    if (buffer.size() == 0) buffer.shrink_to_fit();
     keepAlive = request.keep_alive();
     if (!services.mayAsk(request.body().size()) || services.unsent.IsFull(services.address)) {
       return Write(Rejection(http::status::too_many_requests, TooManyRequests, "Slow down."));
@@ -120,6 +153,7 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
   void Write(Reply reply) {
     response = {reply.status, 11, std::move(reply.body)};
     share = std::move(reply.share);
+    if (reply.forPlayer) services.heardPlayer();
     response.set(http::field::content_type, reply.contentType);
     response.set(http::field::cache_control, "no-store");
     response.keep_alive(keepAlive);
@@ -137,10 +171,11 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
 
   SocketStream stream;
   HttpServices services;
-  boost::beast::flat_buffer buffer{2 * kMaxRequestBytes};
+  boost::beast::flat_buffer buffer{kReadBufferBytes};
   std::optional<http::request_parser<http::string_body>> parser;
   http::response<http::string_body> response;
-  UnsentBytes::Share share;  // For the response.
+  UnsentBytes::Share share;                                      // For the response.
+  std::pair<UnsentBytes::Share, UnsentBytes::Share> bodyShares;  // For the body being read.
   bool keepAlive = false;
 };
 

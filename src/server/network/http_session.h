@@ -17,7 +17,12 @@ struct HttpServices {
   std::string address;  // The client's. Empty when addresses are not limited.
   // Whether a request of that many bytes may be served.
   std::function<bool(std::size_t bytes)> mayAsk;
-  UnsentBytes& unsent;  // The answers that wait for each address.
+  // A signed-in player has been answered.
+  std::function<void()> heardPlayer;
+  // The answers that wait for each address, and the bodies that its connections are reading.
+  UnsentBytes& unsent;
+  // The bodies larger than a game sends that all connections together are reading.
+  UnsentBytes& largeBodies;
   // Takes the stream over, with the upgrade request that was read from it. Empty when only the
   // reset page is served.
   std::function<void(SocketStream stream, const std::string& head)> openRelay;

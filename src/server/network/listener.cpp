@@ -1,5 +1,7 @@
 #include "server/network/listener.h"
 
+#include <malloc.h>
+
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -8,6 +10,7 @@
 #include "base/log.h"
 #include "server/backend_service.h"
 #include "server/network/address_key.h"
+#include "server/network/doorkeeper.h"
 #include "server/network/frame_socket.h"
 #include "server/network/http_session.h"
 #include "server/network/socket_stream.h"
@@ -20,54 +23,26 @@ namespace {
 
 using asio::ip::tcp;
 
-constexpr int kMaxConnections = 8192;
 // A school or a carrier puts many players behind one address, and a game holds two connections: one
 // for the back end and one for the relay. These let a hundred of them play at once.
-constexpr int kMaxConnectionsFromAddress = 256;
-constexpr Rate kRequestsFromAddress{.burst = 1000, .perSecond = 100};
-constexpr std::size_t kBytesPerRequest = 1024;
+constexpr DoorLimits kDoorLimits{.connections = 8192,
+                                 .connectionsFromAddress = 256,
+                                 .requestsFromAddress = {.burst = 1000, .perSecond = 100},
+                                 .bytesPerRequest = 1024};
 constexpr auto kTickPeriod = std::chrono::milliseconds(250);
-// Answers and frames that wait for the clients of one address. Those that read them have them
-// within moments, and a single answer of any size may always wait.
+// Answers and frames that wait for the clients of one address, and the requests that they are
+// sending. Those that read them have them within moments, and a single answer of any size may
+// always wait.
 constexpr std::size_t kMaxUnsentBytesForAddress = 8 << 20;
 // What the system may take of an answer before the client reads it, and which it would otherwise
 // grow to megabytes for each connection, beyond the count above.
 constexpr int kSendBufferBytes = 64 << 10;
-
-// Counts the open connections, in all and from each address.
-class Doorkeeper {
- public:
-  // Held for as long as the connection is open.
-  struct Pass {
-    Doorkeeper& keeper;
-    std::string address;
-
-    Pass(Doorkeeper& keeper, const std::string& address) : keeper(keeper), address(address) {
-      ++keeper.total;
-      ++keeper.fromAddress[address];
-    }
-    ~Pass() {
-      --keeper.total;
-      if (--keeper.fromAddress[address] == 0) keeper.fromAddress.erase(address);
-    }
-  };
-
-  std::shared_ptr<Pass> Admit(const std::string& address) {
-    auto pass = std::make_shared<Pass>(*this, address);
-    const bool crowded = !address.empty() && fromAddress[address] > kMaxConnectionsFromAddress;
-    return total > kMaxConnections || crowded || !MayAsk(address) ? nullptr : pass;
-  }
-
-  // A large body takes long to read, so that every KiB of it counts as one more request.
-  bool MayAsk(const std::string& address, std::size_t bytes = 0) {
-    return address.empty() || requests.TryTake(address, 1 + bytes / kBytesPerRequest);
-  }
-
- private:
-  int total = 0;
-  std::unordered_map<std::string, int> fromAddress;
-  RateLimiter requests{kRequestsFromAddress};
-};
+// The bodies of more than a game sends that all clients together may be sending at once.
+constexpr std::size_t kMaxLargeBodyBytes = 64 << 20;
+// Memory that the heap holds free, past which it is given back to the system. The bodies of
+// clients that have gone would otherwise stay with the server.
+constexpr std::size_t kMostFreeHeapBytes = 32 << 20;
+constexpr int kTicksBetweenTrims = 4;
 
 std::shared_ptr<TlsContext> TlsFor(const ListenSettings& settings) {
   if (!settings.tlsCertificate.empty()) return ServerTls(settings.tlsCertificate, settings.tlsKey);
@@ -116,6 +91,7 @@ class Listener::Server : RelayHost {
   void Tick() {
     if (!accepting) AcceptNext();
     hub.Tick();
+    if (++ticks % kTicksBetweenTrims == 0) GiveBackFreeMemory();
     ticker.expires_after(kTickPeriod);
     ticker.async_wait([this](SocketError) { Tick(); });
   }
@@ -130,37 +106,49 @@ class Listener::Server : RelayHost {
     });
   }
 
+  static void GiveBackFreeMemory() {
+    if (mallinfo2().fordblks > kMostFreeHeapBytes) malloc_trim(0);
+  }
+
   void Serve(tcp::socket socket) {
     SocketError gone;
     const tcp::endpoint remote = socket.remote_endpoint(gone);
+    if (gone) return;
     const std::string address = settings.limitAddresses ? AddressKey(remote.address()) : "";
-    const std::shared_ptr<Doorkeeper::Pass> pass = gone ? nullptr : doorkeeper.Admit(address);
-    if (!pass) return;
     socket.set_option(tcp::socket::send_buffer_size(kSendBufferBytes), gone);
+    SocketStream stream(std::move(socket), tls);
+    const std::shared_ptr<Doorkeeper::Pass> pass = doorkeeper.Admit(address, stream.Closer());
+    if (!pass) return;
 
     HttpServices services{
-        backend, address,
-        [this, pass](std::size_t bytes) { return doorkeeper.MayAsk(pass->address, bytes); },
-        unsent};
+        backend,
+        address,
+        [this, pass](std::size_t bytes) { return doorkeeper.MayAsk(pass->Address(), bytes); },
+        [pass] { pass->HeardPlayer(); },
+        unsent,
+        largeBodies};
     if (!settings.resetPageOnly) {
       services.openRelay = [this, pass](SocketStream stream, const std::string& head) {
         OpenRelay(std::move(stream), head, pass);
       };
     }
-    ServeHttp(SocketStream(std::move(socket), tls), std::move(services));
+    ServeHttp(std::move(stream), std::move(services));
   }
 
   void OpenRelay(SocketStream stream, const std::string& head,
                  const std::shared_ptr<Doorkeeper::Pass>& pass) {
     const PeerId peer = hub.Open();
-    const auto onFrame = [this, peer](const std::string& frame) { hub.Receive(peer, frame); };
+    const auto onFrame = [this, peer, pass](const std::string& frame) {
+      if (sockets.at(peer).identified) pass->HeardPlayer();
+      hub.Receive(peer, frame);
+    };
     const auto onClosed = [this, peer, pass](const std::string&) {
       sockets.erase(peer);
       hub.Closed(peer);
     };
     sockets[peer] = {
-        FrameSocket::Accept(std::move(stream), head, {onFrame, onClosed}, unsent, pass->address),
-        pass->address};
+        FrameSocket::Accept(std::move(stream), head, {onFrame, onClosed}, unsent, pass->Address()),
+        pass->Address()};
   }
 
   void Send(PeerId peer, const std::string& frame) override {
@@ -171,7 +159,12 @@ class Listener::Server : RelayHost {
 
   void Identify(PeerId peer, const std::string& ticket) override {
     backend.Identify(ticket, sockets.at(peer).address, [this, peer](const std::string& playerId) {
-      asio::post(context, [=, this] { hub.Identified(peer, playerId); });
+      asio::post(context, [=, this] {
+        if (const auto found = sockets.find(peer); found != sockets.end()) {
+          found->second.identified = !playerId.empty();
+        }
+        hub.Identified(peer, playerId);
+      });
     });
   }
 
@@ -187,17 +180,20 @@ class Listener::Server : RelayHost {
   const std::shared_ptr<TlsContext> tls;
   const std::unique_ptr<RoomLedger> ledger;  // Outlives the hub, and writes its last changes.
   // Before the context, whose last connections hand their passes and shares back.
-  Doorkeeper doorkeeper;
+  Doorkeeper doorkeeper{kDoorLimits};
   UnsentBytes unsent{kMaxUnsentBytesForAddress};
+  UnsentBytes largeBodies{kMaxLargeBodyBytes};
   asio::io_context context{1};
   tcp::acceptor acceptor;
   const tcp::endpoint bound;
   asio::steady_timer ticker{context};
   bool accepting = false;
+  int ticks = 0;
   RelayHub hub{*this, ledger.get(), backend.Settings().shownDecks};
   struct RelaySocket {
     std::shared_ptr<FrameSocket> socket;
     std::string address;
+    bool identified = false;  // Its frames are a signed-in player's.
   };
   std::unordered_map<PeerId, RelaySocket> sockets;
   std::thread thread;

@@ -115,6 +115,12 @@ void SocketStream::Accept(Done done) {
 
 void SocketStream::Close() { sockets->Close(); }
 
+std::function<void()> SocketStream::Closer() const {
+  return [weak = std::weak_ptr(sockets)] {
+    if (const auto s = weak.lock()) s->Close();
+  };
+}
+
 void SocketStream::SetDeadline(double seconds) {
   if (sockets->closed) return;
   sockets->deadline.expires_after(SpanOfSeconds(seconds));

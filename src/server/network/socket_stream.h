@@ -31,6 +31,8 @@ class SocketStream {
 
   // Ends every operation with an error.
   void Close();
+  // Closes the stream, wherever it has been moved to, if it is still there.
+  std::function<void()> Closer() const;
   // Closes the stream then, unless another deadline or none has been set meanwhile.
   void SetDeadline(double seconds);
   void ClearDeadline();
