@@ -30,6 +30,9 @@ void MeasureSpecialItemsSold(Bench& bench, const ServerProcess& server);
 void MeasureFlood(Bench& bench, const std::filesystem::path& onDisk);
 void MeasureWideRequests(Bench& bench, const ServerProcess& server);
 void MeasureUnreadAnswers(Bench& bench);
+void MeasureRoomChurn(Bench& bench, const std::filesystem::path& onDisk);
+void MeasurePings(Bench& bench, const ServerProcess& server);
+void MeasureDuelRoomAfterRestart(Bench& bench, const std::filesystem::path& onDisk);
 
 namespace {
 
@@ -231,6 +234,9 @@ void Run(Bench& bench) {
   MeasureFlood(bench, OnDisk());
   MeasureWideRequests(bench, server);
   MeasureUnreadAnswers(bench);
+  MeasureRoomChurn(bench, OnDisk());
+  MeasurePings(bench, server);
+  MeasureDuelRoomAfterRestart(bench, OnDisk());
   MeasureKills(bench);
 }
 

@@ -135,9 +135,11 @@ TEST_F(Relay, ARandomJoinSkipsHiddenFullAndPersonalRoomsAndOtherVersions) {
   EXPECT_EQ(Search(seeker, search), "");
 
   bob.relay.LeaveRoom();
+  Arrive("later").relay.CreateRoom("later", practice);
+  // The oldest room, though it has been full since the other was made.
   EXPECT_EQ(Search(seeker, search), "room");
   ann.relay.SetRoomVisible(false);
-  EXPECT_EQ(Search(seeker, search), "");
+  EXPECT_EQ(Search(seeker, search), "later");
   seeker.relay.JoinRoom("room");
   Run();
   EXPECT_TRUE(seeker.relay.InRoom());
@@ -605,6 +607,42 @@ TEST_F(RelayProgram, ARoomNamedForAPlayerIsTheirsAndTheirOpponents) {
   }
   challenger.WaitUntil([&] { return challenger.Relay().OtherPlayers().size() == 1; });
   EXPECT_EQ(victim.Relay().OtherPlayers().at(0).name, challenger.Id());
+}
+
+// The server program is killed after the challenge was accepted, before either friend is in the
+// room of the duel.
+TEST(RelayProgramRestart, TheRoomOfADuelStaysTheFriendsOnesAcrossARestart) {
+  const TempFolder folder;
+  std::optional<ServerProcess> server(std::in_place, folder.Path());
+  const std::string url = server->Url();
+  RelayVisitor challenged(url, "duel challenged"), challenger(url, "duel challenger"),
+      stranger(url, "duel stranger");
+  challenger.Befriend(challenged);
+  ASSERT_TRUE(challenged.Enters(Entering(challenged.Id(), {.maxPlayers = 2})));
+  ASSERT_TRUE(challenger.Enters(Joining(challenged.Id())));
+  const std::string duel = "Fay" + challenged.Id() + "7";
+  challenger.Tell("AckChallenge", duel);
+  challenged.WaitUntil([&] { return !challenged.told.empty(); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+
+  server->Stop(SIGKILL);
+  server.emplace(folder.Path(),
+                 std::vector<std::string>{"--listen", url.substr(url.find("//") + 2)});
+  for (RelayVisitor* visitor : {&challenged, &challenger, &stranger}) {
+    visitor->WaitUntil([&] { return visitor->Relay().State() == RelayState::Disconnected; });
+    visitor->ReturnToLobby();
+  }
+  const RoomOptions duelRoom{
+      .maxPlayers = 2, .isVisible = false, .lobbyProperties = {"FriendRoom"}};
+  for (const RoomAsk& way : {Entering(duel, duelRoom), Creating(duel, duelRoom), Joining(duel)}) {
+    stranger.ReturnToLobby();
+    EXPECT_FALSE(stranger.Enters(way));
+  }
+  for (RelayVisitor* player : {&challenger, &challenged}) {
+    EXPECT_TRUE(player->Enters(Entering(duel, duelRoom)));
+  }
+  challenger.WaitUntil([&] { return challenger.Relay().OtherPlayers().size() == 1; });
+  EXPECT_EQ(challenged.Relay().OtherPlayers().at(0).name, challenger.Id());
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <sys/socket.h>
 
+#include <chrono>
+#include <functional>
+
 #include <boost/beast/core/buffers_to_string.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
@@ -111,6 +114,35 @@ std::optional<std::string> BoundClient::ReadFrame() {
     return std::nullopt;
   }
   return boost::beast::buffers_to_string(buffer.data());
+}
+
+BoundClient::Pongs BoundClient::Ping(double seconds, int most) {
+  namespace websocket = boost::beast::websocket;
+  if (!open || !relay) return {.closed = true};
+  int pongs = 0, sent = 0;
+  relay->control_callback([&](websocket::frame_type kind, boost::beast::string_view) {
+    if (kind == websocket::frame_type::pong) ++pongs;
+  });
+  const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  std::function<void(boost::system::error_code)> next = [&](boost::system::error_code error) {
+    if (error) open = false;
+    if (error || sent == most || std::chrono::steady_clock::now() >= until) return;
+    ++sent;
+    relay->async_ping({}, next);
+  };
+  buffer.clear();
+  relay->async_read(buffer, [&](boost::system::error_code, std::size_t) { open = false; });
+  next({});
+  // Time for the last pongs to come back.
+  context.restart();
+  context.run_for(std::chrono::milliseconds(static_cast<int>(seconds * 1000) + 500));
+  const bool closed = !open;
+  boost::system::error_code ignored;
+  socket.cancel(ignored);
+  context.run();
+  relay->control_callback();
+  open = false;
+  return {pongs, closed};
 }
 
 }  // namespace sb

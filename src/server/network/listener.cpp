@@ -152,15 +152,16 @@ class Listener::Server : RelayHost {
 
   void OpenRelay(SocketStream stream, const std::string& head,
                  const std::shared_ptr<Doorkeeper::Pass>& pass) {
-    const PeerId peer = hub.Open();
+    const PeerId peer = hub.Open(pass->address);
     const auto onFrame = [this, peer](const std::string& frame) { hub.Receive(peer, frame); };
+    const auto onControl = [this, peer](std::size_t bytes) { hub.ReceiveControl(peer, bytes); };
     const auto onClosed = [this, peer, pass](const std::string&) {
       sockets.erase(peer);
       hub.Closed(peer);
     };
-    sockets[peer] = {
-        FrameSocket::Accept(std::move(stream), head, {onFrame, onClosed}, unsent, pass->address),
-        pass->address};
+    sockets[peer] = {FrameSocket::Accept(std::move(stream), head, {onFrame, onClosed, onControl},
+                                         unsent, pass->address),
+                     pass->address};
   }
 
   void Send(PeerId peer, const std::string& frame) override {
