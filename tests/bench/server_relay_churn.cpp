@@ -21,7 +21,7 @@ constexpr int kChurnersPerAddress = 30;
 constexpr double kFramesPerSecond = 100;  // Each churner's own allowance.
 constexpr double kQuietSeconds = 2;
 constexpr double kChurnSeconds = 8;
-constexpr double kWarmUpSeconds = 1;
+constexpr double kWarmUpSeconds = 3;
 constexpr double kHonestGapSeconds = 0.02;
 constexpr double kPingSeconds = 4;
 
@@ -31,15 +31,15 @@ double MsSince(SteadyClock::time_point start) {
   return std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count();
 }
 
-// Signed in and past the relay's hello, or closed.
-bool OnRelay(BoundClient& client, const std::string& device) {
-  const std::string ticket = client.SignIn(device);
+// Past the relay's hello, or closed.
+bool OnRelay(BoundClient& client, const std::string& ticket) {
   return !ticket.empty() && client.OpenRelay() &&
          client.SendFrame(relay::Encode(relay::Hello{ticket, "1.0", 60})) && client.ReadFrame();
 }
 
 // One connection at a time, which makes its room, leaves it and looks for another that it cannot
-// find, each frame within its own allowance; one that the relay closes comes back.
+// find, each frame within its own allowance; one that the relay closes comes back with the same
+// ticket.
 void Churn(const std::string& url, const std::string& address, int number,
            const std::atomic<bool>& churning) {
   relay::EnterRoom make{
@@ -51,9 +51,10 @@ void Churn(const std::string& url, const std::string& address, int number,
   const std::string search =
       relay::Encode(relay::JoinRandomRoom{{.lobby = "churn", .filter = "C0 < 0"}});
   const auto gap = std::chrono::duration<double>(1 / kFramesPerSecond);
+  const std::string ticket = BoundClient(url, address).SignIn(fmt::format("churner {}", number));
   for (int rooms = 0; churning;) {
     BoundClient client(url, address);
-    if (OnRelay(client, fmt::format("churner {}", number))) {
+    if (OnRelay(client, ticket)) {
       for (int next = 0; churning; ++next) {
         const auto sent = SteadyClock::now();
         make.name = fmt::format("churn {} {}", number, next % 3 == 0 ? ++rooms : rooms);
@@ -96,7 +97,7 @@ void MeasureRoomChurn(Bench& bench, const std::filesystem::path& onDisk) {
   const ServerProcess server(folder.Path());
   BoundClient relayed(server.Url(), "127.0.0.1"), asking(server.Url(), "127.0.0.1");
   const std::string ticket = asking.SignIn("honest churn watcher");
-  if (!OnRelay(relayed, "honest churn watcher")) throw std::runtime_error("no honest relay");
+  if (!OnRelay(relayed, ticket)) throw std::runtime_error("no honest relay");
   const std::vector<double> quiet = HonestRoundTrips(relayed, asking, ticket, kQuietSeconds);
 
   std::atomic<bool> churning = true;

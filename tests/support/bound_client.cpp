@@ -5,6 +5,7 @@
 #include <chrono>
 #include <functional>
 
+#include <boost/asio/post.hpp>
 #include <boost/beast/core/buffers_to_string.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
@@ -120,25 +121,32 @@ BoundClient::Pongs BoundClient::Ping(double seconds, int most) {
   namespace websocket = boost::beast::websocket;
   if (!open || !relay) return {.closed = true};
   int pongs = 0, sent = 0;
-  relay->control_callback([&](websocket::frame_type kind, boost::beast::string_view) {
-    if (kind == websocket::frame_type::pong) ++pongs;
-  });
   const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  std::function<void(boost::system::error_code)> next = [&](boost::system::error_code error) {
-    if (error) open = false;
-    if (error || sent == most || std::chrono::steady_clock::now() >= until) return;
+  const std::function<void()> next = [&] {
+    if (!open) return;
+    if (sent == most || std::chrono::steady_clock::now() >= until) return context.stop();
     ++sent;
-    relay->async_ping({}, next);
+    relay->async_ping({}, [&](boost::system::error_code error) { open = open && !error; });
   };
+  // Each ping once the last is answered, so that every answer is read before the next ping: a
+  // socket closed with pings unread may lose the answers on their way.
+  relay->control_callback([&](websocket::frame_type kind, boost::beast::string_view) {
+    if (kind != websocket::frame_type::pong) return;
+    ++pongs;
+    asio::post(context, next);
+  });
   buffer.clear();
-  relay->async_read(buffer, [&](boost::system::error_code, std::size_t) { open = false; });
-  next({});
-  // Time for the last pongs to come back.
+  relay->async_read(buffer, [&](boost::system::error_code, std::size_t) {
+    open = false;
+    context.stop();
+  });
   context.restart();
+  next();
   context.run_for(std::chrono::milliseconds(static_cast<int>(seconds * 1000) + 500));
   const bool closed = !open;
   boost::system::error_code ignored;
   socket.cancel(ignored);
+  context.restart();
   context.run();
   relay->control_callback();
   open = false;

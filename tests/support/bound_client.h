@@ -36,7 +36,7 @@ class BoundClient {
   bool SendFrame(const std::string& frame);
   // None when the relay has closed the connection.
   std::optional<std::string> ReadFrame();
-  // WebSocket pings, one after the other as fast as they go, for that long or until that many are
+  // WebSocket pings, each as soon as the last is answered, for that long or until that many are
   // sent or the relay closes the connection. The connection is of no further use.
   struct Pongs {
     int heard = 0;

@@ -91,7 +91,10 @@ bool Room::IsEmpty() const { return players.empty() && heldSeats.empty(); }
 RoomDirectory::RoomDirectory(RoomLedger* ledger) : ledger(ledger) {
   if (ledger) {
     for (const KeptRoom& kept : ledger->Rooms()) Restore(kept);
-    for (const KeptInvitation& kept : ledger->Invitations()) Restore(kept);
+    // In the order sent, so that a host's latest is the one that holds.
+    std::vector<KeptInvitation> sent = ledger->Invitations();
+    std::ranges::sort(sent, {}, &KeptInvitation::sentAtUnixMs);
+    for (const KeptInvitation& kept : sent) Restore(kept);
   }
 }
 
