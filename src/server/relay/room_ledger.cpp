@@ -32,7 +32,7 @@ std::vector<Kept> Read(const std::vector<Row>& rows) {
     try {
       kept.push_back(FromJson<Kept>(ParseJson(row.Text(0))));
     } catch (const JsonError& error) {
-      Log::Warning("A kept room cannot be read: {}", error.what());
+      Log::Warning("A kept room or duel cannot be read: {}", error.what());
     }
   }
   return kept;
