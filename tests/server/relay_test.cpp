@@ -447,6 +447,32 @@ TEST_F(RelayRestart, TheSeatsOfAMatchAreHeldAfterARestartAsLongAsAfterALostConne
   EXPECT_FALSE(Enters(1, "match", {ann}));
 }
 
+// A challenge is accepted, and the server is killed before the two have met in the room of the
+// duel: after a restart the name is still theirs, for as long as it would have been without one.
+TEST_F(RelayRestart, TheNameOfADuelLastsAcrossARestartNoLongerThanWithout) {
+  for (const char* device : {"ann", "bob", "cat"}) guests.emplace_back(server, device, "1.0");
+  Run();
+  Guest& ann = guests[0];
+  ann.client.Befriend(guests[1].client);
+  ann.relay.JoinOrCreateRoom(ann.id, {});
+  Run();
+  guests[1].relay.JoinRoom(ann.id);
+  Run();
+  const std::string duel = "Fay" + ann.id + "7";
+  RelayView(guests[1].relay, "GameMenu")
+      .CallPlayer(guests[1].relay.OtherPlayers().at(0), "AckChallenge", duel);
+  Run();
+
+  Restart(60);
+  guests[2].relay.JoinOrCreateRoom(duel, {});
+  Run();
+  EXPECT_FALSE(guests[2].relay.InRoom());
+  Restart(61);
+  guests[2].relay.JoinOrCreateRoom(duel, {});
+  Run();
+  EXPECT_TRUE(guests[2].relay.InRoom());
+}
+
 // The moves of a battle, as one side hears them.
 struct Moves {
   explicit Moves(RelayClient& relay) : view(relay, "Battle") {
