@@ -145,6 +145,40 @@ TEST_F(Relay, ARandomJoinSkipsHiddenFullAndPersonalRoomsAndOtherVersions) {
   EXPECT_TRUE(seeker.relay.InRoom());
 }
 
+// However many rooms a lobby holds, a random join looks at no more of them than its sender can pay
+// for, a frame for every 64.
+TEST_F(Relay, ARandomJoinPaysForTheRoomsThatItLooksAt) {
+  constexpr int kRooms = 130;  // Three frames a search.
+  for (int i = 0; i < kRooms; ++i) guests.emplace_back(server, fmt::format("maker {}", i), "1.0");
+  Run();
+  for (int i = 2; i < Count(guests); ++i) {
+    guests[i].relay.CreateRoom(fmt::format("wide {}", i),
+                               {.properties = {{"C0", i}}, .lobbyProperties = {"C0"}}, "wide");
+  }
+  Run();
+  // Searches until the relay closes the connection, or 200 of them.
+  const auto searches = [&](const std::string& lobby) {
+    const std::unique_ptr<Transport> raw = server.NewTransport();
+    raw->OpenLink(1);
+    raw->SendFrame(relay::Encode(relay::Hello{Arrive("seeker").client.Backend().Ticket(), "1.0"}));
+    raw->TakeEvents();
+    const std::string search =
+        relay::Encode(relay::JoinRandomRoom{{.lobby = lobby, .filter = "C0 < 0"}});
+    for (int i = 0; i < 200; ++i) {
+      raw->SendFrame(search);
+      if (std::ranges::count(raw->TakeEvents(), TransportEvent::Kind::LinkClosed,
+                             &TransportEvent::kind)) {
+        return i;
+      }
+    }
+    return 200;
+  };
+  EXPECT_EQ(searches("empty"), 200);
+  const int wide = searches("wide");
+  EXPECT_GT(wide, 100);
+  EXPECT_LT(wide, 150);
+}
+
 TEST_F(Relay, APersonalRoomIsItsOwners) {
   ann.client.Befriend(bob.client);
   bob.relay.CreateRoom(ann.id, {});

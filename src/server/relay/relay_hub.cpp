@@ -16,6 +16,9 @@ constexpr double kBytesPerToken = 256;
 // the others of its address cannot spend, and the rest is common to the address.
 constexpr Rate kOwnFrameRate{.burst = 50, .perSecond = 5};
 constexpr Rate kAddressFrameRate{.burst = 1000, .perSecond = 500};
+// A random join looks at this many rooms for the cost of a frame, and at no more than the peer can
+// pay for.
+constexpr int kRoomsPerToken = 64;
 
 constexpr double kSecondsToSayHello = 10;
 constexpr int kMinSilenceSeconds = 5;
@@ -68,9 +71,18 @@ PeerId RelayHub::Open(const std::string& address) {
 }
 
 bool RelayHub::MaySend(Peer& peer, std::size_t bytes) {
-  const double cost = 1 + static_cast<double>(bytes) / kBytesPerToken;
+  return MaySpend(peer, 1 + static_cast<double>(bytes) / kBytesPerToken);
+}
+
+bool RelayHub::MaySpend(Peer& peer, double cost) {
   if (!peer.allowance.TryTake(cost)) return false;
   return !peer.address || peer.ownShare.TryTake(cost) || peer.address->allowance.TryTake(cost);
+}
+
+double RelayHub::Spendable(const Peer& peer) const {
+  if (!peer.address) return peer.allowance.Available();
+  return std::min(peer.allowance.Available(),
+                  std::max(peer.ownShare.Available(), peer.address->allowance.Available()));
 }
 
 void RelayHub::Receive(PeerId id, std::string_view frame) {
@@ -171,7 +183,13 @@ bool RelayHub::Handle(Peer& peer, const relay::EnterRoom& wish) {
 
 bool RelayHub::Handle(Peer& peer, const relay::JoinRandomRoom& wish) {
   if (peer.room || peer.entry) return false;
-  Announce(peer, rooms.EnterAny(peer.gameVersion, peer.playerId, wish.search));
+  // The frame has paid for the first rooms.
+  const int mostRooms = kRoomsPerToken * (1 + static_cast<int>(Spendable(peer)));
+  int looked = 0;
+  const RoomDirectory::Outcome outcome =
+      rooms.EnterAny(peer.gameVersion, peer.playerId, wish.search, mostRooms, &looked);
+  if (looked > kRoomsPerToken) MaySpend(peer, (looked - 1) / kRoomsPerToken);
+  Announce(peer, outcome);
   return true;
 }
 

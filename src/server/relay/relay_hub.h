@@ -88,6 +88,9 @@ class RelayHub {
 
   // Takes what the frame costs from the peer's allowances. False when they do not hold it.
   bool MaySend(Peer& peer, std::size_t bytes);
+  bool MaySpend(Peer& peer, double cost);
+  // What the peer could spend at once.
+  double Spendable(const Peer& peer) const;
 
   // False for a message that the peer had no business sending.
   bool Handle(Peer& peer, const relay::Hello& hello);

@@ -182,13 +182,17 @@ RoomDirectory::Outcome RoomDirectory::Create(const Key& key, const std::string& 
 
 RoomDirectory::Outcome RoomDirectory::EnterAny(const std::string& gameVersion,
                                                const std::string& playerId,
-                                               const RoomSearch& search) {
+                                               const RoomSearch& search, int mostRooms,
+                                               int* looked) {
   const std::optional<LobbyFilter> filter = LobbyFilter::Parse(search.filter);
   if (!filter) return RoomRefusal::Invalid;
   EndHeldSeat(playerId);
   const auto lobby = lobbies.find({gameVersion, search.lobby});
   if (lobby == lobbies.end()) return RoomRefusal::NoMatch;
+  int count = 0;
   for (Room* room : lobby->second) {
+    if (++count > mostRooms) break;
+    if (looked) *looked = count;
     if (Fits(*room, search) && filter->Matches(room->options) && HasSeats(*room, playerId)) {
       if (room->IsClaimed()) room->members.insert(playerId);
       return Seated(*room, playerId, false);

@@ -2,6 +2,7 @@
 // of its own, since two versions cannot play one battle.
 #pragma once
 
+#include <limits>
 #include <map>
 #include <set>
 #include <tuple>
@@ -61,9 +62,11 @@ class RoomDirectory {
   // friend of its owner.
   Outcome Enter(const std::string& gameVersion, const std::string& playerId,
                 const relay::EnterRoom& wish, bool isOwnersFriend = false);
-  // The oldest room that fits.
+  // The oldest room that fits, of the first `mostRooms` that are matchable; `looked` tells how
+  // many of them it looked at.
   Outcome EnterAny(const std::string& gameVersion, const std::string& playerId,
-                   const RoomSearch& search);
+                   const RoomSearch& search, int mostRooms = std::numeric_limits<int>::max(),
+                   int* looked = nullptr);
   // The player has left on purpose, and gives the seat up.
   void Leave(Room& room, const std::string& playerId);
   // The player's connection has gone. Outside a personal room the seat is held for a while, and the
