@@ -33,6 +33,9 @@ void MeasureUnreadAnswers(Bench& bench);
 void MeasureFullServer(Bench& bench);
 void MeasureUnfinishedBodies(Bench& bench);
 void MeasureLargeAnswers(Bench& bench);
+void MeasureRoomChurn(Bench& bench, const std::filesystem::path& onDisk);
+void MeasurePings(Bench& bench, const ServerProcess& server);
+void MeasureDuelRoomAfterRestart(Bench& bench, const std::filesystem::path& onDisk);
 
 namespace {
 
@@ -237,6 +240,9 @@ void Run(Bench& bench) {
   MeasureFullServer(bench);
   MeasureUnfinishedBodies(bench);
   MeasureLargeAnswers(bench);
+  MeasureRoomChurn(bench, OnDisk());
+  MeasurePings(bench, server);
+  MeasureDuelRoomAfterRestart(bench, OnDisk());
   MeasureKills(bench);
 }
 

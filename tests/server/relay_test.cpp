@@ -135,12 +135,48 @@ TEST_F(Relay, ARandomJoinSkipsHiddenFullAndPersonalRoomsAndOtherVersions) {
   EXPECT_EQ(Search(seeker, search), "");
 
   bob.relay.LeaveRoom();
+  Arrive("later").relay.CreateRoom("later", practice);
+  // The oldest room, though it has been full since the other was made.
   EXPECT_EQ(Search(seeker, search), "room");
   ann.relay.SetRoomVisible(false);
-  EXPECT_EQ(Search(seeker, search), "");
+  EXPECT_EQ(Search(seeker, search), "later");
   seeker.relay.JoinRoom("room");
   Run();
   EXPECT_TRUE(seeker.relay.InRoom());
+}
+
+// However many rooms a lobby holds, a random join looks at no more of them than its sender can pay
+// for, a frame for every 64.
+TEST_F(Relay, ARandomJoinPaysForTheRoomsThatItLooksAt) {
+  constexpr int kRooms = 130;  // Three frames a search.
+  for (int i = 0; i < kRooms; ++i) guests.emplace_back(server, fmt::format("maker {}", i), "1.0");
+  Run();
+  for (int i = 2; i < Count(guests); ++i) {
+    guests[i].relay.CreateRoom(fmt::format("wide {}", i),
+                               {.properties = {{"C0", i}}, .lobbyProperties = {"C0"}}, "wide");
+  }
+  Run();
+  // Searches until the relay closes the connection, or 200 of them.
+  const auto searches = [&](const std::string& lobby) {
+    const std::unique_ptr<Transport> raw = server.NewTransport();
+    raw->OpenLink(1);
+    raw->SendFrame(relay::Encode(relay::Hello{Arrive("seeker").client.Backend().Ticket(), "1.0"}));
+    raw->TakeEvents();
+    const std::string search =
+        relay::Encode(relay::JoinRandomRoom{{.lobby = lobby, .filter = "C0 < 0"}});
+    for (int i = 0; i < 200; ++i) {
+      raw->SendFrame(search);
+      if (std::ranges::count(raw->TakeEvents(), TransportEvent::Kind::LinkClosed,
+                             &TransportEvent::kind)) {
+        return i;
+      }
+    }
+    return 200;
+  };
+  EXPECT_EQ(searches("empty"), 200);
+  const int wide = searches("wide");
+  EXPECT_GT(wide, 100);
+  EXPECT_LT(wide, 150);
 }
 
 TEST_F(Relay, APersonalRoomIsItsOwners) {
@@ -445,6 +481,32 @@ TEST_F(RelayRestart, TheSeatsOfAMatchAreHeldAfterARestartAsLongAsAfterALostConne
   EXPECT_FALSE(Enters(1, "match", {ann}));
 }
 
+// A challenge is accepted, and the server is killed before the two have met in the room of the
+// duel: after a restart the name is still theirs, for as long as it would have been without one.
+TEST_F(RelayRestart, TheNameOfADuelLastsAcrossARestartNoLongerThanWithout) {
+  for (const char* device : {"ann", "bob", "cat"}) guests.emplace_back(server, device, "1.0");
+  Run();
+  Guest& ann = guests[0];
+  ann.client.Befriend(guests[1].client);
+  ann.relay.JoinOrCreateRoom(ann.id, {});
+  Run();
+  guests[1].relay.JoinRoom(ann.id);
+  Run();
+  const std::string duel = "Fay" + ann.id + "7";
+  RelayView(guests[1].relay, "GameMenu")
+      .CallPlayer(guests[1].relay.OtherPlayers().at(0), "AckChallenge", duel);
+  Run();
+
+  Restart(60);
+  guests[2].relay.JoinOrCreateRoom(duel, {});
+  Run();
+  EXPECT_FALSE(guests[2].relay.InRoom());
+  Restart(61);
+  guests[2].relay.JoinOrCreateRoom(duel, {});
+  Run();
+  EXPECT_TRUE(guests[2].relay.InRoom());
+}
+
 // The moves of a battle, as one side hears them.
 struct Moves {
   explicit Moves(RelayClient& relay) : view(relay, "Battle") {
@@ -605,6 +667,42 @@ TEST_F(RelayProgram, ARoomNamedForAPlayerIsTheirsAndTheirOpponents) {
   }
   challenger.WaitUntil([&] { return challenger.Relay().OtherPlayers().size() == 1; });
   EXPECT_EQ(victim.Relay().OtherPlayers().at(0).name, challenger.Id());
+}
+
+// The server program is killed after the challenge was accepted, before either friend is in the
+// room of the duel.
+TEST(RelayProgramRestart, TheRoomOfADuelStaysTheFriendsOnesAcrossARestart) {
+  const TempFolder folder;
+  std::optional<ServerProcess> server(std::in_place, folder.Path());
+  const std::string url = server->Url();
+  RelayVisitor challenged(url, "duel challenged"), challenger(url, "duel challenger"),
+      stranger(url, "duel stranger");
+  challenger.Befriend(challenged);
+  ASSERT_TRUE(challenged.Enters(Entering(challenged.Id(), {.maxPlayers = 2})));
+  ASSERT_TRUE(challenger.Enters(Joining(challenged.Id())));
+  const std::string duel = "Fay" + challenged.Id() + "7";
+  challenger.Tell("AckChallenge", duel);
+  challenged.WaitUntil([&] { return !challenged.told.empty(); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+
+  server->Stop(SIGKILL);
+  server.emplace(folder.Path(),
+                 std::vector<std::string>{"--listen", url.substr(url.find("//") + 2)});
+  for (RelayVisitor* visitor : {&challenged, &challenger, &stranger}) {
+    visitor->WaitUntil([&] { return visitor->Relay().State() == RelayState::Disconnected; });
+    visitor->ReturnToLobby();
+  }
+  const RoomOptions duelRoom{
+      .maxPlayers = 2, .isVisible = false, .lobbyProperties = {"FriendRoom"}};
+  for (const RoomAsk& way : {Entering(duel, duelRoom), Creating(duel, duelRoom), Joining(duel)}) {
+    stranger.ReturnToLobby();
+    EXPECT_FALSE(stranger.Enters(way));
+  }
+  for (RelayVisitor* player : {&challenger, &challenged}) {
+    EXPECT_TRUE(player->Enters(Entering(duel, duelRoom)));
+  }
+  challenger.WaitUntil([&] { return challenger.Relay().OtherPlayers().size() == 1; });
+  EXPECT_EQ(challenged.Relay().OtherPlayers().at(0).name, challenger.Id());
 }
 
 }  // namespace

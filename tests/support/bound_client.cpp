@@ -2,6 +2,10 @@
 
 #include <sys/socket.h>
 
+#include <chrono>
+#include <functional>
+
+#include <boost/asio/post.hpp>
 #include <boost/beast/core/buffers_to_string.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
@@ -111,6 +115,42 @@ std::optional<std::string> BoundClient::ReadFrame() {
     return std::nullopt;
   }
   return boost::beast::buffers_to_string(buffer.data());
+}
+
+BoundClient::Pongs BoundClient::Ping(double seconds, int most) {
+  namespace websocket = boost::beast::websocket;
+  if (!open || !relay) return {.closed = true};
+  int pongs = 0, sent = 0;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  const std::function<void()> next = [&] {
+    if (!open) return;
+    if (sent == most || std::chrono::steady_clock::now() >= until) return context.stop();
+    ++sent;
+    relay->async_ping({}, [&](boost::system::error_code error) { open = open && !error; });
+  };
+  // Each ping once the last is answered, so that every answer is read before the next ping: a
+  // socket closed with pings unread may lose the answers on their way.
+  relay->control_callback([&](websocket::frame_type kind, boost::beast::string_view) {
+    if (kind != websocket::frame_type::pong) return;
+    ++pongs;
+    asio::post(context, next);
+  });
+  buffer.clear();
+  relay->async_read(buffer, [&](boost::system::error_code, std::size_t) {
+    open = false;
+    context.stop();
+  });
+  context.restart();
+  next();
+  context.run_for(std::chrono::milliseconds(static_cast<int>(seconds * 1000) + 500));
+  const bool closed = !open;
+  boost::system::error_code ignored;
+  socket.cancel(ignored);
+  context.restart();
+  context.run();
+  relay->control_callback();
+  open = false;
+  return {pongs, closed};
 }
 
 }  // namespace sb

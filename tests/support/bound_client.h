@@ -7,6 +7,7 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/websocket/stream.hpp>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -35,6 +36,13 @@ class BoundClient {
   bool SendFrame(const std::string& frame);
   // None when the relay has closed the connection.
   std::optional<std::string> ReadFrame();
+  // WebSocket pings, each as soon as the last is answered, for that long or until that many are
+  // sent or the relay closes the connection. The connection is of no further use.
+  struct Pongs {
+    int heard = 0;
+    bool closed = false;  // By the relay.
+  };
+  Pongs Ping(double seconds, int most = std::numeric_limits<int>::max());
 
   bool IsOpen() const { return open; }
 

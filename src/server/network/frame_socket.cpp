@@ -24,6 +24,8 @@ void async_teardown(boost::beast::role_type, SocketStream& stream, Handler&& han
 
 namespace {
 
+namespace websocket = boost::beast::websocket;
+
 constexpr double kHandshakeSeconds = 10;
 constexpr double kFlushSeconds = 1;
 constexpr std::size_t kMaxBacklogBytes = 256 << 10;
@@ -41,6 +43,11 @@ class WebSocket : public FrameSocket, public std::enable_shared_from_this<WebSoc
       : socket(std::move(stream)), handlers(std::move(handlers)), allowance(std::move(allowance)) {
     socket.read_message_max(maxFrameBytes);
     socket.auto_fragment(false);
+    socket.control_callback([this](websocket::frame_type kind, boost::beast::string_view payload) {
+      if (kind != websocket::frame_type::close && !closing && this->handlers.onControl) {
+        this->handlers.onControl(payload.size());
+      }
+    });
     Stream().SetDeadline(kHandshakeSeconds);
   }
 
@@ -118,7 +125,7 @@ class WebSocket : public FrameSocket, public std::enable_shared_from_this<WebSoc
     UnsentBytes::Share share;
   };
 
-  boost::beast::websocket::stream<SocketStream, false> socket;
+  websocket::stream<SocketStream, false> socket;
   Handlers handlers;
   Allowance allowance;
   boost::beast::flat_buffer incoming;

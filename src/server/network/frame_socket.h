@@ -18,6 +18,8 @@ class FrameSocket {
     std::function<void(std::string frame)> onFrame;
     // Once, for whatever reason, and never from within a call of this class.
     std::function<void(const std::string& why)> onClosed;
+    // For each ping or pong of the other side, before the socket answers a ping. Optional.
+    std::function<void(std::size_t payloadBytes)> onControl;
   };
 
   // `head` is the upgrade request that has been read from the stream. The frames that wait for the

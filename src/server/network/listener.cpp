@@ -137,18 +137,19 @@ class Listener::Server : RelayHost {
 
   void OpenRelay(SocketStream stream, const std::string& head,
                  const std::shared_ptr<Doorkeeper::Pass>& pass) {
-    const PeerId peer = hub.Open();
+    const PeerId peer = hub.Open(pass->Address());
     const auto onFrame = [this, peer, pass](const std::string& frame) {
       if (sockets.at(peer).identified) pass->HeardPlayer();
       hub.Receive(peer, frame);
     };
+    const auto onControl = [this, peer](std::size_t bytes) { hub.ReceiveControl(peer, bytes); };
     const auto onClosed = [this, peer, pass](const std::string&) {
       sockets.erase(peer);
       hub.Closed(peer);
     };
-    sockets[peer] = {
-        FrameSocket::Accept(std::move(stream), head, {onFrame, onClosed}, unsent, pass->Address()),
-        pass->Address()};
+    sockets[peer] = {FrameSocket::Accept(std::move(stream), head, {onFrame, onClosed, onControl},
+                                         unsent, pass->Address()),
+                     pass->Address()};
   }
 
   void Send(PeerId peer, const std::string& frame) override {

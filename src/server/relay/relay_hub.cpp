@@ -11,6 +11,14 @@ namespace {
 // in large messages.
 constexpr Rate kFrameRate{.burst = 400, .perSecond = 100};
 constexpr double kBytesPerToken = 256;
+// Together, the peers of one address send no more than a crowd of honest games: a game sends a few
+// frames a second, and more only at the start of a battle. Each peer has a share of its own, which
+// the others of its address cannot spend, and the rest is common to the address.
+constexpr Rate kOwnFrameRate{.burst = 50, .perSecond = 5};
+constexpr Rate kAddressFrameRate{.burst = 1000, .perSecond = 500};
+// A random join looks at this many rooms for the cost of a frame, and at no more than the peer can
+// pay for.
+constexpr int kRoomsPerToken = 64;
 
 constexpr double kSecondsToSayHello = 10;
 constexpr int kMinSilenceSeconds = 5;
@@ -44,20 +52,44 @@ RelayHub::RelayHub(RelayHost& host, RoomLedger* ledger, std::shared_ptr<ShownDec
       rooms(ledger),
       lastTick(Clock::RealSeconds()) {}
 
-PeerId RelayHub::Open() {
+PeerId RelayHub::Open(const std::string& address) {
   const PeerId id = ++lastPeerId;
+  AddressShare* share = nullptr;
+  if (!address.empty()) {
+    share =
+        &addresses.try_emplace(address, AddressShare{TokenBucket(kAddressFrameRate)}).first->second;
+    ++share->peers;
+  }
   peers.emplace(id, Peer{.id = id,
                          .allowance = TokenBucket(kFrameRate),
+                         .ownShare = TokenBucket(kOwnFrameRate),
+                         .address = share,
+                         .addressKey = address,
                          .silenceLimit = kSecondsToSayHello,
                          .circleLookups = TokenBucket(kCircleLookups)});
   return id;
+}
+
+bool RelayHub::MaySend(Peer& peer, std::size_t bytes) {
+  return MaySpend(peer, 1 + static_cast<double>(bytes) / kBytesPerToken);
+}
+
+bool RelayHub::MaySpend(Peer& peer, double cost) {
+  if (!peer.allowance.TryTake(cost)) return false;
+  return !peer.address || peer.ownShare.TryTake(cost) || peer.address->allowance.TryTake(cost);
+}
+
+double RelayHub::Spendable(const Peer& peer) const {
+  if (!peer.address) return peer.allowance.Available();
+  return std::min(peer.allowance.Available(),
+                  std::max(peer.ownShare.Available(), peer.address->allowance.Available()));
 }
 
 void RelayHub::Receive(PeerId id, std::string_view frame) {
   const auto found = peers.find(id);
   if (found == peers.end()) return;
   Peer& peer = found->second;
-  if (!peer.allowance.TryTake(1 + frame.size() / kBytesPerToken)) return Drop(id);
+  if (!MaySend(peer, frame.size())) return Drop(id);
 
   const std::optional<relay::ClientMessage> message = relay::DecodeClientMessage(frame);
   const bool inTurn =
@@ -66,6 +98,11 @@ void RelayHub::Receive(PeerId id, std::string_view frame) {
   if (!inTurn || !std::visit([&](const auto& each) { return Handle(peer, each); }, *message)) {
     Drop(id);
   }
+}
+
+void RelayHub::ReceiveControl(PeerId id, std::size_t payloadBytes) {
+  const auto found = peers.find(id);
+  if (found != peers.end() && !MaySend(found->second, payloadBytes)) Drop(id);
 }
 
 void RelayHub::Identified(PeerId id, const std::string& playerId) {
@@ -100,8 +137,10 @@ void RelayHub::CircleFound(PeerId id, const std::optional<FriendCircle>& circle)
 void RelayHub::Closed(PeerId id) {
   const auto found = peers.find(id);
   if (found == peers.end()) return;
-  LeaveRoom(found->second, /*connectionLost=*/true);
-  peersByPlayer.erase(found->second.playerId);
+  Peer& peer = found->second;
+  LeaveRoom(peer, /*connectionLost=*/true);
+  peersByPlayer.erase(peer.playerId);
+  if (peer.address && --peer.address->peers == 0) addresses.erase(peer.addressKey);
   peers.erase(found);
 }
 
@@ -144,7 +183,13 @@ bool RelayHub::Handle(Peer& peer, const relay::EnterRoom& wish) {
 
 bool RelayHub::Handle(Peer& peer, const relay::JoinRandomRoom& wish) {
   if (peer.room || peer.entry) return false;
-  Announce(peer, rooms.EnterAny(peer.gameVersion, peer.playerId, wish.search));
+  // The frame has paid for the first rooms.
+  const int mostRooms = kRoomsPerToken * (1 + static_cast<int>(Spendable(peer)));
+  int looked = 0;
+  const RoomDirectory::Outcome outcome =
+      rooms.EnterAny(peer.gameVersion, peer.playerId, wish.search, mostRooms, &looked);
+  if (looked > kRoomsPerToken) MaySpend(peer, (looked - 1) / kRoomsPerToken);
+  Announce(peer, outcome);
   return true;
 }
 

@@ -39,9 +39,13 @@ class RelayHub {
   explicit RelayHub(RelayHost& host, RoomLedger* ledger = nullptr,
                     std::shared_ptr<ShownDecks> shownDecks = nullptr);
 
-  PeerId Open();
-  // These three ignore a peer that has gone.
+  // The frames of the peers of one address share an allowance beside their own, unless the address
+  // is empty.
+  PeerId Open(const std::string& address = "");
+  // These four ignore a peer that has gone.
   void Receive(PeerId id, std::string_view frame);
+  // A WebSocket ping or pong, which costs as much as a frame.
+  void ReceiveControl(PeerId id, std::size_t payloadBytes);
   // With the empty text for a bad ticket.
   void Identified(PeerId id, const std::string& playerId);
   // With nothing when the store could not tell.
@@ -52,9 +56,19 @@ class RelayHub {
   void Tick();
 
  private:
+  // What the peers of one address may send together.
+  struct AddressShare {
+    TokenBucket allowance;
+    int peers = 0;
+  };
+
   struct Peer {
     PeerId id;
     TokenBucket allowance;
+    // What the peer may send however busy its address, and the address's common share, if any.
+    TokenBucket ownShare;
+    AddressShare* address = nullptr;
+    std::string addressKey;
     double silenceLimit;
     double silence = 0;
     bool saidHello = false;
@@ -71,6 +85,12 @@ class RelayHub {
     std::vector<relay::FindFriends> lookups;
     std::optional<relay::EnterRoom> entry;
   };
+
+  // Takes what the frame costs from the peer's allowances. False when they do not hold it.
+  bool MaySend(Peer& peer, std::size_t bytes);
+  bool MaySpend(Peer& peer, double cost);
+  // What the peer could spend at once.
+  double Spendable(const Peer& peer) const;
 
   // False for a message that the peer had no business sending.
   bool Handle(Peer& peer, const relay::Hello& hello);
@@ -100,6 +120,7 @@ class RelayHub {
   std::shared_ptr<ShownDecks> shownDecks;
   RoomDirectory rooms;
   std::map<PeerId, Peer> peers;
+  std::unordered_map<std::string, AddressShare> addresses;
   std::unordered_map<std::string, Peer*> peersByPlayer;
   PeerId lastPeerId = 0;
   double lastTick;

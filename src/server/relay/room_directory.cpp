@@ -91,6 +91,10 @@ bool Room::IsEmpty() const { return players.empty() && heldSeats.empty(); }
 RoomDirectory::RoomDirectory(RoomLedger* ledger) : ledger(ledger) {
   if (ledger) {
     for (const KeptRoom& kept : ledger->Rooms()) Restore(kept);
+    // In the order sent, so that a host's latest is the one that holds.
+    std::vector<KeptInvitation> sent = ledger->Invitations();
+    std::ranges::sort(sent, {}, &KeptInvitation::sentAtUnixMs);
+    for (const KeptInvitation& kept : sent) Restore(kept);
   }
 }
 
@@ -173,21 +177,23 @@ RoomDirectory::Outcome RoomDirectory::Create(const Key& key, const std::string& 
   if (!room.IsPersonal()) room.members = ClaimantsOf(key);
   if (room.IsClaimed()) room.members.insert(playerId);
   Uninvite(key);
-  if (!room.IsPersonal()) lobbies[{room.gameVersion, room.lobby}].push_back(&room);
   return Seated(room, playerId, true);
 }
 
 RoomDirectory::Outcome RoomDirectory::EnterAny(const std::string& gameVersion,
                                                const std::string& playerId,
-                                               const RoomSearch& search) {
+                                               const RoomSearch& search, int mostRooms,
+                                               int* looked) {
   const std::optional<LobbyFilter> filter = LobbyFilter::Parse(search.filter);
   if (!filter) return RoomRefusal::Invalid;
   EndHeldSeat(playerId);
   const auto lobby = lobbies.find({gameVersion, search.lobby});
   if (lobby == lobbies.end()) return RoomRefusal::NoMatch;
+  int count = 0;
   for (Room* room : lobby->second) {
-    if (IsMatchable(room) && Fits(*room, search) && filter->Matches(room->options) &&
-        HasSeats(*room, playerId)) {
+    if (++count > mostRooms) break;
+    if (looked) *looked = count;
+    if (Fits(*room, search) && filter->Matches(room->options) && HasSeats(*room, playerId)) {
       if (room->IsClaimed()) room->members.insert(playerId);
       return Seated(*room, playerId, false);
     }
@@ -218,7 +224,7 @@ void RoomDirectory::SetVisible(Room& room, bool visible) {
 
 RoomDirectory::Seat RoomDirectory::Seated(Room& room, const std::string& playerId, bool created) {
   heldSeats.erase(playerId);  // Any held seat is in this room, and TakeSeat takes it up.
-  emptyRooms.erase(&room);
+  emptyRooms.erase({room.emptyUntil, &room});
   TakeSeat(room, playerId);
   Changed(room);
   return {&room, created};
@@ -236,8 +242,10 @@ void RoomDirectory::EndHeldSeat(const std::string& playerId) {
 
 void RoomDirectory::NoteIfEmpty(Room& room) {
   if (!room.IsEmpty()) return;
+  emptyRooms.erase({room.emptyUntil, &room});
   room.emptySince = Clock::RealSeconds();
-  emptyRooms.insert(&room);
+  room.emptyUntil = room.emptySince + room.options.emptyRoomTtlMs / 1000.0;
+  emptyRooms.insert({room.emptyUntil, &room});
   if (HasExpired(room)) Remove(room);
 }
 
@@ -251,11 +259,21 @@ void RoomDirectory::Invite(const std::string& gameVersion, const std::string& na
     return;
   }
   if (const auto earlier = invitationsByHost.find(host); earlier != invitationsByHost.end()) {
+    ForgetKept(earlier->second);
     Uninvite(earlier->second);
   }
   Uninvite(key);
   invitations[key] = {host, {host, guest}, Clock::RealSeconds()};
   invitationsByHost[host] = key;
+  // A server that starts again before the two have met in the room keeps it from strangers.
+  if (ledger) {
+    ledger->KeepInvitation({.gameVersion = gameVersion,
+                            .name = name,
+                            .host = host,
+                            .players = {host, guest},
+                            .sentAtUnixMs = Clock::UtcNow().UnixMs()});
+    keptInvitations[key] = Clock::RealSeconds();
+  }
 }
 
 void RoomDirectory::Uninvite(const Key& key) {
@@ -265,10 +283,13 @@ void RoomDirectory::Uninvite(const Key& key) {
   invitations.erase(invited);
 }
 
+void RoomDirectory::ForgetKept(const Key& key) {
+  if (keptInvitations.erase(key)) ledger->ForgetInvitation(key.first, key.second);
+}
+
 int RoomDirectory::MatchableRoomsBeside(const Room& room) const {
   const auto lobby = lobbies.find({room.gameVersion, room.lobby});
-  if (lobby == lobbies.end()) return 0;
-  return static_cast<int>(std::ranges::count_if(lobby->second, IsMatchable));
+  return lobby == lobbies.end() ? 0 : Count(lobby->second);
 }
 
 void RoomDirectory::RemoveExpired() {
@@ -285,38 +306,50 @@ void RoomDirectory::RemoveExpired() {
     if (isOld) invitationsByHost.erase(invitation.host);
     return isOld;
   });
+  // The room made, or not, the name is nobody's any more.
+  std::erase_if(keptInvitations, [&](const auto& entry) {
+    const bool isOld = Clock::RealSeconds() - entry.second >= kInvitationSeconds;
+    if (isOld) ledger->ForgetInvitation(entry.first.first, entry.first.second);
+    return isOld;
+  });
 
-  for (auto next = emptyRooms.begin(); next != emptyRooms.end();) {
-    Room& room = **next++;
-    if (HasExpired(room)) Remove(room);
+  // Oldest first: those that go later wait behind those that have gone.
+  while (!emptyRooms.empty() && HasExpired(*emptyRooms.begin()->second)) {
+    Remove(*emptyRooms.begin()->second);
   }
 }
 
 void RoomDirectory::SetAside(Room& room) {
-  RemoveFromLobby(room);
-  setAside.push_back(rooms.extract({room.gameVersion, room.name}));
+  room.isSetAside = true;
+  Relist(room);
+  RoomNode node = rooms.extract({room.gameVersion, room.name});
+  setAside.emplace(&room, std::move(node));
 }
 
 void RoomDirectory::Remove(Room& room) {
   if (room.isKept) ledger->Forget(room.serial);
-  emptyRooms.erase(&room);
-  RemoveFromLobby(room);
-  const auto listed = rooms.find({room.gameVersion, room.name});
-  if (listed != rooms.end() && &listed->second == &room) {
-    rooms.erase(listed);
-  } else {
-    std::erase_if(setAside, [&](const RoomNode& node) { return &node.mapped() == &room; });
-  }
+  emptyRooms.erase({room.emptyUntil, &room});
+  room.isSetAside = true;  // Out of the lobby for good.
+  Relist(room);
+  if (!setAside.erase(&room)) rooms.erase({room.gameVersion, room.name});
 }
 
-void RoomDirectory::RemoveFromLobby(Room& room) {
-  if (const auto lobby = lobbies.find({room.gameVersion, room.lobby}); lobby != lobbies.end()) {
-    std::erase(lobby->second, &room);
-    if (lobby->second.empty()) lobbies.erase(lobby);
+void RoomDirectory::Relist(Room& room) {
+  const bool listed = !room.IsPersonal() && !room.isSetAside && IsMatchable(&room);
+  if (listed == room.isListed) return;
+  room.isListed = listed;
+  const Key key{room.gameVersion, room.lobby};
+  if (listed) {
+    lobbies[key].insert(&room);
+    return;
   }
+  const auto lobby = lobbies.find(key);
+  lobby->second.erase(&room);
+  if (lobby->second.empty()) lobbies.erase(lobby);
 }
 
 void RoomDirectory::Changed(Room& room) {
+  Relist(room);
   if (!ledger || room.IsPersonal()) return;
   // A room is a match's once a second player has entered it, for as long as anybody can come back.
   if (room.lastActorNumber < 2 || room.IsEmpty()) {
@@ -355,7 +388,25 @@ void RoomDirectory::Restore(const KeptRoom& kept) {
     room.heldSeats[seat.name] = {seat.actorNumber, Clock::RealSeconds()};
     heldSeats[seat.name] = &room;
   }
-  if (!room.IsPersonal()) lobbies[{room.gameVersion, room.lobby}].push_back(&room);
+}
+
+// As long as it has left, counted from when it was sent.
+void RoomDirectory::Restore(const KeptInvitation& kept) {
+  const Key key{kept.gameVersion, kept.name};
+  const double age = std::max<double>(0, Clock::UtcNow().UnixMs() - kept.sentAtUnixMs) / 1000;
+  if (age >= kInvitationSeconds || kept.host.empty()) {
+    ledger->ForgetInvitation(key.first, key.second);
+    return;
+  }
+  keptInvitations[key] = Clock::RealSeconds() - age;
+  // The room of a match that has begun is back with its own seats and members.
+  if (rooms.contains(key)) return;
+  if (const auto earlier = invitationsByHost.find(kept.host); earlier != invitationsByHost.end()) {
+    Uninvite(earlier->second);
+  }
+  invitations[key] = {
+      kept.host, {kept.players.begin(), kept.players.end()}, Clock::RealSeconds() - age};
+  invitationsByHost[kept.host] = key;
 }
 
 }  // namespace sb

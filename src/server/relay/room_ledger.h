@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -32,6 +33,17 @@ struct KeptRoom {
             members)
 };
 
+// The room of a direct duel, named when the challenge was accepted and not yet met in: only these
+// players may make it or come in.
+struct KeptInvitation {
+  std::string gameVersion;
+  std::string name;
+  std::string host;
+  std::vector<std::string> players;
+  std::int64_t sentAtUnixMs = 0;
+  SB_FIELDS(gameVersion, name, host, players, sentAtUnixMs)
+};
+
 class RoomLedger {
  public:
   // Threaded, it writes on a thread of its own and nobody waits for the disk; otherwise within
@@ -48,10 +60,20 @@ class RoomLedger {
   void Keep(KeptRoom room);
   void Forget(std::int64_t serial);
 
- private:
-  using Changes = std::map<std::int64_t, std::optional<KeptRoom>>;  // Empty to forget.
+  std::vector<KeptInvitation> Invitations() const;
+  void KeepInvitation(KeptInvitation invitation);
+  void ForgetInvitation(const std::string& gameVersion, const std::string& name);
 
-  void Change(std::int64_t serial, std::optional<KeptRoom> room);
+ private:
+  // Empty to forget.
+  struct Changes {
+    std::map<std::int64_t, std::optional<KeptRoom>> rooms;
+    std::map<std::pair<std::string, std::string>, std::optional<KeptInvitation>> invitations;
+    bool IsEmpty() const { return rooms.empty() && invitations.empty(); }
+  };
+
+  // Into what waits, and written at once or by the writer.
+  void Change(const std::function<void(Changes&)>& change);
   void Write(const Changes& changes);
   void Loop();
 
