@@ -30,6 +30,9 @@ void MeasureSpecialItemsSold(Bench& bench, const ServerProcess& server);
 void MeasureFlood(Bench& bench, const std::filesystem::path& onDisk);
 void MeasureWideRequests(Bench& bench, const ServerProcess& server);
 void MeasureUnreadAnswers(Bench& bench);
+void MeasureNeighbourSignIns(Bench& bench);
+void MeasureWritesAtFullAddress(Bench& bench);
+void MeasureRevokedRelay(Bench& bench);
 
 namespace {
 
@@ -231,6 +234,9 @@ void Run(Bench& bench) {
   MeasureFlood(bench, OnDisk());
   MeasureWideRequests(bench, server);
   MeasureUnreadAnswers(bench);
+  MeasureNeighbourSignIns(bench);
+  MeasureWritesAtFullAddress(bench);
+  MeasureRevokedRelay(bench);
   MeasureKills(bench);
 }
 
