@@ -13,8 +13,6 @@ void MeasureNeighbourSignIns(Bench& bench) {
   const ServerProcess server(folder.Path());
   const NeighbourSignIns outcome = SignInBesideAHostileNeighbour(server.Url(), "127.0.0.7");
   bench.ReportAtLeast("neighbour_sign_ins", outcome.signedIn, 18);
-  bench.Report("hostile_passwords_checked_per_min",
-               60 * outcome.hostileChecked / outcome.hostileSeconds);
 }
 
 void MeasureWritesAtFullAddress(Bench& bench) {
