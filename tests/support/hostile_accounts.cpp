@@ -134,6 +134,16 @@ int RevokedRelayAnswers(const std::string& url, const std::filesystem::path& dat
     if (!thief.SendFrame(i % 2 ? leave : enter) || !thief.ReadFrame()) break;
     ++answers;
   }
+
+  // The owner's new ticket opens the relay as before.
+  BoundClient again(url, "127.0.0.1");
+  const auto renewed = again.SignIn("Robbed", "a new horse battery");
+  if (!Answered(renewed) || !again.OpenRelay() ||
+      !again.SendFrame(
+          relay::Encode(relay::Hello{renewed->data.at("ticket").get<std::string>(), "1.0", 60})) ||
+      !again.ReadFrame() || !again.SendFrame(enter) || !again.ReadFrame()) {
+    throw std::runtime_error("the owner cannot use the relay again");
+  }
   return answers;
 }
 
