@@ -56,7 +56,9 @@ LocalServer::LocalServer(ServerSettings settings)
                  ? std::make_unique<RoomLedger>(settings.RelayRoomsFile(), settings.threaded,
                                                 settings.durable)
                  : nullptr),
-      backend(WithResetPage(std::move(settings))) {}
+      backend(WithResetPage(std::move(settings))) {
+  backend.WatchSignOuts([this](const std::string& playerId) { signedOut.Put(playerId); });
+}
 
 LocalServer::~LocalServer() { backend.Stop(); }
 
@@ -76,7 +78,9 @@ ServerSettings LocalServer::WithResetPage(ServerSettings settings) {
 }
 
 void LocalServer::Pump() {
+  // A ticket that was found good before it was revoked is known to be so first.
   for (const auto& [peer, playerId] : identified.TakeAll()) hub.Identified(peer, playerId);
+  for (const std::string& playerId : signedOut.TakeAll()) hub.SignedOut(playerId);
   for (const auto& [peer, circle] : circles.TakeAll()) hub.CircleFound(peer, circle);
   hub.Tick();
 }

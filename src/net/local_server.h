@@ -41,6 +41,7 @@ class LocalServer : RelayHost {
 
   Mailbox<std::pair<PeerId, std::string>> identified;
   Mailbox<std::pair<PeerId, std::optional<FriendCircle>>> circles;
+  Mailbox<std::string> signedOut;
   std::unique_ptr<RoomLedger> ledger;  // Outlives the hub.
   BackendService backend;
   std::unique_ptr<Listener> resetPage;

@@ -33,13 +33,18 @@ std::size_t Backend::Serve(std::span<Exchange> batch, double budgetSeconds) {
   } catch (const std::exception& error) {
     Log::Error("The store has failed: {}", error.what());
     served = std::min(served + 1, batch.size());
-    for (Exchange& exchange : batch.first(served)) exchange.answer = ServerFailure();
+    for (Exchange& exchange : batch.first(served)) {
+      exchange.answer = ServerFailure();
+      exchange.signedOut.clear();
+    }
   }
   return served;
 }
 
 std::optional<SentAnswer> Backend::Attempt(Exchange& exchange) {
   const bool counted = !exchange.inquiry && !exchange.address.empty();
+  exchange.signedOut.clear();
+  std::optional<SentAnswer> refused;
   try {
     SentAnswer answer;
     Require(!counted || !answerKibToAddress.IsExhausted(exchange.address), "Slow down.",
@@ -56,20 +61,24 @@ std::optional<SentAnswer> Backend::Attempt(Exchange& exchange) {
     answer.forPlayer = exchange.byPlayer;
     return answer;
   } catch (const PasswordWork::Needed&) {
-    if (exchange.address.empty() || limits.passwordWorkFromAddress.TryTake(exchange.address)) {
+    exchange.signedOut.clear();
+    if (exchange.address.empty() || exchange.passwords.IsPaidByAccount() ||
+        limits.passwordWorkFromAddress.TryTake(exchange.address)) {
       return std::nullopt;
     }
-    return Refused({TooManyRequests, "Too many passwords from this address. Wait a little."});
+    refused = Refused({TooManyRequests, "Too many passwords from this address. Wait a little."});
   } catch (const Refusal& refusal) {
-    return Refused({refusal.code, refusal.what()});
+    refused = Refused({refusal.code, refusal.what()});
   } catch (const JsonError&) {
     // Its text would quote the request, and with it perhaps a password.
-    return Refused({InvalidParams, "The request is malformed."});
+    refused = Refused({InvalidParams, "The request is malformed."});
   } catch (const std::exception& error) {
     if (!store.InTransaction()) throw;  // It has taken the whole batch with it.
     Log::Fault("{} has failed: {}", exchange.request.operation, error.what());
-    return ServerFailure();
+    refused = ServerFailure();
   }
+  exchange.signedOut.clear();  // Rolled back with the rest.
+  return refused;
 }
 
 Json Backend::Run(Exchange& exchange) {
@@ -88,7 +97,8 @@ Json Backend::Run(Exchange& exchange) {
   OperationContext call{
       {store, settings, Player(store, callerId), Clock::UtcNow(), {}, {}, exchange.address},
       exchange.passwords,
-      limits};
+      limits,
+      exchange.signedOut};
   return operation->run(call, ParseJson(request.body));
 }
 

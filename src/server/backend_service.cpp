@@ -170,6 +170,8 @@ struct BackendService::Workers {
   // Without workers, the callers take turns.
   std::mutex turn;
   bool stopped = false;
+  std::mutex watching;
+  std::vector<std::function<void(const std::string&)>> signOutWatchers;
 
   explicit Workers(ServerSettings settings) : backend(std::move(settings)) {
     if (!backend.settings.threaded) return;
@@ -186,6 +188,7 @@ struct BackendService::Workers {
     storeWorker->Return(batch.subspan(served));
     for (Exchange& exchange : batch.first(served)) {
       if (exchange.answer) {
+        TellSignOuts(exchange);
         exchange.reply(*std::move(exchange.answer));
       } else {
         passwordWorker->Push(std::move(exchange));
@@ -204,7 +207,18 @@ struct BackendService::Workers {
     for (backend.Serve({&exchange, 1}); !exchange.answer; backend.Serve({&exchange, 1})) {
       exchange.passwords.Perform(backend.settings.passwordCost);
     }
+    TellSignOuts(exchange);
     exchange.reply(*std::move(exchange.answer));
+  }
+
+  // In the order of the answers, so that a ticket that was found good before it was revoked is
+  // known to be so before the revocation is.
+  void TellSignOuts(const Exchange& exchange) {
+    if (exchange.signedOut.empty()) return;
+    const std::lock_guard lock(watching);
+    for (const std::string& playerId : exchange.signedOut) {
+      for (const auto& watcher : signOutWatchers) watcher(playerId);
+    }
   }
 };
 
@@ -245,6 +259,11 @@ void BackendService::FindFriendCircle(std::string playerId, std::string address,
     return ToJson(Player(store, playerId).Circle());
   };
   Push(std::move(exchange));
+}
+
+void BackendService::WatchSignOuts(std::function<void(const std::string&)> watcher) {
+  const std::lock_guard lock(workers->watching);
+  workers->signOutWatchers.push_back(std::move(watcher));
 }
 
 void BackendService::Stop() {

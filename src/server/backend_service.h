@@ -37,6 +37,11 @@ class BackendService {
   void FindFriendCircle(std::string playerId, std::string address,
                         std::function<void(std::optional<FriendCircle>)> reply);
 
+  // Told, on any thread, of each account whose every ticket a request has revoked: once that is
+  // committed, before the request is answered, in the order of the answers. A watcher must last
+  // until Stop.
+  void WatchSignOuts(std::function<void(const std::string& playerId)> watcher);
+
   // Answers what is waiting. Whatever is submitted afterwards is turned away.
   void Stop();
 

@@ -36,6 +36,9 @@ void MeasureLargeAnswers(Bench& bench);
 void MeasureRoomChurn(Bench& bench, const std::filesystem::path& onDisk);
 void MeasurePings(Bench& bench, const ServerProcess& server);
 void MeasureDuelRoomAfterRestart(Bench& bench, const std::filesystem::path& onDisk);
+void MeasureNeighbourSignIns(Bench& bench);
+void MeasureWritesAtFullAddress(Bench& bench);
+void MeasureRevokedRelay(Bench& bench);
 
 namespace {
 
@@ -243,6 +246,9 @@ void Run(Bench& bench) {
   MeasureRoomChurn(bench, OnDisk());
   MeasurePings(bench, server);
   MeasureDuelRoomAfterRestart(bench, OnDisk());
+  MeasureNeighbourSignIns(bench);
+  MeasureWritesAtFullAddress(bench);
+  MeasureRevokedRelay(bench);
   MeasureKills(bench);
 }
 

@@ -12,6 +12,7 @@
 #include "support/bound_client.h"
 #include "support/relay_visitor.h"
 #include "support/server_process.h"
+#include "support/shared_address.h"
 #include "support/temp_folder.h"
 
 namespace sb {
@@ -130,6 +131,18 @@ TEST(CrowdedAddress, RightPasswordsFromOneAddressDoNotHoldUpASignInFromAnother) 
   // The address's 64 hashes, of which 16 made the accounts, and one every two seconds.
   EXPECT_LE(hashed, 64 - 16 + 10);
   EXPECT_GT(slowedDown, 0);
+}
+
+// A hostile player behind a school's address spends its password work on wrong passwords, and has
+// no more than the share of its own accounts; its neighbours there still sign in with theirs.
+TEST(CrowdedAddress, APlayerWhoSpendsTheAddresssPasswordWorkLeavesItsNeighboursTheirs) {
+  const TempFolder folder;
+  const ServerProcess server(folder.Path());
+  const NeighbourSignIns outcome = SignInBesideAHostileNeighbour(server.Url(), "127.0.0.7");
+  EXPECT_EQ(outcome.signedIn, 20);
+  // What the address had left after the 36 accounts were made, one for each of the 16 that are
+  // the hostile's own, and one every two seconds.
+  EXPECT_LE(outcome.hostileChecked, 64 - 36 + 16 + outcome.hostileSeconds / 2 + 2);
 }
 
 TEST(CrowdedAddress, AnAccountThatSignsInAgainAndAgainIsSlowedDownWhereverItIsFrom) {

@@ -20,5 +20,11 @@ TEST(HostileAccounts, ANameThatOnlyLooksLikeARefusedOrTakenOneIsRefused) {
   EXPECT_THAT(LookalikeNamesTaken(server.Url()), testing::IsEmpty());
 }
 
+TEST(HostileAccounts, AResetPasswordEndsTheRelayConnectionsOfTheOldTickets) {
+  const TempFolder folder;
+  const ServerProcess server(folder.Path());
+  EXPECT_EQ(RevokedRelayAnswers(server.Url(), folder.Path()), 0);
+}
+
 }  // namespace
 }  // namespace sb

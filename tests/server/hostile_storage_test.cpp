@@ -18,6 +18,7 @@ using enum BackendErrorCode;
 
 constexpr std::int64_t kAccountAllowance = 256 << 10;
 constexpr std::int64_t kOriginAllowance = 4 << 20;
+constexpr std::int64_t kOwnBytes = 4 << 10;  // Of each account, beyond its origin's allowance.
 constexpr std::size_t kValueBytes = 16000;
 constexpr std::size_t kEventPadBytes = 8000;
 
@@ -36,6 +37,17 @@ std::int64_t FillUserData(AddressedClient& client) {
     written += bytes;
   }
   return written;
+}
+
+// Then smaller and smaller keys, until the allowances leave no room for the smallest.
+void TopUpUserData(AddressedClient& client) {
+  for (std::size_t bytes = kValueBytes, key = 0; bytes >= 64; bytes /= 2) {
+    while (client.Ask("UpdateUserData",
+                      {{"values", {{fmt::format("top {}", key++), std::string(bytes, 'x')}}}}) ==
+           Success) {
+      continue;
+    }
+  }
 }
 
 // Events of 8 KB. Returns those that the server took.
@@ -122,9 +134,22 @@ TEST_F(HostileStorage, TheAccountsMadeAtOneAddressShareOneAllowance) {
     if (id.empty()) break;
     made.push_back(id);
     FillUserData(hostile);
+    if (i == 19) TopUpUserData(hostile);
     FillEvents(hostile, 33);
   }
-  ASSERT_GE(made.size(), 17u);
+  ASSERT_EQ(made.size(), 20u);
+
+  // A new player there still keeps a player's data, but takes little more.
+  AddressedClient newcomer(server.Url(), "127.0.0.2");
+  const std::string newcomerId = newcomer.SignIn("newcomer");
+  ASSERT_FALSE(newcomerId.empty());
+  const Json data = {{"TipsData", std::string(900, 't')},
+                     {"QuestCounters", std::string(800, 'q')},
+                     {"AdsData", std::string(250, 'a')},
+                     {"onlinePlayerSettings", R"({"musicOn":true,"soundFxOn":true})"}};
+  EXPECT_EQ(newcomer.Ask("UpdateUserData", {{"values", data}}), Success);
+  FillUserData(newcomer);
+  made.push_back(newcomerId);
 
   AddressedClient elsewhere(server.Url(), "127.0.0.3");
   const std::string elsewhereId = elsewhere.SignIn("elsewhere");
@@ -137,8 +162,9 @@ TEST_F(HostileStorage, TheAccountsMadeAtOneAddressShareOneAllowance) {
     byAddress.eventBytes += byAccount.eventBytes;
     byAddress.userDataBytes += byAccount.userDataBytes;
   }
-  EXPECT_LE(byAddress.userDataBytes, kOriginAllowance);
+  EXPECT_LE(byAddress.userDataBytes, kOriginAllowance + std::ssize(made) * kOwnBytes);
   EXPECT_GT(byAddress.userDataBytes, kOriginAllowance * 3 / 4);
+  EXPECT_LT(StoredBy(Records(), newcomerId).userDataBytes, kAccountAllowance / 4);
   EXPECT_LE(byAddress.eventBytes, kOriginAllowance);
   EXPECT_GT(byAddress.eventBytes, kOriginAllowance * 3 / 4);
   EXPECT_EQ(StoredBy(Records(), elsewhereId).events, 20);

@@ -2,8 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <set>
+
+#include "base/files.h"
 #include "protocol/records/progress_calls.h"
+#include "protocol/relay_messages.h"
 #include "protocol/requests.h"
+#include "support/bound_client.h"
 #include "support/test_client.h"
 
 namespace sb {
@@ -73,6 +78,73 @@ std::vector<std::string> LookalikeNamesTaken(const std::string& url) {
     tryName(lookalike);
   }
   return taken;
+}
+
+namespace {
+
+constexpr char kStolenPassword[] = "stolen horse battery";
+
+// The token of the newest link in the outbox.
+std::string ResetToken(const std::filesystem::path& outbox) {
+  std::set<std::filesystem::path> mails(std::filesystem::directory_iterator(outbox), {});
+  if (mails.empty()) throw std::runtime_error("no recovery mail has been written");
+  const std::string mail = ReadFile(*mails.rbegin()).value();
+  const std::size_t start = mail.find("token=") + 6;
+  return mail.substr(start, mail.find('\n', start) - start);
+}
+
+bool Answered(const std::optional<WireAnswer>& answer) { return answer && !answer->error; }
+
+}  // namespace
+
+int RevokedRelayAnswers(const std::string& url, const std::filesystem::path& dataFolder) {
+  BoundClient owner(url, "127.0.0.1");
+  owner.Register("Robbed", kStolenPassword);
+
+  BoundClient thief(url, "127.0.0.9");
+  const auto signedIn = thief.SignIn("Robbed", kStolenPassword);
+  if (!Answered(signedIn)) throw std::runtime_error("the thief cannot sign in");
+  const std::string ticket = signedIn->data.at("ticket").get<std::string>();
+  if (!thief.OpenRelay() || !thief.SendFrame(relay::Encode(relay::Hello{ticket, "1.0", 60}))) {
+    throw std::runtime_error("the thief cannot open the relay");
+  }
+  const std::optional<std::string> welcome = thief.ReadFrame();
+  if (!welcome || welcome->find("Welcome") == std::string::npos)
+    throw std::runtime_error("no welcome");
+  const std::string ownerId = ParseJson(*welcome).at(1).at("playerId").get<std::string>();
+  const std::string enter = relay::Encode(relay::EnterRoom{.name = ownerId, .mayCreate = true});
+  const std::string leave = relay::Encode(relay::LeaveRoom{});
+  if (!thief.SendFrame(enter) || !thief.ReadFrame() || !thief.SendFrame(leave) ||
+      !thief.ReadFrame()) {
+    throw std::runtime_error("the thief cannot enter the room");
+  }
+
+  const std::string email = R"({"email": "Robbed@example.org"})";
+  if (!Answered(owner.Ask("SendRecoveryEmail", email))) {
+    throw std::runtime_error("no recovery mail is sent");
+  }
+  const Json reset = {{"token", ResetToken(dataFolder / "outbox")},
+                      {"password", "a new horse battery"}};
+  if (!Answered(owner.Ask("SetNewPassword", JsonText(reset)))) {
+    throw std::runtime_error("the password cannot be reset");
+  }
+
+  int answers = 0;
+  for (int i = 0; i < 3; ++i) {
+    if (!thief.SendFrame(i % 2 ? leave : enter) || !thief.ReadFrame()) break;
+    ++answers;
+  }
+
+  // The owner's new ticket opens the relay as before.
+  BoundClient again(url, "127.0.0.1");
+  const auto renewed = again.SignIn("Robbed", "a new horse battery");
+  if (!Answered(renewed) || !again.OpenRelay() ||
+      !again.SendFrame(
+          relay::Encode(relay::Hello{renewed->data.at("ticket").get<std::string>(), "1.0", 60})) ||
+      !again.ReadFrame() || !again.SendFrame(enter) || !again.ReadFrame()) {
+    throw std::runtime_error("the owner cannot use the relay again");
+  }
+  return answers;
 }
 
 }  // namespace sb

@@ -2,6 +2,7 @@
 // referrer its gifts, and names that only look like those that the server refuses.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,5 +16,10 @@ int ReferralGiftsCollected(const std::string& url, int referred);
 // blocked word or like "Alda"; then has the owner take other names in turn, and tries a name that
 // only looks like each. Returns those that the server let it take.
 std::vector<std::string> LookalikeNamesTaken(const std::string& url);
+
+// A thief who has a player's password signs in as the player and keeps a relay connection open; the
+// player then resets the password by the link of a recovery mail in the server's outbox. Returns
+// how many of the thief's later requests on that connection the relay answers.
+int RevokedRelayAnswers(const std::string& url, const std::filesystem::path& dataFolder);
 
 }  // namespace sb

@@ -55,8 +55,13 @@ const std::string& PasswordWork::Outcome(const std::string& storedHash,
   throw Needed{};
 }
 
+bool PasswordWork::HasVerified(const std::string& hash, const std::string& password) const {
+  return outcome && !hash.empty() && againstHash == hash && candidate == password;
+}
+
 void PasswordWork::Perform(PasswordCost cost) {
   StartSodium();
+  paidByAccount = false;
   if (!againstHash.empty()) {
     const int mismatch =
         crypto_pwhash_str_verify(againstHash.c_str(), candidate.data(), candidate.size());

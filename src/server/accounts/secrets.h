@@ -33,6 +33,13 @@ class PasswordWork {
 
   void Perform(PasswordCost cost);
 
+  // Whether that check has been performed, and Verify has its outcome.
+  bool HasVerified(const std::string& hash, const std::string& password) const;
+  // The work that is asked next is paid for by the share of the account that it is for, and not
+  // by the allowance of the caller's address.
+  void PayFromAccountShare() { paidByAccount = true; }
+  bool IsPaidByAccount() const { return paidByAccount; }
+
  private:
   // The hash that the password has, or empty when it does not match `storedHash`.
   const std::string& Outcome(const std::string& storedHash, const std::string& password);
@@ -40,6 +47,7 @@ class PasswordWork {
   std::string againstHash;  // Empty when a new hash is to be made.
   std::string candidate;
   std::optional<std::string> outcome;
+  bool paidByAccount = false;
 };
 
 }  // namespace sb

@@ -68,6 +68,11 @@ class Listener::Server : RelayHost {
                    : std::make_unique<RoomLedger>(settings.roomsFile, /*threaded=*/true)),
         acceptor(context, EndpointOf(settings)),
         bound(acceptor.local_endpoint()) {
+    if (!settings.resetPageOnly) {
+      backend.WatchSignOuts([this](const std::string& playerId) {
+        asio::post(context, [this, playerId] { hub.SignedOut(playerId); });
+      });
+    }
     Tick();
     thread = std::thread([this] {
       while (!context.stopped()) RunProtected("the network thread", [this] { context.run(); });

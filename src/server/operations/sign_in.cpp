@@ -3,6 +3,7 @@
 #include "server/accounts/tickets.h"
 #include "server/functions/connection.h"
 #include "server/operations/operation_table.h"
+#include "server/store/holdings.h"
 #include "server/store/store.h"
 
 namespace sb {
@@ -50,25 +51,59 @@ LoginResult LoginWithDeviceId(OperationContext& call, const request::LoginWithDe
   return SignIn(call, playerId, login.info, isNew);
 }
 
+// Made there, or signed in there with its right password lately.
+bool IsAtHome(OperationContext& call, const std::string& playerId) {
+  if (call.limits.rightPasswordsAt.WasSeen(playerId + call.address)) return true;
+  const std::string origin =
+      call.store.TextOf("SELECT origin FROM players WHERE id = ?", {playerId});
+  return !origin.empty() && origin == OriginOf(call.address);
+}
+
+// Whether the address may pay for the password's check, or else the account's own share; refuses
+// when neither may. The address pays whenever it can, and that counts as the account's too.
+void PayForCheck(OperationContext& call, const std::string& playerId) {
+  AccountLimits& limits = call.limits;
+  const std::string place = playerId + call.address;
+  const bool addressMayPay = !limits.passwordWorkFromAddress.IsExhausted(call.address) &&
+                             !limits.wrongPasswordsFromAddress.IsExhausted(call.address);
+  if (addressMayPay) {
+    limits.passwordsOfAccountAtAddress.TryTake(place);
+    return;
+  }
+  Require(IsAtHome(call, playerId) && !limits.passwordsOfAccountAtAddress.IsExhausted(place) &&
+              !limits.passwordsAtHomeFromAddress.IsExhausted(call.address),
+          limits.passwordWorkFromAddress.IsExhausted(call.address)
+              ? "Too many passwords from this address. Wait a little."
+              : "Too many wrong passwords. Wait a little.",
+          TooManyRequests);
+  limits.passwordsOfAccountAtAddress.TryTake(place);
+  limits.passwordsAtHomeFromAddress.TryTake(call.address);
+  call.passwords.PayFromAccountShare();
+}
+
 // An account is slowed for one address at a time, so that a stranger cannot lock its owner out.
 LoginResult SignInWithPassword(OperationContext& call, const std::optional<Row>& account,
                                const std::string& password, const CombinedInfoParams& wanted) {
   Require(account.has_value(), "There is no such account.", AccountNotFound);
   const std::string playerId = account->Text(0);
+  const std::string hash = account->Text(1);
   const std::string attempt = playerId + call.address;
   AccountLimits& limits = call.limits;
-  Require(!limits.wrongPasswordsForAccount.IsExhausted(attempt) &&
-              !limits.wrongPasswordsFromAddress.IsExhausted(call.address),
+  Require(!limits.wrongPasswordsForAccount.IsExhausted(attempt),
           "Too many wrong passwords. Wait a little.", TooManyRequests);
   Require(!limits.signInsForAccount.IsExhausted(playerId),
           "This account has signed in too often. Wait a little.", TooManyRequests);
+  if (!call.address.empty() && !call.passwords.HasVerified(hash, password)) {
+    PayForCheck(call, playerId);
+  }
 
-  if (!call.passwords.Verify(account->Text(1), password)) {
+  if (!call.passwords.Verify(hash, password)) {
     limits.wrongPasswordsForAccount.TryTake(attempt);
     if (!call.address.empty()) limits.wrongPasswordsFromAddress.TryTake(call.address);
     Refuse("The password is wrong.", WrongPassword);
   }
   limits.signInsForAccount.TryTake(playerId);
+  if (!call.address.empty()) limits.rightPasswordsAt.Note(attempt);
   return SignIn(call, playerId, wanted);
 }
 

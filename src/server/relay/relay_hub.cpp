@@ -144,6 +144,12 @@ void RelayHub::Closed(PeerId id) {
   peers.erase(found);
 }
 
+void RelayHub::SignedOut(const std::string& playerId) {
+  if (const auto found = peersByPlayer.find(playerId); found != peersByPlayer.end()) {
+    Drop(found->second->id);
+  }
+}
+
 void RelayHub::Tick() {
   const double now = Clock::RealSeconds();
   const double elapsed = std::min(now - std::exchange(lastTick, now), kMaxTickSeconds);

@@ -51,6 +51,8 @@ class RelayHub {
   // With nothing when the store could not tell.
   void CircleFound(PeerId id, const std::optional<FriendCircle>& circle);
   void Closed(PeerId id);
+  // Every ticket of the player has been revoked, and with them what was opened with one.
+  void SignedOut(const std::string& playerId);
 
   // A few times a second.
   void Tick();

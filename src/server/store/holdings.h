@@ -16,10 +16,13 @@ struct Allowance {
   std::string_view kind;  // As the store names it.
   std::int64_t perAccount;
   std::int64_t perOrigin;  // For all the accounts made from one address.
+  // What each account holds first is its own and does not count for its origin, so that a new
+  // player at an address that is full still keeps a player's data.
+  std::int64_t ownPerAccount = 0;
 };
 
-// Bytes of keys and values.
-inline constexpr Allowance kUserDataAllowance{"user data", 256 << 10, 4 << 20};
+// Bytes of keys and values. A player's is about a KiB.
+inline constexpr Allowance kUserDataAllowance{"user data", 256 << 10, 4 << 20, 4 << 10};
 // Bytes of names and bodies. An account also keeps no more than its latest kEventsKept events:
 // its oldest make room for the newest.
 inline constexpr Allowance kEventAllowance{"event bytes", 256 << 10, 4 << 20};

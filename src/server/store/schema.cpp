@@ -138,6 +138,13 @@ INSERT INTO holdings
 INSERT INTO holdings
   SELECT player, 'event bytes', sum(length(CAST(name AS BLOB)) + length(CAST(body AS BLOB)))
   FROM events GROUP BY player;
+)",
+                            R"(
+-- The first 4 KiB of each account's user data are its own, and no longer count for its origin.
+REPLACE INTO holdings
+  SELECT players.origin, 'user data', sum(max(holdings.amount - 4096, 0))
+  FROM holdings JOIN players ON players.id = holdings.holder
+  WHERE holdings.kind = 'user data' AND players.origin IS NOT NULL GROUP BY players.origin;
 )"};
 
 }  // namespace
