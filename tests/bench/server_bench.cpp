@@ -30,6 +30,7 @@ void MeasureSpecialItemsSold(Bench& bench, const ServerProcess& server);
 void MeasureFlood(Bench& bench, const std::filesystem::path& onDisk);
 void MeasureWideRequests(Bench& bench, const ServerProcess& server);
 void MeasureUnreadAnswers(Bench& bench);
+void MeasureShownDecks(Bench& bench);
 
 namespace {
 
@@ -231,6 +232,7 @@ void Run(Bench& bench) {
   MeasureFlood(bench, OnDisk());
   MeasureWideRequests(bench, server);
   MeasureUnreadAnswers(bench);
+  MeasureShownDecks(bench);
   MeasureKills(bench);
 }
 

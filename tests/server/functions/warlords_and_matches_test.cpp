@@ -8,6 +8,7 @@
 #include "server/functions/matches.h"
 #include "server/functions/progress_rules.h"
 #include "server/functions/warlords.h"
+#include "server/relay/room_directory.h"
 #include "support/function_test.h"
 
 namespace sb {
@@ -39,10 +40,11 @@ class WithWarlord : public FunctionTest {
     TestClient opponent = AnotherClient("opponent");
     std::vector<std::string> ids;
     for (const auto& [id, copies] : cards) ids.insert(ids.end(), copies, id);
-    const RelayRoom room{.players = {{client.Id(), 1}, {opponent.Id(), 2}}};
+    Room room;
+    room.players = {{client.Id(), 1}, {opponent.Id(), 2}};
     const relay::Call shown{.method = kDeckDataMessage,
-                            .arguments = Json::array({"warlord", 0, 0, 0, 1, "Ann", ids, 100})};
-    server.Settings().shownDecks->NoteCall(room, client.Id(), shown);
+                            .arguments = Json::array({deck.deckHero, 0, 0, 0, 1, "Ann", ids, 100})};
+    server.Settings().shownDecks->NoteCall(room, client.Id(), "", shown);
     return FromJson<bool>(
         opponent
             .Call("validateDeck",
