@@ -26,6 +26,22 @@ constexpr int kDeckShowers = 128;
 constexpr int kInARoom = 8;
 constexpr int kMeetings = 30;
 constexpr double kPatienceSeconds = 60;
+// A deck of long ids counts as some sixty frames, which the relay allows a client in 0.6 s.
+constexpr double kMeetingSeconds = 0.8;
+
+// Counts the decks that a player is shown.
+struct DeckCounter {
+  explicit DeckCounter(RelayClient& relay) : view(relay, "Battle") {
+    view.On(kDeckDataMessage, this, &DeckCounter::Heard);
+  }
+  void Heard(const Json&, const Json&, const Json&, const Json&, const Json&, const Json&,
+             const Json&, const Json&) {
+    ++heard;
+  }
+
+  int heard = 0;
+  RelayView view;
+};
 
 // Everybody is polled until the step says that it is done.
 void PollAll(std::deque<RelayVisitor>& visitors, const std::function<bool()>& step) {
@@ -56,14 +72,17 @@ void MeasureShownDecks(Bench& bench) {
   const TempFolder folder;
   const ServerProcess server(folder.Path(), {"--listen", "127.0.0.1:0", "--no-address-limits"});
   std::deque<RelayVisitor> visitors;
-  for (int i = 0; i < kDeckShowers; ++i)
-    visitors.emplace_back(server.Url(), fmt::format("shower {}", i));
+  std::deque<DeckCounter> counters;
+  for (int i = 0; i < kDeckShowers; ++i) {
+    counters.emplace_back(visitors.emplace_back(server.Url(), fmt::format("shower {}", i)).Relay());
+  }
   const double before = server.Megabytes();
 
   Random::Seed(bench.NextSeed());
   std::vector<int> order(kDeckShowers);
   std::iota(order.begin(), order.end(), 0);
   for (int meeting = 0; meeting < kMeetings; ++meeting) {
+    const Stopwatch stopwatch;
     Random::Shuffle(order);
     for (int place = 0; place < kDeckShowers; ++place) {
       visitors[order[place]].Relay().JoinOrCreateRoom(
@@ -75,16 +94,21 @@ void MeasureShownDecks(Bench& bench) {
       });
     });
     const std::vector<std::string> deck = DeckToShow(meeting % 2 == 1, meeting);
-    for (RelayVisitor& visitor : visitors) {
-      RelayView(visitor.Relay(), "Battle")
-          .CallAll(kDeckDataMessage, std::string("knight_warlord"), 0, 0, 0, 1,
-                   std::string("Shower"), deck, 100);
+    for (DeckCounter& counter : counters) {
+      counter.view.CallAll(kDeckDataMessage, std::string("knight_warlord"), 0, 0, 0, 1,
+                           std::string("Shower"), deck, 100);
     }
+    PollAll(visitors, [&] {
+      return std::ranges::all_of(counters, [&](const DeckCounter& counter) {
+        return counter.heard == (meeting + 1) * (kInARoom - 1);
+      });
+    });
     for (RelayVisitor& visitor : visitors) visitor.Relay().LeaveRoom();
     PollAll(visitors, [&] {
       return std::ranges::all_of(
           visitors, [](const RelayVisitor& visitor) { return visitor.Relay().InLobby(); });
     });
+    PollAll(visitors, [&] { return stopwatch.Seconds() >= kMeetingSeconds; });
   }
   bench.ReportAtMost("shown_decks_mb", server.Megabytes() - before, 64);
 }
