@@ -100,7 +100,7 @@ void MeasureShownDecks(Bench& bench) {
     }
     PollAll(visitors, [&] {
       return std::ranges::all_of(counters, [&](const DeckCounter& counter) {
-        return counter.heard == (meeting + 1) * (kInARoom - 1);
+        return counter.heard == (meeting + 1) * kInARoom;  // Its own included.
       });
     });
     for (RelayVisitor& visitor : visitors) visitor.Relay().LeaveRoom();
