@@ -43,8 +43,9 @@ TEST(HostilePlayers, ADeckIsCheckedOnlyAsItsOwnerShowedItToTheOneWhoAsks) {
   EXPECT_TRUE(probes.shownDeckValid);
 }
 
-// A deck is led by the warlord that the owner's game would show: the owner's own, at the level of
-// its experience, with skills of that level; and by the first that the owner showed in the room.
+// A deck is led by the warlord that the owner's game would show: the owner's own, at no higher
+// level than its experience gives, with skills of that level; and by the first that the owner
+// showed in the room.
 TEST(HostilePlayers, AShownDeckIsValidOnlyWithTheWarlordThatItsOwnerHas) {
   const TempFolder folder;
   const ServerProcess server(folder.Path());

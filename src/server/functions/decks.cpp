@@ -68,13 +68,16 @@ bool IsUnlocked(int chosen, int count, int level, const auto& unlockLevelOf) {
   return chosen == 0 || (chosen > 0 && chosen < count && unlockLevelOf(chosen) <= level);
 }
 
-// As the owner's game would show it: a warlord that the owner has, at its level, with skills that
-// the level unlocks, and no more than one army beside its own among the cards.
+// As the owner's game would show it: a warlord that the owner has, at no higher level than its
+// experience gives, with skills that the level unlocks, and no more than one army beside its own
+// among the cards.
 bool LeadsAsOwned(const ServerContent& content, const Player& owner, const ShownDeck& shown) {
   const CardFacts& warlord = *shown.warlord;
   const std::optional<Character> character = FindWarlord(owner, warlord.uniqueId);
   const int level = shown.warlordLevel;
-  if (!character || WarlordLevel(*character) != level) return false;
+  // A game whose last result went unanswered may not know of the experience that it brought; a
+  // lower level only locks skills.
+  if (!character || level < 1 || level > WarlordLevel(*character)) return false;
 
   const auto skillCard = [&](const std::vector<std::string>& skills) {
     return [&](int chosen) {

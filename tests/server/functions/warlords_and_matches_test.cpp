@@ -122,8 +122,8 @@ TEST_F(WithWarlord, ADeckIsValidOnlyWhenWholeLegalAndOwned) {
   EXPECT_FALSE(IsValid({{cards.begin()->first, 30}}));
 }
 
-// As the owner's game leads it: at the level of its experience, with skills of that level, and
-// with cards of one army at most beside the warlord's.
+// As the owner's game leads it: at no higher level than its experience gives, with skills of that
+// level, and with cards of one army at most beside the warlord's.
 TEST_F(WithWarlord, AShownDeckIsLedAsTheWarlordsExperienceAndTheDeckBuilderAllow) {
   player.CharacterWithId(character).data.Set("XP", GameContent::Get().globalVars.GetHeroXP(8));
   const CardArmy own = ServerContent::Shipped().FindCard(deck.deckHero)->cardArmy;
@@ -145,8 +145,8 @@ TEST_F(WithWarlord, AShownDeckIsLedAsTheWarlordsExperienceAndTheDeckBuilderAllow
     int level, trait, otherArmies;
     bool valid;
   } cases[] = {
-      {8, 0, 0, true},  {1, 0, 0, false}, {20, 0, 0, false}, {8, 1, 0, true},
-      {8, 2, 0, false}, {8, 0, 1, true},  {8, 0, 2, false},
+      {8, 0, 0, true}, {9, 0, 0, false}, {0, 0, 0, false}, {8, 1, 0, true},  {8, 2, 0, false},
+      {1, 0, 0, true}, {1, 1, 0, false}, {8, 0, 1, true},  {8, 0, 2, false},
   };
   for (const auto& [level, trait, otherArmies, valid] : cases) {
     const CardCounts cards = otherArmies == 0 ? ThirtyBasics() : withOthers(otherArmies);
