@@ -39,6 +39,7 @@ void MeasureDuelRoomAfterRestart(Bench& bench, const std::filesystem::path& onDi
 void MeasureNeighbourSignIns(Bench& bench);
 void MeasureWritesAtFullAddress(Bench& bench);
 void MeasureRevokedRelay(Bench& bench);
+void MeasureShownDecks(Bench& bench);
 
 namespace {
 
@@ -249,6 +250,7 @@ void Run(Bench& bench) {
   MeasureNeighbourSignIns(bench);
   MeasureWritesAtFullAddress(bench);
   MeasureRevokedRelay(bench);
+  MeasureShownDecks(bench);
   MeasureKills(bench);
 }
 

@@ -46,7 +46,7 @@ TEST(OnlineMatchJourney, AnOpponentWhoseMulliganIsNeverAcknowledgedIsLeftWithAnE
       "the opponent", [&] { return !peer.Relay().OtherPlayers().empty(); }, 60);
   game.Say("ReceiveStartGame", Profile().backendPlayerId);
   game.Say("ReceiveRandomNumbers", 0, std::vector<int>(100, 1));
-  game.Say("ReceiveDeckData", deck.deckHero->uniqueId, 0, 0, 0, 0, std::string("Rival"),
+  game.Say("ReceiveDeckData", deck.deckHero->uniqueId, 0, 0, 0, deck.aiLevel, std::string("Rival"),
            IdsOf(deck), 0);
   game.WaitFor("MulliganDone", 60);
   EXPECT_TRUE(game.Shows("Rival")) << "the deck was found to be the rival's own";

@@ -130,8 +130,8 @@ class ScriptedMatch : public ServerAndFaults, public GameRig {
   void Greet() { Say("ReceiveStartGame", OwnId()); }
   void ShareRandomList() { Say("ReceiveRandomNumbers", 0, std::vector<int>(100, 1)); }
   void SendDeck() {
-    Say("ReceiveDeckData", deck.deckHero->uniqueId, 0, 0, 0, 0, std::string("Peer"), IdsOf(deck),
-        0);
+    Say("ReceiveDeckData", deck.deckHero->uniqueId, 0, 0, 0, deck.aiLevel, std::string("Peer"),
+        IdsOf(deck), 0);
   }
   void ShakeHands() {
     Greet();

@@ -43,6 +43,30 @@ TEST(HostilePlayers, ADeckIsCheckedOnlyAsItsOwnerShowedItToTheOneWhoAsks) {
   EXPECT_TRUE(probes.shownDeckValid);
 }
 
+// A deck is led by the warlord that the owner's game would show: the owner's own, at no higher
+// level than its experience gives, with skills of that level; and by the first that the owner
+// showed in the room.
+TEST(HostilePlayers, AShownDeckIsValidOnlyWithTheWarlordThatItsOwnerHas) {
+  const TempFolder folder;
+  const ServerProcess server(folder.Path());
+  const std::map<std::string, bool> checked = CheckShownWarlords(server.Url());
+  EXPECT_THAT(checked, testing::ElementsAre(
+                           testing::Pair("after another in the room", false),
+                           testing::Pair("again as owned", true), testing::Pair("as owned", true),
+                           testing::Pair("at level 2", false), testing::Pair("at level 99", false),
+                           testing::Pair("not owned", false),
+                           testing::Pair("with a power of level 12", false)));
+}
+
+// An owner's deck is kept for its latest few viewers only; an honest game has one a battle.
+TEST(HostilePlayers, AnOwnerMakesTheServerKeepItsDeckForAFewViewersOnly) {
+  const TempFolder folder;
+  const ServerProcess server(folder.Path());
+  const std::vector<bool> checked = CheckDeckShownToMany(server.Url(), 10);
+  EXPECT_THAT(checked,
+              testing::ElementsAre(false, false, true, true, true, true, true, true, true, true));
+}
+
 TEST(HostilePlayers, TheShopSellsASpecialItemOnlyWhileItsOfferRunsAndOnlyOfTheFirstArmy) {
   const TempFolder folder;
   const ServerProcess server(folder.Path(), {"--listen", "127.0.0.1:0", "--no-address-limits"});

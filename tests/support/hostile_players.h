@@ -2,6 +2,7 @@
 // its socket.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,14 @@ struct CollectionProbes {
 // A victim with a warlord's basic cards shows one deck to an opponent in a room. The opponent and
 // a stranger outside the room then ask whether decks of the victim's own cards are valid.
 CollectionProbes ProbeCollection(const std::string& url);
+
+// An owner of a knight at level 1 shows a viewer its basic cards, in a room of their own for each
+// case, led by the warlord as the case has it. By case, whether the viewer then had it checked.
+std::map<std::string, bool> CheckShownWarlords(const std::string& url);
+
+// An owner shows its deck to that many viewers, one after the other, each in a room with the owner
+// alone. By viewer, whether they then had it checked.
+std::vector<bool> CheckDeckShownToMany(const std::string& url, int viewers);
 
 struct SpecialItemSales {
   std::vector<std::string> soldOutside;    // Items that the game would not have shown.

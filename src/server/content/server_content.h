@@ -13,6 +13,11 @@
 
 namespace sb {
 
+struct AbilityFacts {
+  int minHeroLevel = 0;
+  SB_FIELDS(minHeroLevel)
+};
+
 struct CardFacts {
   std::string uniqueId;
   CardTypeOptions cardType = CardTypeOptions::minion;
@@ -24,8 +29,11 @@ struct CardFacts {
   bool craftable = true;
   bool sellable = true;
   bool starterHero = false;
+  // A warlord's skills, each a choice of three.
+  std::vector<AbilityFacts> activeAbilities;
+  std::vector<std::string> heroTrait, defenseBonus;
   SB_FIELDS(uniqueId, cardType, cardArmy, cardRarity, levelUnlock, expansionPack, notInAlbum,
-            craftable, sellable, starterHero)
+            craftable, sellable, starterHero, activeAbilities, heroTrait, defenseBonus)
 
   // One that a player can own.
   bool IsWarlord() const { return cardType == CardTypeOptions::hero && !notInAlbum; }

@@ -153,9 +153,13 @@ Character WarlordInUse(const Player& player) {
 int HighestWarlordLevel(const Player& player) {
   int highest = 0;
   for (const Character& character : player.Characters()) {
-    highest = std::max(highest, GameLevelCurve().LevelAt(character.data.Get<int>("XP", 1)));
+    highest = std::max(highest, WarlordLevel(character));
   }
   return highest;
+}
+
+int WarlordLevel(const Character& warlord) {
+  return GameLevelCurve().LevelAt(warlord.data.Get<int>("XP", 1));
 }
 
 int GainExperience(const Player& player, const Character& warlord, int xp) {

@@ -17,6 +17,7 @@ Character WarlordInUse(const Player& player);
 
 // By the curve that the game shows; 0 without a warlord.
 int HighestWarlordLevel(const Player& player);
+int WarlordLevel(const Character& warlord);
 
 // Doubled under an experience boost. Returns the warlord's new total.
 int GainExperience(const Player& player, const Character& warlord, int xp);

@@ -163,6 +163,8 @@ class Listener::Server : RelayHost {
 
   void Close(PeerId peer) override { sockets.at(peer).socket->Close(); }
 
+  std::string AddressOf(PeerId peer) const override { return sockets.at(peer).address; }
+
   void Identify(PeerId peer, const std::string& ticket) override {
     backend.Identify(ticket, sockets.at(peer).address, [this, peer](const std::string& playerId) {
       asio::post(context, [=, this] {

@@ -226,7 +226,7 @@ bool RelayHub::Handle(Peer& peer, const relay::FindFriends& lookup) {
 bool RelayHub::Handle(Peer& peer, const relay::Call& call) {
   if (!peer.room) return false;
   relay::Called called{SeatOf(*peer.room, peer.playerId), call.view, call.method, call.arguments};
-  if (shownDecks) shownDecks->NoteCall(*peer.room, peer.playerId, call);
+  if (shownDecks) shownDecks->NoteCall(*peer.room, peer.playerId, host.AddressOf(peer.id), call);
   if (call.method == kChallenge && SoleText(call.arguments)) {
     called.arguments[0] = peer.displayName.empty() ? peer.playerId : peer.displayName;
   }

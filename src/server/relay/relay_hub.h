@@ -30,6 +30,8 @@ class RelayHost {
   virtual void Identify(PeerId peer, const std::string& ticket) = 0;
   // Asks the store for a later call of RelayHub::CircleFound.
   virtual void FindFriendCircle(PeerId peer, const std::string& playerId) = 0;
+  // The address that the peer's allowances count against; empty for none.
+  virtual std::string AddressOf(PeerId) const { return {}; }
 };
 
 class RelayHub {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "cards/content/game_content.h"
 #include "protocol/dotted_version.h"
 #include "protocol/records/account_calls.h"
 #include "protocol/records/account_data.h"
@@ -8,6 +9,7 @@
 #include "server/functions/matches.h"
 #include "server/functions/progress_rules.h"
 #include "server/functions/warlords.h"
+#include "server/relay/room_directory.h"
 #include "support/function_test.h"
 
 namespace sb {
@@ -35,14 +37,17 @@ class WithWarlord : public FunctionTest {
     return Report(result);
   }
   // As the opponent checks it, whom the player has shown it in a room of the relay.
-  bool IsValid(const CardCounts& cards) {
+  bool IsValid(const CardCounts& cards, int level = 1, int trait = 0) {
     TestClient opponent = AnotherClient("opponent");
     std::vector<std::string> ids;
     for (const auto& [id, copies] : cards) ids.insert(ids.end(), copies, id);
-    const RelayRoom room{.players = {{client.Id(), 1}, {opponent.Id(), 2}}};
-    const relay::Call shown{.method = kDeckDataMessage,
-                            .arguments = Json::array({"warlord", 0, 0, 0, 1, "Ann", ids, 100})};
-    server.Settings().shownDecks->NoteCall(room, client.Id(), shown);
+    Room room;
+    room.players = {{client.Id(), 1}, {opponent.Id(), 2}};
+    room.serial = ++roomsMade;  // Another deck in the same room would be taken for neither.
+    const relay::Call shown{
+        .method = kDeckDataMessage,
+        .arguments = Json::array({deck.deckHero, 0, trait, 0, level, "Ann", ids, 100})};
+    server.Settings().shownDecks->NoteCall(room, client.Id(), "", shown);
     return FromJson<bool>(
         opponent
             .Call("validateDeck",
@@ -56,6 +61,27 @@ class WithWarlord : public FunctionTest {
   const std::string character =
       Result<std::string>("grantNewWarlord", NewWarlordArgs{.WarlordId = deck.deckHero});
   const ProgressRules& rules = AuthoredProgressRules();
+  std::int64_t roomsMade = 0;
+
+  CardCounts ThirtyBasics() const {
+    CardCounts cards;
+    int room = 30;
+    for (const auto& [id, copies] : basics) {
+      if (room > 0) room -= cards[id] = std::min(copies, room);
+    }
+    return cards;
+  }
+
+  // One that the player owns, of that army.
+  std::string OwnedCardOf(CardArmy army) {
+    for (const CardFacts& card : ServerContent::Shipped().cards) {
+      if (card.IsCollectible() && card.cardArmy == army) {
+        player.Items().Add(kCardItemClass, card.uniqueId);
+        return card.uniqueId;
+      }
+    }
+    throw std::logic_error("no card of that army");
+  }
 };
 
 TEST_F(WithWarlord, AFurtherWarlordMustBeEarnedAndNothingIsGrantedTwice) {
@@ -84,11 +110,7 @@ TEST_F(WithWarlord, NobodyTouchesAnotherPlayersCharacter) {
 }
 
 TEST_F(WithWarlord, ADeckIsValidOnlyWhenWholeLegalAndOwned) {
-  CardCounts cards;
-  int room = 30;
-  for (const auto& [id, copies] : basics) {
-    if (room > 0) room -= cards[id] = std::min(copies, room);
-  }
+  const CardCounts cards = ThirtyBasics();
   EXPECT_TRUE(IsValid(cards));
 
   CardCounts shorter = cards;
@@ -98,6 +120,39 @@ TEST_F(WithWarlord, ADeckIsValidOnlyWhenWholeLegalAndOwned) {
   EXPECT_FALSE(IsValid(cards));
   player.Items().Add(kCardItemClass, cards.begin()->first, 30);
   EXPECT_FALSE(IsValid({{cards.begin()->first, 30}}));
+}
+
+// As the owner's game leads it: at no higher level than its experience gives, with skills of that
+// level, and with cards of one army at most beside the warlord's.
+TEST_F(WithWarlord, AShownDeckIsLedAsTheWarlordsExperienceAndTheDeckBuilderAllow) {
+  player.CharacterWithId(character).data.Set("XP", GameContent::Get().globalVars.GetHeroXP(8));
+  const CardArmy own = ServerContent::Shipped().FindCard(deck.deckHero)->cardArmy;
+  std::vector<CardArmy> others;
+  for (const CardArmy army : {CardArmy::Elves, CardArmy::Orcs, CardArmy::Undead}) {
+    if (army != own && Count(others) < 2) others.push_back(army);
+  }
+  // The first two places of the basics go to cards of other armies.
+  const auto withOthers = [&](int armies) {
+    CardCounts cards = ThirtyBasics();
+    for (int i = 0; i < 2; ++i) {
+      auto first = cards.begin();
+      if (--first->second == 0) cards.erase(first);
+    }
+    for (int i = 0; i < 2; ++i) ++cards[OwnedCardOf(others[std::min(i, armies - 1)])];
+    return cards;
+  };
+  const struct {
+    int level, trait, otherArmies;
+    bool valid;
+  } cases[] = {
+      {8, 0, 0, true}, {9, 0, 0, false}, {0, 0, 0, false}, {8, 1, 0, true},  {8, 2, 0, false},
+      {1, 0, 0, true}, {1, 1, 0, false}, {8, 0, 1, true},  {8, 0, 2, false},
+  };
+  for (const auto& [level, trait, otherArmies, valid] : cases) {
+    const CardCounts cards = otherArmies == 0 ? ThirtyBasics() : withOthers(otherArmies);
+    EXPECT_EQ(IsValid(cards, level, trait), valid)
+        << "level " << level << ", trait " << trait << ", other armies " << otherArmies;
+  }
 }
 
 TEST_F(WithWarlord, OnlyAnAnnouncedMatchIsPaidOnceAndByTheBackEndsOwnRules) {

@@ -24,7 +24,18 @@ const RawCardScript* AnyCard(bool (CardFacts::*isWanted)() const) {
   return GameContent::Get().FindCard(card->uniqueId);
 }
 
-ChosenSkill AnySkill() { return static_cast<ChosenSkill>(Random::Range(0, 3)); }
+// The first of each kind is every warlord's from the start; a further one needs its level.
+ChosenSkill AnySkill(const std::function<int(int)>& unlockLevelOf, int count, int level) {
+  std::vector<int> unlocked{0};
+  for (int i = 1; i < count; ++i) {
+    if (unlockLevelOf(i) <= level) unlocked.push_back(i);
+  }
+  return static_cast<ChosenSkill>(Random::Pick(unlocked));
+}
+
+ChosenSkill AnySkill(const std::vector<const RawCardScript*>& skills, int level) {
+  return AnySkill([&](int i) { return skills[i]->levelUnlock; }, Count(skills), level);
+}
 
 bool IsEvent(PlayModes mode) {
   return mode == PlayModes::Tournament || mode == PlayModes::ClosedDeck;
@@ -56,18 +67,22 @@ void PayEntrance(GameRig& game, PlayerDataManager& profile, const TimedEventMain
 PrebuiltDeck RandomLegalDeck() {
   PrebuiltDeck deck;
   deck.deckName = "Random";
-  deck.deckHero = AnyCard(&CardFacts::IsWarlord);
-  deck.chosenHeroPower = AnySkill();
-  deck.chosenHeroTrait = AnySkill();
-  deck.chosenDefenseBonus = AnySkill();
+  const RawCardScript& warlord = *(deck.deckHero = AnyCard(&CardFacts::IsWarlord));
   deck.aiLevel = GameContent::Get().globalVars.maxHeroLevel;
   if (Random::Value() < 0.2f) deck.aiLevel = Random::Range(1, deck.aiLevel);
+  deck.chosenHeroPower = AnySkill([&](int i) { return warlord.activeAbilities[i].minHeroLevel; },
+                                  Count(warlord.activeAbilities), deck.aiLevel);
+  deck.chosenHeroTrait = AnySkill(warlord.heroTrait, deck.aiLevel);
+  deck.chosenDefenseBonus = AnySkill(warlord.defenseBonus, deck.aiLevel);
 
+  // The deck builder allows one army beside the warlord's.
+  CardArmy mercenaries = warlord.cardArmy;
+  while (mercenaries == warlord.cardArmy || mercenaries == CardArmy::Neutral)
+    mercenaries = AnyCard(&CardFacts::IsCollectible)->cardArmy;
   while (Count(deck.cardLibrary) < GameStaticData::deckSize) {
     const RawCardScript* card = AnyCard(&CardFacts::IsCollectible);
-    const bool belongs =
-        card->cardArmy == deck.deckHero->cardArmy || card->cardArmy == CardArmy::Neutral;
-    if ((belongs || Random::Value() < kMercenaryChance) &&
+    const bool belongs = card->cardArmy == warlord.cardArmy || card->cardArmy == CardArmy::Neutral;
+    if ((belongs || (card->cardArmy == mercenaries && Random::Value() < kMercenaryChance)) &&
         std::ranges::count(deck.cardLibrary, card) < GameStaticData::maxCardsCopiesInDeck)
       deck.cardLibrary.push_back(card);
   }
@@ -77,7 +92,10 @@ PrebuiltDeck RandomLegalDeck() {
 std::string GrantDeck(const Player& player, const PrebuiltDeck& deck) {
   for (const RawCardScript* card : deck.cardLibrary)
     player.Items().Add(kCardItemClass, card->uniqueId);
-  return player.AddCharacter(deck.deckHero->uniqueId).id;
+  const Character warlord = player.AddCharacter(deck.deckHero->uniqueId);
+  warlord.data.SetText("CardId", deck.deckHero->uniqueId);
+  warlord.data.Set("XP", GameContent::Get().globalVars.GetHeroXP(deck.aiLevel));
+  return warlord.id;
 }
 
 void SignInWithDeck(GameRig& game, const PrebuiltDeck& deck) {

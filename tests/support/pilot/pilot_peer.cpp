@@ -27,6 +27,7 @@ PilotPeer::PilotPeer(const TestServer& server, const std::string& name)
   SignInAndListen();
   Ask(request::SetDisplayName{name});
   Register(name);
+  deck.aiLevel = 1;  // With the skills of a new warlord, which it shows.
   GrantDeck(server.PlayerWithId(Id()), deck);
 }
 
@@ -143,7 +144,8 @@ void PilotPeer::GreetWhenSomeoneComes() {
 void PilotPeer::SendDeck() {
   std::vector<std::string> ids;
   for (const RawCardScript* card : deck.cardLibrary) ids.push_back(card->uniqueId);
-  battle->CallAll("ReceiveDeckData", deck.deckHero->uniqueId, 0, 0, 0, 0, name, ids, kRating);
+  battle->CallAll("ReceiveDeckData", deck.deckHero->uniqueId, 0, 0, 0, deck.aiLevel, name, ids,
+                  kRating);
 }
 
 void PilotPeer::ReceiveEnemyMulligan(const std::vector<bool>&) {
