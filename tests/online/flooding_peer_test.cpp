@@ -7,7 +7,9 @@
 namespace sb {
 namespace {
 
-constexpr int kPerSecond = 80;  // Well within the peer's own allowance.
+// Within the peer's own allowance for this long, for its frames cost a little more than one each.
+constexpr int kPerSecond = 80;
+constexpr double kLongest = 30;
 
 class Flooder : public ScriptedMatch {
  public:
@@ -57,17 +59,17 @@ TEST_F(FloodingPeer, MulliganRequestsAreAnsweredOnlyAsOftenAsAGameAsksAndOnlyUnt
   const int acksBefore = Count(peer->Heard("ReceiveMulliganAck"));
   const LogCapture log(LogLevel::Warning);
 
-  EXPECT_EQ(Flood(40, [this](int n) { peer->Say("ReceiveRequestMulliganResend", n); }), 0);
+  EXPECT_EQ(Flood(kLongest, [this](int n) { peer->Say("ReceiveRequestMulliganResend", n); }), 0);
   ExpectGoesOn();
   const int choices = Count(peer->Heard("ReceiveEnemyMulligan")) - choicesBefore;
-  EXPECT_GE(choices, 15);
-  EXPECT_LE(choices, 21);
+  EXPECT_GE(choices, kLongest / 3);
+  EXPECT_LE(choices, kLongest / 2 + 1);
   EXPECT_EQ(Count(peer->Heard("ReceiveMulliganAck")) - acksBefore, choices);
   EXPECT_LE(Count(log.Lines()), 2 * choices);
 
   Send({"startPvPTurn"});
   const int heardBefore = HeardFromGame();
-  EXPECT_EQ(Flood(10, [this](int n) { peer->Say("ReceiveRequestMulliganResend", n); }), 0);
+  EXPECT_EQ(Flood(5, [this](int n) { peer->Say("ReceiveRequestMulliganResend", n); }), 0);
   ExpectGoesOn();
   EXPECT_LE(HeardFromGame() - heardBefore, 1);  // The receipt of the move.
 }
