@@ -178,8 +178,8 @@ bool BattleCommsManager::MayRepeatMulligan() {
   if (now < nextMulliganRepeatAt) {
     if (!std::exchange(hasIgnoredMulliganRequest, true))
       Log::Warning(
-          "The opponent asks for our mulligan more often than a game would; not always "
-          "answered");
+          "The opponent's mulligan messages come more often than a game sends them; "
+          "some go unanswered");
     return false;
   }
   nextMulliganRepeatAt = now + kMulliganRepeatInterval;
