@@ -11,9 +11,11 @@ void BackendClient::ForgetCredentials() {
   ticket.clear();
 }
 
-void BackendClient::SignIn(const LoginResult& login) {
+bool BackendClient::SignIn(const LoginResult& login) {
+  if (!IsBearerToken(login.ticket)) return false;
   playerId = login.playerId;
   ticket = login.ticket;
+  return true;
 }
 
 void BackendClient::Post(std::string_view operation, bool isPublic, const Json& body,

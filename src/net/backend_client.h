@@ -30,7 +30,9 @@ class BackendClient {
     auto deliver = [&, onAnswer = std::move(onAnswer)](const Json& data) {
       const auto answer = TryFromJson<typename Request::Answer>(data);
       if (!answer) return false;
-      if constexpr (std::same_as<typename Request::Answer, LoginResult>) SignIn(*answer);
+      if constexpr (std::same_as<typename Request::Answer, LoginResult>) {
+        if (!SignIn(*answer)) return false;
+      }
       if (onAnswer) onAnswer(*answer);
       return true;
     };
@@ -62,7 +64,8 @@ class BackendClient {
   void Post(std::string_view operation, bool isPublic, const Json& body, Deliver deliver,
             ErrorHandler onError);
   void Poll(std::span<const TransportEvent> events);
-  void SignIn(const LoginResult& login);
+  // False for a ticket that cannot go into a header, which changes nothing.
+  bool SignIn(const LoginResult& login);
   static void Complete(const Pending& request, std::string_view text);
   static void Fail(const Pending& request, const BackendError& error);
 

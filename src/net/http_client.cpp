@@ -1,7 +1,9 @@
 #include "net/http_client.h"
 
+#include <algorithm>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http.hpp>
+#include <cctype>
 #include <deque>
 
 #include "base/clock.h"
@@ -23,6 +25,33 @@ Steady::time_point In(double seconds) { return Steady::now() + SpanOfSeconds(sec
 
 double SecondsUntil(Steady::time_point time) {
   return std::chrono::duration<double>(time - Steady::now()).count();
+}
+
+// A line break, or any other control, in a request line or a header would let the text end it
+// and write headers, or whole requests, of its own.
+bool IsControl(unsigned char c) { return c < ' ' || c == 0x7f; }
+
+bool IsHeaderName(std::string_view name) {
+  return !name.empty() && std::ranges::all_of(name, [](unsigned char c) {
+    return std::isalnum(c) || std::string_view("!#$%&'*+-.^_`|~").find(c) != std::string_view::npos;
+  });
+}
+
+bool IsHeaderValue(std::string_view value) {
+  return std::ranges::none_of(value, [](unsigned char c) { return IsControl(c) && c != '\t'; });
+}
+
+bool IsRequestTarget(std::string_view target) {
+  return std::ranges::none_of(target, [](unsigned char c) { return IsControl(c) || c == ' '; });
+}
+
+std::string RefusalOf(const std::string& target, const HttpClient::Headers& headers) {
+  if (!IsRequestTarget(target)) return "The path of the request has characters that no path has.";
+  for (const auto& [name, value] : headers) {
+    if (!IsHeaderName(name) || !IsHeaderValue(value))
+      return "The request has a header with characters that no header has.";
+  }
+  return "";
 }
 
 }  // namespace
@@ -119,6 +148,11 @@ HttpClient::~HttpClient() {
 void HttpClient::Post(const std::string& path, const Headers& headers, std::string body,
                       Done done) {
   const std::string target = queue->server.path + path;
+  if (std::string refusal = RefusalOf(target, headers); !refusal.empty()) {
+    return thread->Post([done = std::move(done), refusal = std::move(refusal)] {
+      done({0, refusal});
+    });
+  }
   Queue::Entry entry{{http::verb::post, target.empty() ? "/" : target, 11, std::move(body)},
                      In(kRequestTimeout),
                      std::move(done)};

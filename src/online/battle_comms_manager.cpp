@@ -1,6 +1,8 @@
 #include "online/battle_comms_manager.h"
 
+#include "base/clock.h"
 #include "base/log.h"
+#include "battle/battle_concern.h"
 #include "battle/battle_manager.h"
 #include "battle/hud/battle_chat.h"
 #include "battle/hud/battle_hud.h"
@@ -16,6 +18,11 @@ namespace {
 using enum BattleStage;
 
 constexpr float kResendInterval = 0.3f;
+// Quicker than moves come, even when they are resent.
+constexpr double kReceiptInterval = 0.25;
+// The opponent's fallback asks every 3 s of its battle's time, which may run faster than ours, and
+// the network may bring two of its requests closer together.
+constexpr double kMulliganRepeatInterval = 2;
 
 bool IsOwnName(const std::string& name) { return name == Connection::Relay().PlayerName(); }
 
@@ -144,9 +151,12 @@ void BattleCommsManager::SendMulliganCards(const std::vector<bool>& mulliganCard
   relayView->CallAll("ReceiveEnemyMulligan", mulliganCardsToDiscard);
 }
 
+// The first is always acknowledged; one that comes again, as often as a request for ours is
+// answered.
 void BattleCommsManager::ReceiveEnemyMulligan(const std::vector<bool>& cardsToReplace,
                                               Sender sender) {
-  if (IsOpponent(sender) && handshake == Handshake::Done && !manager->IsOver())
+  if (!IsOpponent(sender) || handshake != Handshake::Done || manager->IsOver()) return;
+  if (manager->online->IsWaitingForEnemyMulligan() || MayRepeatMulligan())
     manager->online->ReceiveEnemyMulligan(cardsToReplace);
 }
 
@@ -155,9 +165,25 @@ void BattleCommsManager::RequestMulliganResend(int attemptsCount) {
 }
 
 void BattleCommsManager::ReceiveRequestMulliganResend(int attemptCounter, Sender sender) {
-  if (!IsOpponent(sender)) return;
+  if (!IsOpponent(sender) || !MayRepeatMulligan()) return;
   Log::Warning("The opponent asks for our mulligan again (attempt {})", attemptCounter);
   manager->online->ResendMulligan();
+}
+
+// The opponent's first move comes only once it has both.
+bool BattleCommsManager::MayRepeatMulligan() {
+  if (handshake != Handshake::Done || manager->IsOver() || lastActionCounterReceived > 0)
+    return false;
+  const double now = Clock::RealSeconds();
+  if (now < nextMulliganRepeatAt) {
+    if (!std::exchange(hasIgnoredMulliganRequest, true))
+      Log::Warning(
+          "The opponent's mulligan messages come more often than a game sends them; "
+          "some go unanswered");
+    return false;
+  }
+  nextMulliganRepeatAt = now + kMulliganRepeatInterval;
+  return true;
 }
 
 void BattleCommsManager::ConfirmMulliganReceived() { relayView->CallAll("ReceiveMulliganAck"); }
@@ -211,22 +237,30 @@ bool BattleCommsManager::TakeMoveNumber(int actionCounter) {
   return false;
 }
 
+// A run of moves, honest or not, would otherwise bring a receipt for each.
 void BattleCommsManager::ResendLostActions() {
+  if (!IsRunning("SendReceipt")) Start("SendReceipt", SendReceipt());
+}
+
+Routine BattleCommsManager::SendReceipt() {
+  if (const double wait = nextReceiptAt - Clock::RealSeconds(); wait > 0)
+    co_await RealSeconds(static_cast<float>(wait));
+  nextReceiptAt = Clock::RealSeconds() + kReceiptInterval;
   relayView->CallAll("ReceiveResendLostActions", lastActionCounterReceived);
 }
 
-// One resend at a time, or a run of requests could push us over the relay's limit.
+// One resend at a time, at its own pace, or a run of requests could push us over the relay's
+// limit. A request only says where it goes on from.
 void BattleCommsManager::ReceiveResendLostActions(int lastActionReceived, Sender sender) {
   if (!IsOpponent(sender) || lastActionReceived < 0 || lastActionReceived > Count(playerActionsLog))
     return;
-  lastActionConfirmed = lastActionReceived;
-  Stop("SyncLastPlayerActions");
-  Start("SyncLastPlayerActions", SyncLastPlayerActions(lastActionReceived));
+  lastActionConfirmed = nextResend = lastActionReceived;
+  if (!IsRunning("SyncLastPlayerActions")) Start("SyncLastPlayerActions", SyncLastPlayerActions());
 }
 
-Routine BattleCommsManager::SyncLastPlayerActions(int lastActionReceived) {
-  for (int i = lastActionReceived; i < Count(playerActionsLog); ++i) {
-    RemoteSendPlayerAction(playerActionsLog[i], false);
+Routine BattleCommsManager::SyncLastPlayerActions() {
+  while (nextResend < Count(playerActionsLog)) {
+    RemoteSendPlayerAction(playerActionsLog[nextResend++], false);
     co_await Seconds(kResendInterval);
   }
 }

@@ -47,8 +47,13 @@ class BattleCommsManager : public Component {
   void SendChatMessage(int messageIndex);
 
   void RemoteSendPlayerAction(const PlayerAction& actionToSend, bool addToLog);
-  // Names the last move received, so it also serves as a receipt.
+  // Names the last move received, so it also serves as a receipt. Those asked for in a quick run
+  // go as one, which names the last move received when it goes.
   void ResendLostActions();
+  // Whether our mulligan, and our receipt of the opponent's, may go again now: while the opponent
+  // can still be waiting for them, and no more often than its own fallback would ask. Whatever the
+  // opponent says then brings us no nearer to the relay's limit of frames.
+  bool MayRepeatMulligan();
   // The count of moves received stays, or old ones could be played again. A gap is reported anew.
   void ResetActionCounter() { gapReportedAfter.reset(); }
   bool AreAllMovesKnown() const { return lastActionConfirmed >= Count(playerActionsLog); }
@@ -80,7 +85,8 @@ class BattleCommsManager : public Component {
   bool IsAt(BattleStage stage) const;
   bool TakeDeckOf(Sender sender);
   bool TakeMoveNumber(int actionCounter);
-  Routine SyncLastPlayerActions(int lastActionReceived);
+  Routine SendReceipt();
+  Routine SyncLastPlayerActions();
 
   // The messages of the handshake are each taken once, and in this order.
   enum class Handshake { AwaitingRandomList, AwaitingDeck, Done };
@@ -92,6 +98,11 @@ class BattleCommsManager : public Component {
   int lastActionCounterReceived = 0;
   int lastActionConfirmed = 0;  // Of ours, by the opponent.
   std::optional<int> gapReportedAfter;
+  int nextResend = 0;  // Of the moves in the log.
+  // In real seconds.
+  double nextReceiptAt = 0;
+  double nextMulliganRepeatAt = 0;
+  bool hasIgnoredMulliganRequest = false;
 };
 
 }  // namespace sb

@@ -1,5 +1,8 @@
 #include "protocol/wire.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace sb {
 namespace {
 
@@ -11,6 +14,13 @@ struct AnswerFields {
 };
 
 }  // namespace
+
+bool IsBearerToken(std::string_view ticket) {
+  const std::size_t end = ticket.find_last_not_of('=') + 1;
+  return end > 0 && std::ranges::all_of(ticket.substr(0, end), [](unsigned char c) {
+           return std::isalnum(c) || std::string_view("-._~+/").find(c) != std::string_view::npos;
+         });
+}
 
 std::string EncodeAnswer(const WireAnswer& answer) {
   if (!answer.error) return R"({"code":0,"data":)" + JsonText(answer.data) + "}";

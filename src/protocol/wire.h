@@ -25,6 +25,10 @@ struct WireAnswer {
   Json data;
 };
 
+// A ticket goes into a header as a bearer token, and has only that token's characters: nothing
+// that could end the header and begin another, or another request.
+bool IsBearerToken(std::string_view ticket);
+
 std::string EncodeAnswer(const WireAnswer& answer);
 // A text that is no answer reads as an error.
 WireAnswer DecodeAnswer(std::string_view text);

@@ -107,7 +107,7 @@ void Reconnection::SuccessfulReconnection() {
 
   // Either side may have sent into the void, whatever stage this one is in.
   if (manager->ending->HasForfeited()) manager->commsManager->SendForfeit();
-  manager->online->ResendMulligan();
+  if (manager->commsManager->MayRepeatMulligan()) manager->online->ResendMulligan();
   manager->commsManager->ResendLostActions();
 }
 
