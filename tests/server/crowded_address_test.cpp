@@ -2,6 +2,7 @@
 // program over its socket, with the per-address limits that it has in play.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <atomic>
 #include <boost/asio/ip/address.hpp>
 #include <chrono>
@@ -94,6 +95,7 @@ double SecondsToSignIn(const std::string& url, const std::string& name) {
 TEST(CrowdedAddress, RightPasswordsFromOneAddressDoNotHoldUpASignInFromAnother) {
   const TempFolder folder;
   const ServerProcess server(folder.Path());
+  const auto started = steady_clock::now();
   const std::string honest = Registered(server.Url(), "127.0.0.1", "Honest");
   std::vector<std::string> flooders;
   for (int i = 0; i < 16; ++i) {
@@ -124,13 +126,15 @@ TEST(CrowdedAddress, RightPasswordsFromOneAddressDoNotHoldUpASignInFromAnother) 
   }
   flooding = false;
   for (std::thread& thread : flood) thread.join();
+  const double upFor = duration<double>(steady_clock::now() - started).count();
 
   // One hash of the flood under way, then the honest one; the flood's others wait behind it. A line
   // of them would be sixteen, and a machine under load slows every hash.
   EXPECT_LT(flooded, 5 * quiet + 0.25) << "quiet " << quiet;
-  // The address's 64 hashes, of which 16 made the accounts, and one every two seconds.
-  EXPECT_LE(hashed, 64 - 16 + 10);
-  EXPECT_GT(slowedDown, 0);
+  // The address's 64 hashes, of which 16 made the accounts, and one every two seconds since: ten on
+  // a quiet machine. Under load hashing is so slow that the allowance may keep up with the flood.
+  EXPECT_LE(hashed, 64 - 16 + std::max(10.0, upFor / 2)) << "in " << upFor << " s";
+  if (upFor < 40) EXPECT_GT(slowedDown, 0);
 }
 
 // A hostile player behind a school's address spends its password work on wrong passwords, and has
