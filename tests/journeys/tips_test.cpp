@@ -19,11 +19,13 @@
 #include "engine/localization.h"
 #include "engine/scene/game_time.h"
 #include "menu/game_menu_manager.h"
+#include "menu/kit/kit.h"
 #include "menu/popups/popup_menu.h"
 #include "menu/tips/varoriz_tip_script.h"
 #include "menu/tutorial/tutorial_stage.h"
 #include "opponents/scripted_turns.h"
 #include "player/player_data_manager.h"
+#include "protocol/records/quests.h"
 #include "support/battle_rig.h"
 #include "support/game_rig.h"
 #include "support/main_menu.h"
@@ -316,9 +318,10 @@ void ShownSprites(const Node& node, std::vector<const Sprite*>& found) {
 }
 
 // The mascot and its speech once covered the last row of skills, the chooser's arrow and name, a
-// quest and the mine's words: what each guide explains stays in sight while it speaks. The quests
-// popup keeps the size it opened to, and at 16:9, where the view is too short for it and the
-// guide's band, only its words and numbers stay clear of the guide.
+// quest and the mine's words, and at 16:9 the third of three quests: what each guide explains stays
+// in sight while it speaks. The quests popup keeps the size it opened to, and at 16:9, where the
+// view is too short for it and the guide's band, only its words and numbers stay clear of the
+// guide, and the top bar stands aside for it.
 TEST_F(MenuTips, AGuideToAScreenSpeaksBelowWhatTheScreenShows) {
   const MainMenuTipLibrary& library = MainMenuTipLibrary::Get();
   // The guides of the warlords and the mines come as the menu opens, the others at a tap.
@@ -331,6 +334,7 @@ TEST_F(MenuTips, AGuideToAScreenSpeaksBelowWhatTheScreenShows) {
     std::vector<const char*> shows;
     const char* screen;
     bool isPopup = false;
+    bool threeQuests = false;  // As for a player who first opens them days later.
   } guides[] = {
       {"skills",
        library.skillsPopupTips,
@@ -362,18 +366,47 @@ TEST_F(MenuTips, AGuideToAScreenSpeaksBelowWhatTheScreenShows) {
        nullptr,
        {"ChooseHeroManager/Controls"},
        "ChooseHeroManager"},
+      {"quests, three of them",
+       library.questsPopupTips,
+       &PlayerDataManager::questsTipSeenFlag,
+       false,
+       "Quests",
+       {"QuestPopup/QuestManager", "QuestPopup/MineManager"},
+       "QuestPopup",
+       true,
+       true},
+      {"mines, with three quests",
+       library.mineTips,
+       &PlayerDataManager::firstMineUnlocked,
+       true,
+       nullptr,
+       {"QuestPopup/QuestManager", "QuestPopup/MineManager"},
+       "QuestPopup",
+       true,
+       true},
   };
   GameMenuManager& first = EnterMainMenu(game);
-  PlayerDataManager& profile = Profile();
   {
     const Reach::Shortcut byTheTest;
-    profile.UnlockAllHeroes(first.blockingOverlay());
-    game.WaitUntil("six warlords", [&] { return profile.ownedHeroCollection.size() == 6; });
+    Profile().UnlockAllHeroes(first.blockingOverlay());
+    game.WaitUntil("six warlords", [&] { return Profile().ownedHeroCollection.size() == 6; });
   }
-  for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}}) {
-    game.SetWindowSize(width, height);
-    for (const auto& guide : guides) {
+  bool threeQuests = false;
+  for (const auto& guide : guides) {
+    if (guide.threeQuests && !threeQuests) {
+      server.PlayerWithId(Profile().backendPlayerId)
+          .UserData()
+          .Set("activeQuests",
+               std::vector<OnlineActiveQuest>{
+                   {"FirstPractice", 0, 0, true}, {"PlayPractice3"}, {"WinPractice2"}});
+      game.Restart();
+      WaitForMainMenu(game);
+      threeQuests = true;
+    }
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}}) {
       SCOPED_TRACE(fmt::format("{} at {}x{}", guide.name, width, height));
+      game.SetWindowSize(width, height);
+      PlayerDataManager& profile = Profile();
       if (!guide.opener) profile.*guide.due = guide.dueWhen;
       game.LoadScene("GameMenu");
       Ref<GameMenuManager> menu = &WaitForMainMenu(game);
@@ -381,8 +414,27 @@ TEST_F(MenuTips, AGuideToAScreenSpeaksBelowWhatTheScreenShows) {
         profile.*guide.due = guide.dueWhen;
         game.Tap(guide.opener);
       }
+      if (guide.isPopup) {
+        game.WaitUntil(
+            "the quests", [&] { return game.IsOn("QuestPopup/Quest1/Description"); }, 5);
+        ASSERT_EQ(game.IsOn("QuestPopup/Quest3/Description"), guide.threeQuests);
+      }
       const bool wordsOnly = guide.isPopup && width * 9 == height * 16;
-      float highestTitle = -1e9f;
+      // How far the screen's title reaches under the top bar, as the bar stands.
+      float titleUnderBar = -1e9f;
+      const auto reachUnderBar = [&] {
+        float under = -1e9f;
+        const float barBottom = AreaOf(dynamic_cast<Sprite&>(*game.Find("Header/Bar"))).Min().y;
+        for (Node* title : NodesAt(fmt::format("{}/TitleRibbon", guide.screen))) {
+          std::vector<const Sprite*> ribbon;
+          ShownSprites(*title, ribbon);
+          for (const Sprite* sprite : ribbon) {
+            EXPECT_LE(AreaOf(*sprite).Max().y, kit::View().Max().y) << PathOf(sprite);
+            under = std::max(under, AreaOf(*sprite).Max().y - barBottom);
+          }
+        }
+        return under;
+      };
       for (const TutorialTip& tip : guide.tips) {
         game.WaitUntil(
             tip.uniqueId, [&] { return game.Shows(Plain(tip.GetLocalizedText())); }, 12);
@@ -409,12 +461,7 @@ TEST_F(MenuTips, AGuideToAScreenSpeaksBelowWhatTheScreenShows) {
                 << tip.uniqueId << ": the speech covers " << PathOf(node);
           }
         }
-        for (Node* title : NodesAt(fmt::format("{}/TitleRibbon", guide.screen))) {
-          std::vector<const Sprite*> ribbon;
-          ShownSprites(*title, ribbon);
-          for (const Sprite* sprite : ribbon)
-            highestTitle = std::max(highestTitle, AreaOf(*sprite).Max().y);
-        }
+        titleUnderBar = std::max(titleUnderBar, reachUnderBar());
         game.Tap(speech.WorldPosition());
       }
       game.WaitUntil(
@@ -422,16 +469,10 @@ TEST_F(MenuTips, AGuideToAScreenSpeaksBelowWhatTheScreenShows) {
       game.Run(1);
       // The screen settles back where it stands without a guide.
       EXPECT_NEAR(game.Find(guide.shows.front())->WorldScale().x, 1, 1e-4);
-      // Nor does the screen rise under the top bar, whose counters lie over a popup's title, beyond
-      // where its title stands without a guide.
-      const float barBottom = AreaOf(dynamic_cast<Sprite&>(*game.Find("Header/Bar"))).Min().y;
-      for (Node* title : NodesAt(fmt::format("{}/TitleRibbon", guide.screen))) {
-        std::vector<const Sprite*> ribbon;
-        ShownSprites(*title, ribbon);
-        for (const Sprite* sprite : ribbon)
-          EXPECT_LE(highestTitle, std::max(barBottom, AreaOf(*sprite).Max().y) + 1e-4)
-              << "the top bar covers " << PathOf(sprite);
-      }
+      // Nor does the screen rise out of the view, or under the top bar, whose counters lie over a
+      // popup's title, beyond where its title stands without a guide.
+      EXPECT_LE(titleUnderBar, std::max(0.0f, reachUnderBar()) + 1e-4)
+          << "the top bar covers " << guide.screen;
       game.PressKey(Key::Back);
       game.WaitUntil(
           guide.screen, [&] { return !game.IsOn(guide.screen); }, 3);
@@ -470,6 +511,60 @@ TEST_F(MenuTips, TheQuestsPopupKeepsItsSizeWhileItsGuideSpeaks) {
     game.PressKey(Key::Back);
     game.WaitUntil(
         "the popup closed", [&] { return !game.IsOn("QuestPopup"); }, 3);
+  }
+}
+
+// The skills view and the warlord chooser, which fill the view, make room for their guides at 16:9
+// by standing smaller above its band, and come back to their size as smoothly as they went.
+TEST_F(MenuTips, TheFullViewsGrowBackWithoutAJumpAsTheirGuidesEnd) {
+  GameMenuManager& first = EnterMainMenu(game);
+  {
+    const Reach::Shortcut byTheTest;
+    Profile().UnlockAllHeroes(first.blockingOverlay());
+    game.WaitUntil("six warlords", [&] { return Profile().ownedHeroCollection.size() == 6; });
+  }
+  const struct {
+    const char* name;
+    bool PlayerDataManager::*seen;
+    const char* opener;
+    const char* measured;
+  } views[] = {
+      {"skills", &PlayerDataManager::skillsTipSeenFlag, "Skills", "SkillsMenu/Board"},
+      {"warlords", &PlayerDataManager::changeWarlordTipSeenFlag, nullptr,
+       "ChooseHeroManager/Controls"},
+  };
+  for (const auto& view : views) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}}) {
+      SCOPED_TRACE(fmt::format("{} at {}x{}", view.name, width, height));
+      game.SetWindowSize(width, height);
+      if (!view.opener) Profile().*view.seen = false;
+      game.LoadScene("GameMenu");
+      Ref<GameMenuManager> menu = &WaitForMainMenu(game);
+      if (view.opener) {
+        Profile().*view.seen = false;
+        game.Tap(view.opener);
+      }
+      game.WaitUntil(
+          "the guide", [&] { return menu->tipsOpen; }, 10);
+      Ref<Node> measured = game.Find(view.measured);
+      // The largest change of size from one frame to the next, of all the way that it goes.
+      float last = measured->WorldScale().x, smallest = last, steepest = 0;
+      const auto measure = [&] {
+        game.Step();
+        ASSERT_TRUE(measured);
+        const float now = measured->WorldScale().x;
+        steepest = std::max(steepest, std::abs(now - last));
+        smallest = std::min(smallest, now);
+        last = now;
+      };
+      for (double waited = 0; waited < 30 && menu->tipsOpen; waited += game.frameSeconds) measure();
+      ASSERT_FALSE(menu->tipsOpen);
+      for (double waited = 0; waited < 1; waited += game.frameSeconds) measure();
+      EXPECT_LE(steepest, (1 - smallest) / 3 + 1e-4) << "a jump in size";
+      EXPECT_NEAR(last, 1, 1e-4);
+      game.PressKey(Key::Back);
+      game.Run(2);
+    }
   }
 }
 

@@ -74,22 +74,33 @@ std::optional<Rect> DrawnArea(const Node* node) {
 
 // Where a screen stands while a guide explains it: above the guide's band and below the top bar,
 // whose counters are drawn over popups. A view is made smaller where the view is too short for it
-// there; a popup keeps the size that it opened to, and rises only as far as the top bar lets it, so
-// that where the view is too short for both, as at 16:9, the guide speaks over its lower edge.
+// there. A popup keeps the size that it opened to: where the top bar leaves it too little room, the
+// bar steps up out of the view while the guide speaks, and the popup rises as far as the view's top
+// lets it, so that where the view is too short even then, as at 16:9, the guide speaks over its
+// lower edge, below its words.
 struct GuidePose {
   Vec2 position{};
   Vec2 scale{1, 1};
+  float barRise = 0;  // How far the top bar steps up.
 };
 
-std::optional<GuidePose> PoseAboveTheGuide(const Node* screen) {
+std::optional<GuidePose> PoseAboveTheGuide(const Node* screen, const Node* topBar) {
   const std::optional<Rect> area = DrawnArea(screen);
   const float bottom = GuideBand().Max().y + kClearance;
   if (!area || area->Min().y >= bottom) return std::nullopt;
   const float ceiling = kit::View().Max().y - kTopBarHeight - kClearance;
   if (screen->GetInParents<PopupMenu>()) {
-    const float rise = std::min(bottom - area->Min().y, ceiling - area->Max().y);
+    const float wanted = bottom - area->Min().y;
+    GuidePose pose{screen->LocalPosition(), screen->Scale()};
+    float rise = std::min(wanted, ceiling - area->Max().y);
+    const std::optional<Rect> bar = topBar ? DrawnArea(topBar) : std::nullopt;
+    if (rise < wanted && bar) {
+      rise = std::min(wanted, kit::View().Max().y - kClearance - area->Max().y);
+      pose.barRise = kit::View().Max().y - bar->Min().y + kClearance;
+    }
     if (rise <= 0) return std::nullopt;
-    return GuidePose{screen->LocalPosition() + Vec2{0, rise}, screen->Scale()};
+    pose.position += Vec2{0, rise};
+    return pose;
   }
   const float top = std::min(ceiling, bottom + area->size.y);
   const float scale = std::min(1.0f, (top - bottom) / area->size.y);
@@ -127,14 +138,23 @@ Routine GameMenuManager::ShowMenuTips(std::vector<TutorialTip> tips, bool showFi
     Ref<Node> screen = explained;
     const GuidePose before{explained ? explained->LocalPosition() : Vec2{},
                            explained ? explained->Scale() : Vec2{1, 1}};
-    const std::optional<GuidePose> pose = explained ? PoseAboveTheGuide(explained) : std::nullopt;
+    Ref<Node> bar = topBar;
+    const Vec2 barAt = bar ? bar->LocalPosition() : Vec2{};
+    const std::optional<GuidePose> pose =
+        explained ? PoseAboveTheGuide(explained, topBar) : std::nullopt;
     const float seconds = varorizTip->fadeDuration;
     if (pose) {
       explained->MoveLocalTo(pose->position, seconds).Ease(Ease::OutCubic);
       explained->ScaleTo(pose->scale, seconds).Ease(Ease::OutCubic);
+      if (pose->barRise > 0)
+        bar->MoveLocalTo(barAt + Vec2{0, pose->barRise}, seconds).Ease(Ease::OutCubic);
     }
     co_await varorizTip->ShowTipSequence(tips);
     varorizTip->node->Destroy();
+    if (pose && pose->barRise > 0 && bar) {
+      bar->KillTweens();
+      bar->MoveLocalTo(barAt, seconds).Ease(Ease::InOutCubic);
+    }
     if (pose && screen) {
       screen->KillTweens();
       if (screen->IsActiveInTree()) {

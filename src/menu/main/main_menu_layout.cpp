@@ -149,7 +149,7 @@ NavButton* AddRoundButton(Node* bar, GameMenuManager* menu, std::string name, fl
 }
 
 void AddTopBar(Node* root, GameMenuManager* menu) {
-  Node* bar = kit::AddHeader(root, {});
+  Node* bar = menu->topBar = kit::AddHeader(root, {});
   menu->rankDisplay = BuildRankDisplay(bar, "Rank", {-8.05f, -0.12f});
   menu->rankDisplay->rankText->SetLocalPosition({0.75f, -0.1f});
   menu->rankDisplay->rankText->SetFontSize(0.34f);

@@ -106,6 +106,7 @@ struct MainMenuParts {
   Text* practiceButtonText = nullptr;
 
   // Texts and badges.
+  Node* topBar = nullptr;  // Along the view's top edge, over the popups.
   Text* playerNameText = nullptr;
   Text* ratingDescLabel = nullptr;
   RankDisplay* rankDisplay = nullptr;

@@ -14,6 +14,7 @@
 #include "meta/shop/shop_database.h"
 #include "player/player_data_manager.h"
 #include "player/profile/online_player_data.h"
+#include "protocol/records/quests.h"
 #include "server/functions/matches.h"
 #include "support/main_menu.h"
 #include "support/pilot/pilot.h"
@@ -80,6 +81,18 @@ void Veteran(Pilot& pilot, PilotArguments&) {
   account.Gems().Earn(3000);
   account.Gold().Earn(500);
   account.Items().AddInstance({.ItemClass = kMineItemClass, .ItemId = "Mine1"});
+  game.Start();
+  WaitForMainMenu(game);
+}
+
+// As for a player who first opens the quests days after the tutorial.
+void ThreeQuests(Pilot& pilot, PilotArguments&) {
+  GameRig& game = pilot.Game();
+  const std::string playerId = Profile().backendPlayerId;
+  game.Quit();
+  pilot.Server().PlayerWithId(playerId).UserData().Set(
+      "activeQuests", std::vector<OnlineActiveQuest>{
+                          {"FirstPractice", 0, 0, true}, {"PlayPractice3"}, {"WinPractice2"}});
   game.Start();
   WaitForMainMenu(game);
 }
@@ -156,6 +169,7 @@ const PilotCommand kCommands[] = {
     {"notice", "KIND", "Queue a sample of RankUp, NewSkill, ... for the main menu", Notice},
     {"no-notices", "", "Drop the main menu's notices, the open one too", NoNotices},
     {"veteran", "", "Restart with a high level, gems, gold and a mine", Veteran},
+    {"three-quests", "", "Restart with three quests to do", ThreeQuests},
     {"mine-won", "", "The player has just won a first mine; the next main menu shows its guide",
      [](Pilot&, PilotArguments&) { Profile().firstMineUnlocked = true; }},
     {"offer", "", "Begin the timed offer that follows a registration", Offer},
