@@ -167,6 +167,28 @@ TEST_F(OnlineMatch, AResultLostOnTheWayIsSentAgainUntilItIsRecorded) {
   WaitForScene("GameMenu", 5);
 }
 
+// A crafted player's room tells every newcomer that it is the wrong room. The search goes on, but
+// never back into that room: it ends in a room of the player's own.
+TEST_F(OnlineMatch, ARoomThatTurnsThePlayerAwayIsNotSoughtAgain) {
+  PeerWaitsInRankedRoom(Profile().currentEloRating, false);
+  OpenBattle();
+  int visits = 0;
+  bool visited = false;
+  for (int frame = 0; frame < 160; ++frame) {
+    const bool here = !peer->Relay().OtherPlayers().empty();
+    if (here && !visited) {
+      ++visits;
+      peer->Say("ReceiveWrongRoom");
+    }
+    visited = here;
+    Step();
+  }
+  EXPECT_LE(visits, 4);
+  ASSERT_TRUE(Connection::Relay().InRoom());
+  EXPECT_EQ(Connection::Relay().Room()->name, "BattleRoom_" + OwnId());
+  EXPECT_EQ(battle->battleStage, BattleStage::SearchingOpponent);
+}
+
 TEST_F(OnlineMatch, ChatLinesCrossOver) {
   ReachPeersTurn();
   Say("ReceiveChatMessage", 4);
