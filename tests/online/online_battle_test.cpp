@@ -51,6 +51,22 @@ class OnlineMatch : public testing::Test, public ScriptedMatch {
     Say("ReceiveEnemyForfeit");
     WaitUntil("the result", [&] { return battle->GetUIState() == UIstateOptions::postBattle; });
   }
+  // For 8 s, the peer tells whoever comes into its room that it is the wrong room. How often one
+  // came.
+  int TurnAwayEachVisitor() {
+    int visits = 0;
+    bool visited = false;
+    for (int frame = 0; frame < 160; ++frame) {
+      const bool here = !peer->Relay().OtherPlayers().empty();
+      if (here && !visited) {
+        ++visits;
+        peer->Say("ReceiveWrongRoom");
+      }
+      visited = here;
+      Step();
+    }
+    return visits;
+  }
   long Reports() const { return std::ranges::count(faults->requests, "onRankedMatchOver"); }
   void PeerReturns() {
     peer->Connect();
@@ -172,21 +188,22 @@ TEST_F(OnlineMatch, AResultLostOnTheWayIsSentAgainUntilItIsRecorded) {
 TEST_F(OnlineMatch, ARoomThatTurnsThePlayerAwayIsNotSoughtAgain) {
   PeerWaitsInRankedRoom(Profile().currentEloRating, false);
   OpenBattle();
-  int visits = 0;
-  bool visited = false;
-  for (int frame = 0; frame < 160; ++frame) {
-    const bool here = !peer->Relay().OtherPlayers().empty();
-    if (here && !visited) {
-      ++visits;
-      peer->Say("ReceiveWrongRoom");
-    }
-    visited = here;
-    Step();
-  }
-  EXPECT_LE(visits, 4);
+  EXPECT_LE(TurnAwayEachVisitor(), 4);  // At each width of the rating window.
   ASSERT_TRUE(Connection::Relay().InRoom());
   EXPECT_EQ(Connection::Relay().Room()->name, "BattleRoom_" + OwnId());
   EXPECT_EQ(battle->battleStage, BattleStage::SearchingOpponent);
+}
+
+TEST_F(OnlineMatch, AnArenaRoomThatTurnsThePlayerAwayIsNotSoughtAgain) {
+  Profile().currentClosedDeck = {Profile().allClosedDecks.availableDecks.front()->deckName};
+  MatchContext::playMode = PlayModes::ClosedDeck;
+  peer->Enter("ClosedDeckRoom_" + peer->Id(),
+              {.maxPlayers = 2, .properties = {{"C1", 0}}, .lobbyProperties = {"C1"}},
+              "ClosedDeckRoom");
+  OpenBattle();
+  EXPECT_LE(TurnAwayEachVisitor(), 2);
+  ASSERT_TRUE(Connection::Relay().InRoom());
+  EXPECT_EQ(Connection::Relay().Room()->name, "ClosedDeckRoom_" + OwnId());
 }
 
 TEST_F(OnlineMatch, ChatLinesCrossOver) {
