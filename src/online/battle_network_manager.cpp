@@ -3,6 +3,7 @@
 #include "online/battle_network_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/log.h"
 #include "battle/battle_manager.h"
@@ -40,6 +41,8 @@ std::string BattleNetworkManager::OpponentPlayerId() const { return manager->opp
 void BattleNetworkManager::EventJoinedLobby() {
   switch (battleConnectionStatus) {
     case searchingRandomOponent:
+      if (std::exchange(leftRoomWithoutPlace, false)) return EventRandomJoinFailed();
+      return ConnectToBattleRoom(manager->matchType);
     case searchingFriend:
     case creatingIndividualRoom: return ConnectToBattleRoom(manager->matchType);
     case tryingToReconnect: return ReturnToRoom();

@@ -1,6 +1,9 @@
 // A battle's hold on the relay: finding its room, keeping the connection, and leaving.
 #pragma once
 
+#include <set>
+#include <string>
+
 #include "base/enums.h"
 #include "battle/match_type.h"
 #include "engine/scene/component.h"
@@ -40,6 +43,9 @@ class BattleNetworkManager : public Component, public BattleRelayListener {
   void Setup(BattleManager* battle);
   void SetOffline() { battleConnectionStatus = BattleConnectionStatus::playingOffline; }
   void MoveToBattleRoom(MatchType playMode);
+  // The room of the search has no place for the player. The search starts again, and a room that
+  // has said so is never stayed in again: finding it counts as finding none.
+  void SearchAgainElsewhere();
   void FoundOpponent() { battleConnectionStatus = BattleConnectionStatus::connected; }
   // The computer takes the place of the opponent, so the room is hidden from matchmaking.
   void UseAiRoom();
@@ -78,6 +84,8 @@ class BattleNetworkManager : public Component, public BattleRelayListener {
   int currentRatingDiff = firstStep;
   int reconnectionAttempts = 0;
   bool hasSoughtRoom = false;
+  std::set<std::string> roomsWithoutPlace;
+  bool leftRoomWithoutPlace = false;  // The lobby goes on as after a failed random join.
 };
 
 }  // namespace sb

@@ -36,6 +36,14 @@ void BattleNetworkManager::MoveToBattleRoom(MatchType playMode) {
   if (networkManager->PrepareToConnectToBattleRoom()) ConnectToBattleRoom(playMode);
 }
 
+// A crafted room could otherwise send every newcomer away and take them back at the next search,
+// for as long as the search lasts. An honest room that turns a player away is hidden, or full.
+void BattleNetworkManager::SearchAgainElsewhere() {
+  if (battleConnectionStatus != searchingRandomOponent || !networkManager->relay->InRoom()) return;
+  if (!roomsWithoutPlace.insert(networkManager->relay->Room()->name).second) return;
+  MoveToBattleRoom(manager->matchType);
+}
+
 void BattleNetworkManager::ConnectToBattleRoom(MatchType playMode) {
   const int rating = manager->playerData->currentEloRating;
   switch (playMode) {
@@ -95,6 +103,11 @@ void BattleNetworkManager::JoinedRoomOfSearch(const std::string& roomName, int n
                                               int numberOfRooms) {
   if (roomName == networkManager->relay->PlayerName()) {
     Log::Warning("The search for an opponent led into the player's own room");
+    return networkManager->LeaveRoom();
+  }
+  if (roomsWithoutPlace.contains(roomName)) {
+    Log::Warning("The search led back into {}, which has no place for the player", roomName);
+    leftRoomWithoutPlace = true;
     return networkManager->LeaveRoom();
   }
   manager->playerData->gameAnalytics->SendMatchMakingJoinRoomSuccess(

@@ -21,11 +21,11 @@ class OnlineMatch : public testing::Test, public ScriptedMatch {
   using ScriptedMatch::Run;
 
   // And announces the match to the back end, as the game on its side would.
-  void PeerWaitsInRankedRoom(int rating) {
+  void PeerWaitsInRankedRoom(int rating, bool announces = true) {
     peer->Enter("BattleRoom_" + peer->Id(),
                 {.maxPlayers = 2, .properties = {{"C0", rating}}, .lobbyProperties = {"C0"}},
                 "BattleRoom");
-    peer->Call("rankedGameStarted", OwnId());
+    if (announces) peer->Call("rankedGameStarted", OwnId());
   }
   bool ShowsDisconnectPopup() const { return IsOn("DisconnectPopup"); }
   void ExpectResult(BattleWinner winner, BattleResult result) {
@@ -41,6 +41,33 @@ class OnlineMatch : public testing::Test, public ScriptedMatch {
     Drag(giant, battle->GetHero(kEnemy));
     Run(5);
   }
+  // The peer waits where a ranked search finds it; the back end hears of the match from the game
+  // alone unless the peer announces it too.
+  void WinRankedMatch(bool peerAnnounces) {
+    PeerWaitsInRankedRoom(Profile().currentEloRating, peerAnnounces);
+    OpenBattle();
+    ReachPeersTurn();
+    ASSERT_EQ(battle->matchType, MatchType::Ranked);
+    Say("ReceiveEnemyForfeit");
+    WaitUntil("the result", [&] { return battle->GetUIState() == UIstateOptions::postBattle; });
+  }
+  // For 8 s, the peer tells whoever comes into its room that it is the wrong room. How often one
+  // came.
+  int TurnAwayEachVisitor() {
+    int visits = 0;
+    bool visited = false;
+    for (int frame = 0; frame < 160; ++frame) {
+      const bool here = !peer->Relay().OtherPlayers().empty();
+      if (here && !visited) {
+        ++visits;
+        peer->Say("ReceiveWrongRoom");
+      }
+      visited = here;
+      Step();
+    }
+    return visits;
+  }
+  long Reports() const { return std::ranges::count(faults->requests, "onRankedMatchOver"); }
   void PeerReturns() {
     peer->Connect();
     peer->Enter("Duel");
@@ -114,6 +141,69 @@ TEST_F(OnlineMatch, ATournamentWinMovesTheRatingAndTheRunAndIsSharedWithTheOppon
   Tap("Share");
   EXPECT_EQ(Device::Current().shareSheet.lastShare.value().text,
             FillPlaces(Translate("Sharing/BattleResult"), {peer->Id()}));
+}
+
+// The back end takes a win against a person only when both sides announced the match. Its refusal
+// is an answer, which no retry changes: nothing was counted, and the player may go.
+TEST_F(OnlineMatch, AResultThatTheServerRefusesIsToldOnceAndNothingIsLost) {
+  const int rating = Profile().currentEloRating;
+  const int gems = Profile().playerGems;
+  WinRankedMatch(false);
+  WaitForText(Translate("Battle/Result/Refused"), 5);
+  EXPECT_FALSE(IsOn("ResultPopup"));
+  EXPECT_FALSE(Shows(Translate("Battle/Result/NotRecorded")));
+  Tap("MessagePopup/Ok");
+  Run(5);
+  EXPECT_EQ(Reports(), 1);
+  EXPECT_EQ(Profile().rankedMatchesPlayed, 0);
+  EXPECT_EQ(Profile().currentEloRating, rating);
+  EXPECT_EQ(Profile().playerGems, gems);
+
+  Tap(Vec2(4, 2));
+  WaitForScene("GameMenu", 5);
+}
+
+// A report that never reached the back end is offered again until it does.
+TEST_F(OnlineMatch, AResultLostOnTheWayIsSentAgainUntilItIsRecorded) {
+  faults->Next("onRankedMatchOver", Fault::Fail);
+  faults->Next("onRankedMatchOver", Fault::Fail);
+  WinRankedMatch(true);
+  WaitFor("ResultPopup/Retry", 5);
+  Tap(Vec2(4, 2));
+  EXPECT_EQ(Stage::SceneName(), "Battle");
+  Tap("ResultPopup/Retry");
+  Run(2);
+  EXPECT_TRUE(IsOn("ResultPopup"));
+  Tap("ResultPopup/Retry");
+  Run(2);
+  EXPECT_FALSE(IsOn("ResultPopup"));
+  EXPECT_EQ(Reports(), 3);
+  EXPECT_EQ(Profile().rankedMatchesWon, 1);
+  Tap(Vec2(4, 2));
+  WaitForScene("GameMenu", 5);
+}
+
+// A crafted player's room tells every newcomer that it is the wrong room. The search goes on, but
+// never back into that room: it ends in a room of the player's own.
+TEST_F(OnlineMatch, ARoomThatTurnsThePlayerAwayIsNotSoughtAgain) {
+  PeerWaitsInRankedRoom(Profile().currentEloRating, false);
+  OpenBattle();
+  EXPECT_LE(TurnAwayEachVisitor(), 4);  // At each width of the rating window.
+  ASSERT_TRUE(Connection::Relay().InRoom());
+  EXPECT_EQ(Connection::Relay().Room()->name, "BattleRoom_" + OwnId());
+  EXPECT_EQ(battle->battleStage, BattleStage::SearchingOpponent);
+}
+
+TEST_F(OnlineMatch, AnArenaRoomThatTurnsThePlayerAwayIsNotSoughtAgain) {
+  Profile().currentClosedDeck = {Profile().allClosedDecks.availableDecks.front()->deckName};
+  MatchContext::playMode = PlayModes::ClosedDeck;
+  peer->Enter("ClosedDeckRoom_" + peer->Id(),
+              {.maxPlayers = 2, .properties = {{"C1", 0}}, .lobbyProperties = {"C1"}},
+              "ClosedDeckRoom");
+  OpenBattle();
+  EXPECT_LE(TurnAwayEachVisitor(), 2);
+  ASSERT_TRUE(Connection::Relay().InRoom());
+  EXPECT_EQ(Connection::Relay().Room()->name, "ClosedDeckRoom_" + OwnId());
 }
 
 TEST_F(OnlineMatch, ChatLinesCrossOver) {

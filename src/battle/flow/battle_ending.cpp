@@ -4,6 +4,7 @@
 #include "battle/flow/battle_setup.h"
 #include "battle/hud/battle_audio.h"
 #include "battle/hud/battle_hud.h"
+#include "battle/online/online_battle.h"
 #include "battle/online/reconnection.h"
 #include "battle/tutorial/battle_tutorial.h"
 #include "board/card/card_script.h"
@@ -12,6 +13,7 @@
 #include "cards/settings/game_static_data.h"
 #include "engine/engine.h"
 #include "menu/kit/popups.h"
+#include "menu/popups/message_popup.h"
 #include "menu/popups/popup_menu.h"
 #include "menu/scene/blocking_overlay.h"
 #include "menu/scene/shade.h"
@@ -26,6 +28,7 @@ namespace sb {
 namespace {
 
 constexpr float kPopupTime = BattleHud::kPopupTime;
+constexpr float kMessagePopupTime = 0.3f;
 
 float MatchWonValue(BattleWinner winner) {
   if (winner == BattleWinner::Draw) return 0.5f;
@@ -111,17 +114,16 @@ bool BattleEnding::HasLost(bool isPlayer) const {
 
 void BattleEnding::ReportResult(bool resending) {
   awaitingAnswer = true;
-  const auto onAnswer = [this, resending](bool success, const BackendError&,
+  const auto onAnswer = [this, resending](bool success, const BackendError& error,
                                           const OnlineRankedMatchResult* result) {
     awaitingAnswer = false;
     if (resending && BlockingOverlay::singletonOverlay)
       BlockingOverlay::singletonOverlay->StopSpinning();
-    if (success) {
-      OnResultRecorded(result);
+    if (success || !error) {
       if (resending) Start(reconnectPopup->ClosePopup(kPopupTime));
-      return;
+      return success ? OnResultRecorded(result) : OnResultRefused(result);
     }
-    Log::Error("The result of the match was not recorded");
+    Log::Error("The result of the match was not recorded: {}", error.message);
     if (resending) return;
     reconnectPopup->SetActive(true);
     Start(reconnectPopup->OpenPopup(kPopupTime));
@@ -143,6 +145,21 @@ void BattleEnding::OnResultRecorded(const OnlineRankedMatchResult* result) {
   if (ratingStepPassed) ShowRating();
 }
 
+// The back end answered, changed nothing, and would answer a retry the same way. The player hears
+// it once and may go; the result screen does not wait for a record that will never come.
+void BattleEnding::OnResultRefused(const OnlineRankedMatchResult* result) {
+  Log::Warning("The server did not accept the result of the match");
+  finishedSavingMatchResultFlag = true;
+  // A tournament's rated half may have counted before its event refused the other.
+  if (result) rankedMatchResult = std::make_shared<OnlineRankedMatchResult>(*result);
+  if (ratingStepPassed) ShowRating();
+
+  MessagePopup* popup = manager->online->messagePopup;
+  popup->ShowMessage(Translate("Battle/Result/Refused"),
+                     [this, popup](bool) { Start(popup->ClosePopup(kMessagePopupTime)); });
+  Start(popup->OpenPopup(kMessagePopupTime));
+}
+
 void BattleEnding::ResendMatchResult() {
   if (awaitingAnswer) return;
   if (BlockingOverlay::singletonOverlay)
@@ -159,7 +176,8 @@ void BattleEnding::ShareScreenResult() {
 void BattleEnding::StepPostBattle() {
   // The back key always leaves, even from the popup that offers to send the result again.
   if (Input::BackPressed()) return LeaveResultScreen();
-  if (!Input::PointerPressed() || reconnectPopup->IsActive() || IsTakenAt(Input::PointerPosition()))
+  if (!Input::PointerPressed() || reconnectPopup->IsActive() ||
+      manager->online->messagePopup->IsActive() || IsTakenAt(Input::PointerPosition()))
     return;
   if (finishedSavingMatchResultFlag || !manager->RequiresResultRecording()) LeaveResultScreen();
 }

@@ -36,6 +36,7 @@ class BattleEnding : public BattleConcern {
   BattleWinner DecideWinner(bool playerFell) const;
   void ReportResult(bool resending);
   void OnResultRecorded(const OnlineRankedMatchResult* result);
+  void OnResultRefused(const OnlineRankedMatchResult* result);
   void ResendMatchResult();
   void ShareScreenResult();
   void LeaveResultScreen();

@@ -44,7 +44,7 @@ void OnlineBattle::GiveUpHandshake() {
 
 void OnlineBattle::RestartSearchingRoom() {
   Log::Warning("This room is taken; searching again");
-  manager->battleNetworkManager->MoveToBattleRoom(manager->matchType);
+  manager->battleNetworkManager->SearchAgainElsewhere();
 }
 
 void OnlineBattle::SendPlayerData() {
