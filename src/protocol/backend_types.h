@@ -33,8 +33,8 @@ inline constexpr int kMaxStackUses = 1'000'000;
 // end names is no larger either.
 inline constexpr int kMaxBalance = 1'000'000'000;
 
-// A balance of the device after the back end has named a change of it: computed in 64 bits and held
-// within what the back end itself holds, so that no answer can make it wrap.
+// A balance of the device after the back end has named a change of it: computed in 64 bits, and
+// never above what the back end itself holds, so that no answer can make it wrap.
 inline int MovedBalance(int balance, std::int64_t change) {
   return static_cast<int>(std::clamp(std::int64_t{balance} + change, std::int64_t{-kMaxBalance},
                                      std::int64_t{kMaxBalance}));

@@ -336,8 +336,8 @@ TEST_F(Shop, BoxesThatClaimMorePacksThanAStackHoldsAreRefused) {
 }
 
 // A coupon's answer is refused whole when it grants more than an account can hold: a stack of more
-// than a million packs or copies, a box with packs below none, or more days of a boost than a
-// stack counts.
+// than a million packs or copies, in one prize or in several, a box with packs below none, or more
+// days of a boost than a stack counts.
 TEST_F(Shop, ACouponThatGrantsMoreThanAnAccountHoldsChangesNothing) {
   const auto prizes = [](Json& data, auto edit) {
     for (Json& prize : data["functionResult"]["grantedItems"]) edit(prize);
@@ -365,6 +365,14 @@ TEST_F(Shop, ACouponThatGrantsMoreThanAnAccountHoldsChangesNothing) {
         prizes(data, [](Json& prize) {
           if (prize["ItemClass"] == kXpBoostItemClass) prize["Quantity"] = 2147483647;
         });
+      },
+      [](Json& data) {
+        Json& granted = data["functionResult"]["grantedItems"];
+        for (const Json& prize : Json(granted)) {
+          if (prize["ItemClass"] != kCardItemClass) continue;
+          granted.push_back(prize);
+          granted.back()["Quantity"] = kMaxStackUses;
+        }
       },
   };
   for (const auto& claim : claims) {

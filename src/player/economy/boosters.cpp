@@ -65,7 +65,7 @@ int PlayerDataManager::GetFullBoxIndex(int simpleBoxIndex) const {
                           packBoxData.begin());
 }
 
-// No more boxes than kinds of pack, each of one stack: the total fits an int.
+// No more boxes than kinds of pack, each of one stack, so the total fits an int.
 int PlayerDataManager::GetTotalUnopenedPacks() const {
   const std::int64_t total =
       std::accumulate(packBoxData.begin(), packBoxData.end(), std::int64_t{0},
