@@ -109,7 +109,7 @@ void PlayerDataManager::ApplyRankedResult(const OnlineRankedMatchResult& answer,
   ++rankedMatchesPlayed;
   if (won) {
     ++rankedMatchesWon;
-    playerGems += answer.Reward;
+    playerGems = MovedBalance(playerGems, answer.Reward);
   }
   UpdateRankedMatchGameServiceAchievement(rankedMatchesPlayed, won, rankedMatchesWon);
   SavePlayerData();

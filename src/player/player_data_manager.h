@@ -500,6 +500,7 @@ class PlayerDataManager : public Component, public PlayerContent, public PlayerP
                        Completion done);
   // The profile's box of that id; failing that, a copy of this one, which joins the list.
   std::shared_ptr<PackBoxData> KeepBox(const PackBoxData& box);
+  bool CanHold(const std::vector<GrantedPrizeData>& prizes) const;
   BundleContents ProcessBundlePrizes(const std::vector<GrantedPrizeData>& prizes);
 
   // events/

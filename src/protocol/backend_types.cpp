@@ -57,6 +57,11 @@ void ReadJson(const JsonCursor& json, PlayerInventory& inventory) {
           fmt::format("at most {} copies of {} in all", kMaxStackUses, item.ItemId));
     }
   }
+  for (const auto& [currency, balance] : inventory.currencies) {
+    if (balance < 0 || balance > kMaxBalance) {
+      json.Member("currencies")->Fail(fmt::format("from 0 to {} of {}", kMaxBalance, currency));
+    }
+  }
 }
 
 void ReadJson(const JsonCursor& json, FriendInfo& entry) {

@@ -1,7 +1,9 @@
 // What the back end keeps for a player, as its built-in operations report it.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -26,6 +28,17 @@ inline constexpr char kXpBoostItemClass[] = "XpBoost";
 // The most uses that a stack of the inventory holds: copies of a card, or packs of a box. The back
 // end grants no more, so an answer that counts more cannot be read.
 inline constexpr int kMaxStackUses = 1'000'000;
+
+// The most of a currency that an account holds; the back end keeps no more. An amount that the back
+// end names is no larger either.
+inline constexpr int kMaxBalance = 1'000'000'000;
+
+// A balance of the device after the back end has named a change of it: computed in 64 bits, and
+// never above what the back end itself holds, so that no answer can make it wrap.
+inline int MovedBalance(int balance, std::int64_t change) {
+  return static_cast<int>(std::clamp(std::int64_t{balance} + change, std::int64_t{-kMaxBalance},
+                                     std::int64_t{kMaxBalance}));
+}
 
 // An account's display name or user name is 20 letters of at most two bytes each. A name on the
 // wire may take this much, with room to spare; a longer one cannot be read.

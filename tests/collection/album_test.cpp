@@ -222,6 +222,36 @@ TEST_F(AlbumTest, AMillionCopiesArriveAndAnInventoryThatClaimsMoreIsRefused) {
   EXPECT_TRUE(Profile().hasDownloadUserData);
 }
 
+// An account holds at most a billion gold. A sale that claims to pay more, or less than nothing, is
+// refused and changes nothing; payments that would take the purse beyond a billion leave it full.
+TEST_F(AlbumTest, ASaleThatPaysMoreThanAPurseHoldsIsRefusedAndAFullPurseStaysFull) {
+  const RawCardScript* spare = Missing(1).at(0);
+  Give(spare, 6);
+  Account().Gold().Earn(1'000'000'000);
+  SignInAgain();
+  ASSERT_EQ(Profile().playerGold, 1'000'000'000);
+  OpenCollection();
+  game->Tap("ShowAll");
+  game->Tap(SlotOf(spare));
+
+  const auto sell = [&](int paid) {
+    faults->Rewrite("sellCard", [paid](Json& data) { data["functionResult"]["Gold"] = paid; });
+    game->Tap("Detail/Sell");
+    WaitForTrade();
+    game->Run(1);
+    if (game->IsOn("MessagePopup/Ok")) game->Tap("MessagePopup/Ok");
+    game->Run(0.5);
+  };
+  for (const int paid : {2147483647, -2147483647 - 1}) {
+    sell(paid);
+    EXPECT_EQ(Profile().playerGold, 1'000'000'000) << paid;
+    EXPECT_EQ(Owned(spare), 6) << paid;
+  }
+  for (int i = 0; i < 3; ++i) sell(1'000'000'000);
+  EXPECT_EQ(Profile().playerGold, 1'000'000'000);
+  EXPECT_EQ(Owned(spare), 3);
+}
+
 // Six legendary cards of a million copies each: their spares are worth more gold than an int holds.
 TEST_F(AlbumTest, TheSparesOfSixMillionCopiesAreCountedAndPricedInFull) {
   const std::vector<const RawCardScript*> legends = Missing(4);

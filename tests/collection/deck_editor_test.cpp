@@ -5,10 +5,54 @@
 #include "collection/deck_list/deck_list_manager.h"
 #include "engine/ui/scroll_view.h"
 
+#include "base/json.h"
+
 namespace sb {
 namespace {
 
 using DeckEditor = CardsMenuTest;
+
+// The back end keeps decks of at most 30 cards under a name of at most 200 bytes. A downloaded deck
+// beyond either is not taken, and the device keeps its own.
+TEST_F(DeckEditor, ADownloadedDeckThatNoAccountKeepsIsNotTaken) {
+  const auto own = Profile().currentPlayerDeck();
+  ASSERT_TRUE(own);
+  const std::string name = own->deckName;
+  const CardDeck::Cards cards = own->cardLibrary;
+
+  const auto spoil = [&](std::function<void(Json&)> edit) {
+    faults->Rewrite("GetCharacterData", [edit](Json& data) {
+      if (!data.contains("Decks")) return;
+      Json decks = ParseJson(data["Decks"].get<std::string>());
+      for (auto& [id, deck] : decks.items()) edit(deck);
+      data["Decks"] = JsonText(decks);
+    });
+  };
+  const std::function<void(Json&)> claims[] = {
+      [](Json& deck) {
+        std::string marks = "D";
+        for (int i = 0; i < 5'000; ++i) marks += "\u0301";
+        deck["Name"] = marks;
+        deck["LastEditTime"] = std::numeric_limits<std::int64_t>::max();
+      },
+      [](Json& deck) {
+        for (const OwnedCard& card :
+             Profile().ownedCardsCollection.ownedCards | std::views::take(31))
+          deck["Cards"][card.cardScript->uniqueId] = 1;
+        deck["LastEditTime"] = std::numeric_limits<std::int64_t>::max();
+      },
+  };
+  for (const auto& claim : claims) {
+    spoil(claim);
+    SignInAgain();
+    for (const auto& deck : Profile().customDecks) {
+      EXPECT_LE(deck->deckName.size(), 200u);
+      EXPECT_LE(std::ssize(deck->cardLibrary), 30);
+    }
+    ASSERT_TRUE(Profile().currentPlayerDeck());
+    EXPECT_TRUE(Profile().currentPlayerDeck()->deckName == name) << "the downloaded name was taken";
+  }
+}
 
 TEST_F(DeckEditor, AnUnfinishedDeckIsKeptUnderEditOrDroppedButNeverStored) {
   Open();

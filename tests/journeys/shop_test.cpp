@@ -305,6 +305,87 @@ TEST_F(Shop, APackThatClaimsMoreCardsThanAPackHoldsChangesNothingOnTheDevice) {
   EXPECT_EQ(Profile().openedBoostersCount, 0);
 }
 
+// A stack holds at most a million packs, and there is one box of each kind. A sign-in whose boxes
+// claim more is refused before they are counted, and the next one finds the packs as they were.
+TEST_F(Shop, BoxesThatClaimMorePacksThanAStackHoldsAreRefused) {
+  Enter();
+  Buy("Slot2");
+  const Wealth before;
+  ASSERT_GT(before.packs, 0);
+
+  const std::function<void(Json&)> starts[] = {
+      [](Json& data) {
+        for (Json& box : data["functionResult"]["PackBoxes"]) box["packsUnopened"] = 2147483647;
+      },
+      [](Json& data) {
+        Json& boxes = data["functionResult"]["PackBoxes"];
+        const Json first = boxes[0];
+        while (boxes.size() <= 70) boxes.push_back(first);
+      },
+  };
+  for (const auto& start : starts) {
+    LogCapture log(LogLevel::Info);
+    faults->Rewrite("onPlayerConnected", start);
+    SignInAgain();
+    EXPECT_TRUE(log.Has("a box of more packs than a stack holds"));
+    EXPECT_FALSE(Profile().hasDownloadUserData);
+  }
+  SignInAgain();
+  OpenShop();
+  EXPECT_EQ(Wealth().packs, before.packs);
+}
+
+// A coupon's answer is refused whole when it grants more than an account can hold: a stack of more
+// than a million packs or copies, in one prize or in several, a box with packs below none, or more
+// days of a boost than a stack counts.
+TEST_F(Shop, ACouponThatGrantsMoreThanAnAccountHoldsChangesNothing) {
+  const auto prizes = [](Json& data, auto edit) {
+    for (Json& prize : data["functionResult"]["grantedItems"]) edit(prize);
+  };
+  const std::function<void(Json&)> claims[] = {
+      [&](Json& data) {
+        prizes(data, [](Json& prize) {
+          if (!prize.contains("OnlineBoosterData")) return;
+          for (Json& packs : prize["OnlineBoosterData"]["grantedBoosters"])
+            packs["RemainingUses"] = 2147483647;
+        });
+      },
+      [&](Json& data) {
+        prizes(data, [](Json& prize) {
+          if (prize.contains("OnlineBoosterData"))
+            prize["OnlineBoosterData"]["boxData"]["packsUnopened"] = -1;
+        });
+      },
+      [&](Json& data) {
+        prizes(data, [](Json& prize) {
+          if (prize["ItemClass"] == kCardItemClass) prize["Quantity"] = 2147483647;
+        });
+      },
+      [&](Json& data) {
+        prizes(data, [](Json& prize) {
+          if (prize["ItemClass"] == kXpBoostItemClass) prize["Quantity"] = 2147483647;
+        });
+      },
+      [](Json& data) {
+        Json& granted = data["functionResult"]["grantedItems"];
+        for (const Json& prize : Json(granted)) {
+          if (prize["ItemClass"] != kCardItemClass) continue;
+          granted.push_back(prize);
+          granted.back()["Quantity"] = kMaxStackUses;
+        }
+      },
+  };
+  for (const auto& claim : claims) {
+    Enter();
+    Buy("Slot2");
+    const Wealth before;
+    faults->Rewrite("redeemCoupon", claim);
+    Redeem("SIXBANNERS");
+    AnswerPopups();
+    EXPECT_EQ(Wealth(), before);
+  }
+}
+
 // The box view's own buttons: each tip shows while its button is held, the reveal ends by its own
 // button, and a new box refills the slots from the packs in store.
 TEST_F(Shop, TheBoxTellsHowItWorksAndANewBoxRefillsIt) {

@@ -167,7 +167,15 @@ struct DeckData {
   std::string warlord;
   int power = 0, trait = 0, defense = 0;
   std::vector<std::string> cards;
+  std::string name = "Peer";
 };
+
+// No account's name is this long: a letter under 5,000 combining marks, slow to lay out.
+std::string LongName() {
+  std::string name = "P";
+  for (int i = 0; i < 5'000; ++i) name += "\u0301";
+  return name;
+}
 
 Forgery Deck(const char* name, void (*spoil)(DeckData&)) {
   return {name, Left, [spoil](ScriptedMatch& match) {
@@ -175,7 +183,7 @@ Forgery Deck(const char* name, void (*spoil)(DeckData&)) {
             spoil(deck);
             match.ShareRandomList();
             match.Say("ReceiveDeckData", deck.warlord, deck.power, deck.trait, deck.defense, 1,
-                      std::string("Peer"), deck.cards, 0);
+                      deck.name, deck.cards, 0);
           }};
 }
 
@@ -193,6 +201,7 @@ const Forgery kInHandshake[] = {
     Deck("ThirtyOfOneCard",
          [](DeckData& deck) { deck.cards.assign(30, std::string(deck.cards[0])); }),
     Deck("NoCards", [](DeckData& deck) { deck.cards.clear(); }),
+    Deck("NameLongerThanAnAccountsName", [](DeckData& deck) { deck.name = LongName(); }),
     {"ClosedDeckInOpenMatch", Left,
      [](ScriptedMatch& match) {
        const PrebuiltDeck& deck = *match.Profile().allClosedDecks.availableDecks.at(0);
@@ -205,6 +214,13 @@ const Forgery kInHandshake[] = {
        match.ShareRandomList();
        match.battle->matchType = MatchType::ClosedDeck;
        match.Say("ReceiveClosedDeckData", name, std::string("Peer"), IdsOf(match.deck));
+     }},
+    {"ClosedDeckUnderANameLongerThanAnAccountsName", Left,
+     [](ScriptedMatch& match) {
+       const PrebuiltDeck& deck = *match.Profile().allClosedDecks.availableDecks.at(0);
+       match.ShareRandomList();
+       match.battle->matchType = MatchType::ClosedDeck;
+       match.Say("ReceiveClosedDeckData", deck.deckName, LongName(), IdsOf(deck));
      }},
     {"DeckBeforeListAndThenSilence", Cancelled,
      [](ScriptedMatch& match) {

@@ -19,6 +19,9 @@ namespace {
 // Longer than the check of a deck may take at the back end.
 constexpr float kHandshakeSeconds = 30;
 
+// The opponent shows the name of its account, which is no longer than any account's.
+bool IsAccountName(const std::string& name) { return name.size() <= kMaxAccountNameBytes; }
+
 }  // namespace
 
 void OnlineBattle::RemoteStartBattle(const std::string& opponentName, bool firstPlayerInRoom) {
@@ -68,7 +71,8 @@ void OnlineBattle::ProcessEnemyDeck(const std::string& enemyCardID, int chosenHe
                                     int chosenHeroTrait, int chosenDefenseBonus, int warlordLevel,
                                     const std::string& enemyName,
                                     const std::vector<std::string>& enemyDeckIDs, int enemyRating) {
-  if (manager->matchType == MatchType::ClosedDeck) return ErrorValidatingEnemyDeck();
+  if (manager->matchType == MatchType::ClosedDeck || !IsAccountName(enemyName))
+    return ErrorValidatingEnemyDeck();
 
   AnnouncedDeck deck;
   for (const std::string& id : enemyDeckIDs) ++deck.Cards[id];
@@ -87,7 +91,7 @@ void OnlineBattle::ProcessEnemyClosedDeck(const std::string& enemyDeckID,
                                           const std::vector<std::string>& enemyDeckIDs) {
   const PrebuiltDeck* deck = manager->playerData->GetClosedDeckById(enemyDeckID);
   const auto cards = manager->setup->GetCardListFromIds(enemyDeckIDs);
-  if (manager->matchType != MatchType::ClosedDeck || !deck ||
+  if (manager->matchType != MatchType::ClosedDeck || !deck || !IsAccountName(enemyName) ||
       !std::ranges::is_permutation(cards, deck->cardLibrary))
     return ErrorValidatingEnemyDeck();
 

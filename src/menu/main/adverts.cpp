@@ -85,7 +85,7 @@ void GameMenuManager::FinishedWatchingAd() {
 // The back end has paid them already; this brings the profile's balance up to date.
 void GameMenuManager::GrantGems(int amount) {
   if (IsCurrentlyOnlineAndRegistered(true)) {
-    playerData->playerGems += amount;
+    playerData->playerGems = MovedBalance(playerData->playerGems, amount);
     return UpdateGemsCounter();
   }
   const auto retry = [this, amount](bool online) {

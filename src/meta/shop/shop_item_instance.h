@@ -1,6 +1,7 @@
 // An entry of the catalogue as the counter shows it, and what a bought bundle turned out to hold.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -27,7 +28,7 @@ const RawCardScript* individualCard(const ItemData& item);
 
 struct BundleContents {
   std::vector<OwnedCard> cards;
-  int xpDaysAdded = 0;  // In seconds, despite its name.
+  std::int64_t xpDaysAdded = 0;  // In seconds, despite its name.
 };
 
 }  // namespace sb

@@ -14,12 +14,6 @@
 #include "player/services/game_analytics.h"
 
 namespace sb {
-namespace {
-
-// More than any display name takes.
-constexpr std::size_t kMaxNameBytes = 100;
-
-}  // namespace
 
 Handlers DirectChallenges::GetHandlers() {
   return {SB_HANDLER(ClickAcceptChallenge), SB_HANDLER(ClickRejectChallenge),
@@ -74,7 +68,7 @@ void DirectChallenges::ReceiveChallenge(const std::string& challengerName,
                                         const RelayPlayer& sender) {
   const bool isFree = phase == Phase::Idle && !menu->IsLeaving();
   const bool isRepeated = phase != Phase::Challenging && IsNegotiatingWith(sender);
-  if (!(isFree || isRepeated) || challengerName.size() > kMaxNameBytes) {
+  if (!(isFree || isRepeated) || challengerName.size() > kMaxAccountNameBytes) {
     return view->CallPlayer(sender, "ChallengeWithdrawn");
   }
   phase = Phase::Challenged;

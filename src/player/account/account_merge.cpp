@@ -1,5 +1,8 @@
 #include "player/account/account_merge.h"
 
+#include <algorithm>
+
+#include "base/log.h"
 #include "meta/achievements/achievements.h"
 #include "meta/mines/online_mine_data.h"
 #include "meta/shop/shop_database.h"
@@ -44,6 +47,9 @@ OnlinePlayerData OnlineDataOf(ConnectionResult connection, const CombinedInfo& i
 void ReadListedBoxes(OnlinePlayerData& online, const StoredValues& readOnly) {
   const auto keys = readOnly.Get<std::vector<std::string>>("packBoxDataKeys");
   if (!keys) return;
+  if (keys->size() > kMaxPackBoxes) {
+    return Log::Warning("The account lists {} boxes of packs", keys->size());
+  }
   online.PackBoxes.clear();
   for (const std::string& key : *keys) {
     if (auto box = readOnly.Get<PackBoxData>(key)) online.PackBoxes.push_back(std::move(*box));
@@ -85,7 +91,24 @@ void MergeCurrencies(PlayerProfile& profile, const std::map<std::string, int>& c
 
 }  // namespace
 
+// Boxes that no back end sends: more than there are kinds of pack, or one that holds more packs
+// than a stack does. Such a connection is no answer at all, and nothing of it is kept.
+bool ClaimsImpossibleBoxes(const Json& connection) {
+  const auto boxes = connection.find("PackBoxes");
+  if (boxes == connection.end() || !boxes->is_array()) return false;
+  const auto impossible = [](const Json& box) {
+    const auto packs = box.is_object() ? box.find("packsUnopened") : box.end();
+    return packs != box.end() && packs->is_number() &&
+           (packs->get<double>() < 0 || packs->get<double>() > kMaxStackUses);
+  };
+  if (boxes->size() <= kMaxPackBoxes && std::ranges::none_of(*boxes, impossible)) return false;
+  Log::Warning("The connection claims {} boxes, or a box of more packs than a stack holds",
+               boxes->size());
+  return true;
+}
+
 bool IsCompleteConnection(const Json& connection) {
+  if (ClaimsImpossibleBoxes(connection)) return false;
   const auto has = [&](const char* key, bool (Json::*isRightKind)() const noexcept) {
     return connection.contains(key) && (connection[key].*isRightKind)();
   };

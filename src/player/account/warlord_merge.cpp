@@ -5,6 +5,8 @@
 #include "player/account/account_merge.h"
 #include "player/account/stored_values.h"
 #include "player/player_data_manager.h"
+#include "protocol/records/account_data.h"
+#include "protocol/records/card_rules.h"
 
 namespace sb {
 namespace {
@@ -22,6 +24,15 @@ Deck DeckWithId(const PlayerProfile& profile, const std::string& id) {
 
 Deck FirstDeckOf(const PlayerProfile& profile, const RawCardScript* hero) {
   return FirstDeck(profile, [&](const CardDeck& deck) { return deck.deckHero == hero; });
+}
+
+// The back end keeps no deck of more cards than a deck holds, nor under a longer name than its own
+// limit, so such a record is none of its decks.
+bool IsKeptDeck(const OnlineDeckData& record) {
+  if (record.Name.size() <= kMaxDeckNameBytes && std::ssize(record.Cards) <= kDeckSize) return true;
+  Log::Warning("A deck {} of {} cards under a name of {} bytes is not taken", record.Id,
+               record.Cards.size(), record.Name.size());
+  return false;
 }
 
 Deck DeserializeDeck(const PlayerContent& content, const std::string& heroId, int deckIndex,
@@ -76,7 +87,7 @@ void AddWarlord(PlayerDataManager& playerData, const std::string& characterId,
 
   int deckIndex = 0;
   for (const Json& json : data.Get<Json>("Decks").value_or(Json::object())) {
-    if (const auto record = TryFromJson<OnlineDeckData>(json)) {
+    if (const auto record = TryFromJson<OnlineDeckData>(json); record && IsKeptDeck(*record)) {
       MergeDeck(playerData, DeserializeDeck(playerData, card->uniqueId, deckIndex++, *record));
     }
   }

@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <limits>
 #include <numeric>
 
 #include "base/log.h"
@@ -29,6 +30,10 @@ std::shared_ptr<PackBoxData> PlayerDataManager::FindPackBox(std::string_view box
 
 std::shared_ptr<PackBoxData> PlayerDataManager::KeepBox(const PackBoxData& box) {
   if (auto kept = FindPackBox(box.itemID)) return kept;
+  if (packBoxData.size() >= kMaxPackBoxes) {
+    Log::Error("A box {} was granted beside {} boxes", box.itemID, packBoxData.size());
+    return nullptr;
+  }
   packBoxData.emplace_back(std::make_shared<PackBoxData>(box))->Init();
   return packBoxData.back();
 }
@@ -36,6 +41,7 @@ std::shared_ptr<PackBoxData> PlayerDataManager::KeepBox(const PackBoxData& box) 
 void PlayerDataManager::GrantBooster(const OnlineBoosterData& boosterData) {
   if (!boosterData.boxData) return Log::Error("Packs were granted without their box");
   const std::shared_ptr<PackBoxData> box = KeepBox(*boosterData.boxData);
+  if (!box) return;
   for (const GrantedItemInstancePrivate& packs : boosterData.grantedBoosters) {
     if (packs.ItemId == boosterData.catalogItemId) continue;
     box->Holds(packs.ItemId, packs.ItemInstanceId, packs.RemainingUses.value_or(0));
@@ -59,9 +65,12 @@ int PlayerDataManager::GetFullBoxIndex(int simpleBoxIndex) const {
                           packBoxData.begin());
 }
 
+// No more boxes than kinds of pack, each of one stack, so the total fits an int.
 int PlayerDataManager::GetTotalUnopenedPacks() const {
-  return std::accumulate(packBoxData.begin(), packBoxData.end(), 0,
-                         [](int total, const auto& box) { return total + box->packsUnopened; });
+  const std::int64_t total =
+      std::accumulate(packBoxData.begin(), packBoxData.end(), std::int64_t{0},
+                      [](std::int64_t sum, const auto& box) { return sum + box->packsUnopened; });
+  return static_cast<int>(std::min<std::int64_t>(total, std::numeric_limits<int>::max()));
 }
 
 void PlayerDataManager::OpenNewBox(const std::string& packBoxId, Completion done) {

@@ -15,7 +15,7 @@ void PlayerDataManager::BuyCard(const RawCardScript* card, Completion done) {
   if (!CanBeBought(card)) return done(false, {});
   if (!IsLoggedIn()) return done(false, GetConnectionError());
   const auto apply = [=, this](GoldMoved charged) {
-    playerGold -= charged.Gold;
+    playerGold = MovedBalance(playerGold, -std::int64_t{charged.Gold});
     ownedCardsCollection.AddCard(card, false);
     SavePlayerData();
     gameAnalytics->SendGoldTransaction(-charged.Gold, playerGold, false, card->cardName);
@@ -28,7 +28,7 @@ void PlayerDataManager::BuyCard(const RawCardScript* card, Completion done) {
 void PlayerDataManager::SellCard(const RawCardScript* card, Completion done) {
   if (!IsLoggedIn()) return done(false, GetConnectionError());
   const auto apply = [=, this](GoldMoved earned) {
-    playerGold += earned.Gold;
+    playerGold = MovedBalance(playerGold, earned.Gold);
     ownedCardsCollection.RemoveCard(card);
     gameAnalytics->SendGoldTransaction(earned.Gold, playerGold, false, card->cardName);
     SavePlayerData();
@@ -44,7 +44,7 @@ void PlayerDataManager::SellBulkCard(const std::map<std::string, int>& copiesByC
   const auto apply = [=, this](GoldMoved earned) {
     for (const auto& [cardId, copies] : copiesByCard)
       ownedCardsCollection.RemoveCard(cardId, copies);
-    playerGold += earned.Gold;
+    playerGold = MovedBalance(playerGold, earned.Gold);
     gameAnalytics->SendGoldTransaction(earned.Gold, playerGold, true, "");
     if (savePlayerData) SavePlayerData();
     done(true, {});

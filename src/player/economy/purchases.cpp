@@ -52,8 +52,8 @@ void PlayerDataManager::ReceivePurchase(const ShopItemInstance& item,
 
   for (const InventoryItem& packs : purchased) {
     if (packs.ItemId == item.id()) continue;
-    KeepBox(PackBoxData(content.itemCategory, 0, content.itemArmy))
-        ->Holds(packs.ItemId, packs.ItemInstanceId, packs.RemainingUses.value_or(0));
+    const auto box = KeepBox(PackBoxData(content.itemCategory, 0, content.itemArmy));
+    if (box) box->Holds(packs.ItemId, packs.ItemInstanceId, packs.RemainingUses.value_or(0));
   }
   done(true, {});
 }
@@ -64,9 +64,11 @@ void PlayerDataManager::GrantPrize(const ItemData& item, Completion done) {
     done(ok, error);
   };
   switch (item.itemCategory) {
-    case ShopItemCategory::Gems: playerGems += item.itemQuantity; return saveAndAnswer(true, {});
+    case ShopItemCategory::Gems:
+      playerGems = MovedBalance(playerGems, item.itemQuantity);
+      return saveAndAnswer(true, {});
     case ShopItemCategory::Gold:
-      playerGold += item.itemQuantity;
+      playerGold = MovedBalance(playerGold, item.itemQuantity);
       SyncGoldCounters();
       return saveAndAnswer(true, {});
     case ShopItemCategory::IndividualCards:

@@ -70,7 +70,7 @@ void PlayerDataManager::ChooseClosedDeck(int deckNumber, Completion done) {
 void PlayerDataManager::RefreshClosedDecksToChooseFrom(Completion done) {
   if (playerGems < GameStaticData::costOfRefreshClosedDecks) return done(false, {});
   const auto drawAgain = [=, this](RefreshPayment payment) {
-    playerGems -= payment.PayedAmount;
+    playerGems = MovedBalance(playerGems, -std::int64_t{payment.PayedAmount});
     gameAnalytics->SendGemsPurchase(payment.PayedAmount, playerGems, "RefreshClosedDecks");
     GetClosedDecksToChooseFrom(std::exchange(currentClosedDeck, {}));
     done(true, {});

@@ -1,3 +1,5 @@
+#include <cstdint>
+
 #include "base/log.h"
 #include "cards/decks/cards_collection.h"
 #include "cards/decks/owned_hero.h"
@@ -46,17 +48,24 @@ std::optional<Cards> ApplyPrize(PlayerDataManager& playerData, const EventPrizeD
     case EventPrizeType::ArmyBooster:
       playerData.GrantBooster(FromJson<OnlineBoosterData>(result));
       break;
-    case EventPrizeType::Gems: playerData.playerGems += FromJson<int>(result); break;
+    case EventPrizeType::Gems:
+      playerData.playerGems = MovedBalance(playerData.playerGems, FromJson<int>(result));
+      break;
     case EventPrizeType::Gold:
-      playerData.playerGold += FromJson<int>(result);
+      playerData.playerGold = MovedBalance(playerData.playerGold, FromJson<int>(result));
       playerData.SyncGoldCounters();
       break;
-    case EventPrizeType::IndividualCard:
-      for (int copy = 0; copy < prize.prizeQuantity; ++copy) {
-        playerData.ownedCardsCollection.AddCard(
-            playerData.cardCollection->GetCard(FromJson<std::string>(result)), true);
+    case EventPrizeType::IndividualCard: {
+      const RawCardScript* card = playerData.cardCollection->GetCard(FromJson<std::string>(result));
+      const std::int64_t owned = playerData.ownedCardsCollection.GetOwnedCopies(card);
+      // No stack of the back end's holds more.
+      if (prize.prizeQuantity < 0 || owned + prize.prizeQuantity > kMaxStackUses) {
+        Log::Error("A prize of {} copies cannot be added to {}", prize.prizeQuantity, owned);
+        return std::nullopt;
       }
+      playerData.ownedCardsCollection.AddCard(card, true, prize.prizeQuantity);
       break;
+    }
     case EventPrizeType::MineUnlock: AddMine(playerData, FromJson<InventoryItem>(result)); break;
     case EventPrizeType::RandomCard:
       return AddDrawnCards(playerData, FromJson<std::vector<InventoryItem>>(result));
@@ -89,7 +98,7 @@ void PlayerDataManager::PayEventEntrance(Completion done) {
     entered.NonRankedScore = record.NonRankedScore;
     entered.AlreadySeenFlag = true;
     record = entered;
-    playerGems -= record.AmountPaid;
+    playerGems = MovedBalance(playerGems, -std::int64_t{record.AmountPaid});
     dailyLimits.ArenaUsed |= isFree;
     gameAnalytics->SendEventStarted(record.TimedEventID);
     gameAnalytics->SendGemsPurchase(record.AmountPaid, playerGems, "Event: " + record.TimedEventID);

@@ -23,10 +23,12 @@ void ApplyReward(PlayerDataManager& playerData, const OnlineRewardResult& prize)
         playerData.GrantBooster(*packs);
       break;
     case EventPrizeType::Gems:
-      playerData.playerGems += TryFromJsonText<int>(value).value_or(0);
+      playerData.playerGems =
+          MovedBalance(playerData.playerGems, TryFromJsonText<int>(value).value_or(0));
       break;
     case EventPrizeType::Gold:
-      playerData.playerGold += TryFromJsonText<int>(value).value_or(0);
+      playerData.playerGold =
+          MovedBalance(playerData.playerGold, TryFromJsonText<int>(value).value_or(0));
       playerData.SyncGoldCounters();
       break;
     case EventPrizeType::IndividualCard:

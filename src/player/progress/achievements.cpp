@@ -15,7 +15,7 @@ void PlayerDataManager::ClaimAchievement(const AchievementProgress& claim,
     gameAnalytics->SendAchievementClaimedEvent(claim, prize.Gems);
     int rank = claim.currentRank;
     if (prize.Gems > 0) {
-      playerGems += prize.Gems;
+      playerGems = MovedBalance(playerGems, prize.Gems);
       if (!Achievements::IsSteppedPlatformAchievement(claim.achievement))
         GrantCompleteGameServiceAchievement(claim);
       rank = achievementsData[name] = Achievements::GetNextRank(claim);

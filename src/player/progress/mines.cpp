@@ -41,7 +41,7 @@ void PlayerDataManager::CollectMineReward(CodeCompletion done) {
   if (!currentMine) return done(BackendErrorCode::Unknown);
   const auto collect = [this, done, mine = currentMine](MineYield yield) {
     mine->mineData.active = false;
-    playerGems += yield.Data;
+    playerGems = MovedBalance(playerGems, yield.Data);
     currentMine.reset();
     gameAnalytics->SendCollectMine(yield.Data);
     done(BackendErrorCode::Success);

@@ -67,7 +67,7 @@ void PlayerDataManager::UpdateQuests(QuestsUpdated done) {
 
   const auto adopt = [=, this](OnlineQuestUpdateResult update) {
     for (const OnlineQuestResult& completed : update.completedQuests) {
-      playerGems += completed.reward;
+      playerGems = MovedBalance(playerGems, completed.reward);
       gameAnalytics->SendQuestEvent(completed.uniqueId, QuestEventType::Completed);
     }
     std::ranges::reverse(update.currentQuests);

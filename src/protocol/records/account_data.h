@@ -1,6 +1,7 @@
 // The small records that an account keeps as JSON texts in its user data and read-only data.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -61,6 +62,9 @@ struct OnlineHighestPosition {
   int Rating = 0;
   SB_FIELDS(Position, Season, Rating)
 };
+
+// The longest name that the back end keeps for a deck.
+inline constexpr std::size_t kMaxDeckNameBytes = 200;
 
 // One value of a warlord character's read-only "Decks", which are keyed by deck id.
 struct OnlineDeckData {

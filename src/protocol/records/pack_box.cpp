@@ -2,10 +2,29 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
+#include "base/json.h"
 #include "base/log.h"
 #include "base/random.h"
+#include "protocol/backend_types.h"
 
 namespace sb {
+namespace {
+
+template <class T>
+void ReadFields(const JsonCursor& json, T& record) {
+  ReadJson<T>(json, record);  // With T named, the template for any record, not an overload.
+}
+
+// No stack of the back end's holds fewer than none or more than kMaxStackUses.
+void RefuseUses(const JsonCursor& json, std::string_view key, std::optional<int> uses) {
+  if (uses && (*uses < 0 || *uses > kMaxStackUses)) {
+    json.Member(key)->Fail(fmt::format("from 0 to {} uses", kMaxStackUses));
+  }
+}
+
+}  // namespace
 
 PackBoxData::PackBoxData() { Reset(); }
 
@@ -50,6 +69,22 @@ std::vector<int> PackBoxData::RandomPackPictures() {
   std::vector<int> pictures(kSlots);
   for (int& picture : pictures) picture = Random::Range(0, kPackPictures);
   return pictures;
+}
+
+void ReadJson(const JsonCursor& json, PackBoxData& box) {
+  ReadFields(json, box);
+  RefuseUses(json, "packsUnopened", box.packsUnopened);
+}
+
+void ReadJson(const JsonCursor& json, GrantedItemInstancePrivate& item) {
+  ReadFields(json, item);
+  RefuseUses(json, "RemainingUses", item.RemainingUses);
+  RefuseUses(json, "UsesIncrementedBy", item.UsesIncrementedBy);
+}
+
+void ReadJson(const JsonCursor& json, GrantedPrizeData& prize) {
+  ReadFields(json, prize);
+  RefuseUses(json, "Quantity", prize.Quantity);
 }
 
 }  // namespace sb

@@ -1,12 +1,15 @@
 // A box of booster packs of one kind, and the records in which the back end grants packs.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "base/enums.h"
 #include "base/fields.h"
+#include "base/json_fwd.h"
 #include "protocol/records/shop_items.h"
 
 namespace sb {
@@ -42,6 +45,12 @@ struct PackBoxData {
 
   static std::vector<int> RandomPackPictures();
 };
+// Its packs are those of one stack of the inventory.
+void ReadJson(const JsonCursor& json, PackBoxData& box);
+
+// There is a box for each kind of pack at most: a category and an army.
+inline constexpr std::size_t kMaxPackBoxes =
+    kEnumerators<ShopItemCategory>.size() * kEnumerators<CardArmy>.size();
 
 // One granted inventory item.
 struct GrantedItemInstancePrivate {
@@ -67,6 +76,8 @@ struct GrantedItemInstancePrivate {
             DisplayName, Expiration, ItemClass, ItemId, ItemInstanceId, BackendPlayerId,
             PurchaseDate, RemainingUses, Result, UnitCurrency, UnitPrice, UsesIncrementedBy)
 };
+// Its uses are those of one stack of the inventory.
+void ReadJson(const JsonCursor& json, GrantedItemInstancePrivate& item);
 
 struct OnlineBoosterData {
   std::optional<PackBoxData> boxData;  // A box that the player did not have before.
@@ -90,5 +101,7 @@ struct GrantedPrizeData {
   std::optional<sb::OnlineBoosterData> OnlineBoosterData;
   SB_FIELDS(ItemClass, ItemId, Quantity, OnlineBoosterData)
 };
+// A quantity is no more than one stack of the inventory holds.
+void ReadJson(const JsonCursor& json, GrantedPrizeData& prize);
 
 }  // namespace sb

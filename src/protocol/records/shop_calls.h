@@ -51,5 +51,7 @@ struct GoldMoved {
   int Gold = 0;
   SB_FIELDS(Gold)
 };
+// Never below none, nor more than an account holds.
+void ReadJson(const JsonCursor& json, GoldMoved& moved);
 
 }  // namespace sb

@@ -17,7 +17,6 @@ namespace sb {
 namespace {
 
 constexpr std::size_t kMaxIdBytes = 64;
-constexpr std::size_t kMaxNameBytes = 200;
 
 // Empty unless every card can be owned and none is there too often.
 std::optional<int> SizeIfLegal(const ServerContent& content, const CardCounts& cards) {
@@ -38,7 +37,7 @@ void UpdateDecks(CallContext& call, const UpdateDeckArgs& args) {
   const Character warlord = call.caller.CharacterWithId(args.CharacterId);
   const auto deck = TryFromJsonText<OnlineDeckData>(args.Deck);
   Require(deck && deck->Id == args.DeckId && !deck->Id.empty() && deck->Id.size() <= kMaxIdBytes &&
-              deck->Name.size() <= kMaxNameBytes && deck->LastEditTime >= 0,
+              deck->Name.size() <= kMaxDeckNameBytes && deck->LastEditTime >= 0,
           "The deck cannot be read.");
   const std::optional<int> size = SizeIfLegal(call.Content(), deck->Cards);
   Require(size && *size <= kDeckSize, "The deck breaks the rules.");

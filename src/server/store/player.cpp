@@ -11,7 +11,6 @@ namespace {
 
 constexpr std::string_view kIdDigits = "0123456789ABCDEF";
 constexpr std::size_t kIdLength = 16;
-constexpr std::int64_t kMaxBalance = 1'000'000'000;
 
 }  // namespace
 
@@ -33,7 +32,7 @@ int Purse::Balance() const {
 
 void Purse::Earn(int amount) const {
   Require(amount >= 0, "An amount cannot be negative.");
-  SetBalance(std::min(std::int64_t{Balance()} + amount, kMaxBalance));
+  SetBalance(std::min(std::int64_t{Balance()} + amount, std::int64_t{kMaxBalance}));
 }
 
 void Purse::Spend(int amount) const {

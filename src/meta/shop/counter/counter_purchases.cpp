@@ -86,7 +86,7 @@ Routine ShopCounterManager::ShowCardReceived(OwnedCard card) {
   co_await Seconds(0.5f);
 }
 
-void ShopCounterManager::ShowXpBoostReceived(int seconds) {
+void ShopCounterManager::ShowXpBoostReceived(std::int64_t seconds) {
   const int days = static_cast<int>(std::lrint(1.0 * seconds / GameStaticData::secsInXpDay));
   xpBoostReceivedPopup->ShowMessage(
       FillPlaces(Translate("MenuShop/XpBoostGained"), {std::to_string(days)}),

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "engine/scene/node.h"
@@ -97,7 +98,7 @@ class ShopCounterManager : public Component {
   void Announce(BundleContents goods);
   Routine ShowPurchase(BundleContents goods, RoutineHandle earlierPurchase);
   Routine ShowCardReceived(OwnedCard card);
-  void ShowXpBoostReceived(int seconds);
+  void ShowXpBoostReceived(std::int64_t seconds);
 
   CounterCategory shownCategory = CounterCategory::nothing;
   CounterCategory lastCategory = CounterCategory::nothing;  // The last other than nothing.
