@@ -57,7 +57,7 @@ LocalServer::LocalServer(ServerSettings settings)
                                                 settings.durable)
                  : nullptr),
       backend(WithResetPage(std::move(settings))) {
-  backend.WatchSignOuts([this](const std::string& playerId) { signedOut.Put(playerId); });
+  backend.WatchRevocations([this](const RevokedTicket& ticket) { revoked.Put(ticket); });
 }
 
 LocalServer::~LocalServer() { backend.Stop(); }
@@ -79,8 +79,8 @@ ServerSettings LocalServer::WithResetPage(ServerSettings settings) {
 
 void LocalServer::Pump() {
   // A ticket that was found good before it was revoked is known to be so first.
-  for (const auto& [peer, playerId] : identified.TakeAll()) hub.Identified(peer, playerId);
-  for (const std::string& playerId : signedOut.TakeAll()) hub.SignedOut(playerId);
+  for (const auto& [peer, holder] : identified.TakeAll()) hub.Identified(peer, holder);
+  for (const RevokedTicket& ticket : revoked.TakeAll()) hub.Revoked(ticket);
   for (const auto& [peer, circle] : circles.TakeAll()) hub.CircleFound(peer, circle);
   hub.Tick();
 }
@@ -96,8 +96,8 @@ void LocalServer::Close(PeerId peer) {
 }
 
 void LocalServer::Identify(PeerId peer, const std::string& ticket) {
-  backend.Identify(ticket, "", [this, peer](std::string playerId) {
-    identified.Put({peer, std::move(playerId)});
+  backend.Identify(ticket, "", [this, peer](const TicketHolder& holder) {
+    identified.Put({peer, holder});
   });
 }
 

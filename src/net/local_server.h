@@ -39,9 +39,9 @@ class LocalServer : RelayHost {
   void Identify(PeerId peer, const std::string& ticket) override;
   void FindFriendCircle(PeerId peer, const std::string& playerId) override;
 
-  Mailbox<std::pair<PeerId, std::string>> identified;
+  Mailbox<std::pair<PeerId, TicketHolder>> identified;
   Mailbox<std::pair<PeerId, std::optional<FriendCircle>>> circles;
-  Mailbox<std::string> signedOut;
+  Mailbox<RevokedTicket> revoked;
   std::unique_ptr<RoomLedger> ledger;  // Outlives the hub.
   BackendService backend;
   std::unique_ptr<Listener> resetPage;

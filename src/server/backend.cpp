@@ -35,7 +35,7 @@ std::size_t Backend::Serve(std::span<Exchange> batch, double budgetSeconds) {
     served = std::min(served + 1, batch.size());
     for (Exchange& exchange : batch.first(served)) {
       exchange.answer = ServerFailure();
-      exchange.signedOut.clear();
+      exchange.revoked.clear();
     }
   }
   return served;
@@ -43,7 +43,7 @@ std::size_t Backend::Serve(std::span<Exchange> batch, double budgetSeconds) {
 
 std::optional<SentAnswer> Backend::Attempt(Exchange& exchange) {
   const bool counted = !exchange.inquiry && !exchange.address.empty();
-  exchange.signedOut.clear();
+  exchange.revoked.clear();
   std::optional<SentAnswer> refused;
   try {
     SentAnswer answer;
@@ -61,7 +61,7 @@ std::optional<SentAnswer> Backend::Attempt(Exchange& exchange) {
     answer.forPlayer = exchange.byPlayer;
     return answer;
   } catch (const PasswordWork::Needed&) {
-    exchange.signedOut.clear();
+    exchange.revoked.clear();
     if (exchange.address.empty() || exchange.passwords.IsPaidByAccount() ||
         limits.passwordWorkFromAddress.TryTake(exchange.address)) {
       return std::nullopt;
@@ -77,7 +77,7 @@ std::optional<SentAnswer> Backend::Attempt(Exchange& exchange) {
     Log::Fault("{} has failed: {}", exchange.request.operation, error.what());
     refused = ServerFailure();
   }
-  exchange.signedOut.clear();  // Rolled back with the rest.
+  exchange.revoked.clear();  // Rolled back with the rest.
   return refused;
 }
 
@@ -98,7 +98,7 @@ Json Backend::Run(Exchange& exchange) {
       {store, settings, Player(store, callerId), Clock::UtcNow(), {}, {}, exchange.address},
       exchange.passwords,
       limits,
-      exchange.signedOut};
+      exchange.revoked};
   return operation->run(call, ParseJson(request.body));
 }
 

@@ -31,8 +31,8 @@ struct Exchange {
   UnsentBytes* unsent = nullptr;
   PasswordWork passwords;
   std::optional<SentAnswer> answer;
-  // The accounts whose every ticket the request has revoked, once its answer is committed.
-  std::vector<std::string> signedOut;
+  // The tickets that the request has revoked, once its answer is committed.
+  RevokedTickets revoked;
   // A question of the server's own, asked in place of the request's operation.
   std::function<Json(Store& store)> inquiry;
   bool byPlayer = false;  // Known once it has run.

@@ -171,7 +171,7 @@ struct BackendService::Workers {
   std::mutex turn;
   bool stopped = false;
   std::mutex watching;
-  std::vector<std::function<void(const std::string&)>> signOutWatchers;
+  std::vector<std::function<void(const RevokedTicket&)>> revocationWatchers;
 
   explicit Workers(ServerSettings settings) : backend(std::move(settings)) {
     if (!backend.settings.threaded) return;
@@ -188,7 +188,7 @@ struct BackendService::Workers {
     storeWorker->Return(batch.subspan(served));
     for (Exchange& exchange : batch.first(served)) {
       if (exchange.answer) {
-        TellSignOuts(exchange);
+        TellRevocations(exchange);
         exchange.reply(*std::move(exchange.answer));
       } else {
         passwordWorker->Push(std::move(exchange));
@@ -207,17 +207,17 @@ struct BackendService::Workers {
     for (backend.Serve({&exchange, 1}); !exchange.answer; backend.Serve({&exchange, 1})) {
       exchange.passwords.Perform(backend.settings.passwordCost);
     }
-    TellSignOuts(exchange);
+    TellRevocations(exchange);
     exchange.reply(*std::move(exchange.answer));
   }
 
   // In the order of the answers, so that a ticket that was found good before it was revoked is
   // known to be so before the revocation is.
-  void TellSignOuts(const Exchange& exchange) {
-    if (exchange.signedOut.empty()) return;
+  void TellRevocations(const Exchange& exchange) {
+    if (exchange.revoked.empty()) return;
     const std::lock_guard lock(watching);
-    for (const std::string& playerId : exchange.signedOut) {
-      for (const auto& watcher : signOutWatchers) watcher(playerId);
+    for (const RevokedTicket& revoked : exchange.revoked) {
+      for (const auto& watcher : revocationWatchers) watcher(revoked);
     }
   }
 };
@@ -240,12 +240,16 @@ void BackendService::Push(Exchange exchange) {
 }
 
 void BackendService::Identify(std::string ticket, std::string address,
-                              std::function<void(std::string)> reply) {
-  Submit(
-      {std::string(request::GetAccountInfo::kName), std::move(ticket), "{}"}, std::move(address),
-      [reply = std::move(reply)](const SentAnswer& answer) {
-        reply(answer.error ? "" : FromJson<AccountInfo>(DecodeAnswer(answer.text).data).playerId);
-      });
+                              std::function<void(const TicketHolder&)> reply) {
+  Exchange exchange{
+      {"TicketHolder"}, std::move(address), [reply = std::move(reply)](const SentAnswer& answer) {
+        reply(answer.error ? TicketHolder{}
+                           : FromJson<TicketHolder>(DecodeAnswer(answer.text).data));
+      }};
+  exchange.inquiry = [ticket = std::move(ticket)](Store& store) {
+    return ToJson(HolderOfTicket(store, ticket));
+  };
+  Push(std::move(exchange));
 }
 
 void BackendService::FindFriendCircle(std::string playerId, std::string address,
@@ -261,9 +265,9 @@ void BackendService::FindFriendCircle(std::string playerId, std::string address,
   Push(std::move(exchange));
 }
 
-void BackendService::WatchSignOuts(std::function<void(const std::string&)> watcher) {
+void BackendService::WatchRevocations(std::function<void(const RevokedTicket&)> watcher) {
   const std::lock_guard lock(workers->watching);
-  workers->signOutWatchers.push_back(std::move(watcher));
+  workers->revocationWatchers.push_back(std::move(watcher));
 }
 
 void BackendService::Stop() {

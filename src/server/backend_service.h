@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "server/accounts/tickets.h"
 #include "server/settings.h"
 #include "server/store/player.h"
 
@@ -30,17 +31,17 @@ class BackendService {
               UnsentBytes* unsent = nullptr);
   const ServerSettings& Settings() const;
 
-  // Replies with the player of a ticket, or with the empty text.
+  // Replies with the holder of a ticket, whose player is empty for a ticket that does not hold.
   void Identify(std::string ticket, std::string address,
-                std::function<void(std::string playerId)> reply);
+                std::function<void(const TicketHolder& holder)> reply);
   // Replies with nothing when the store cannot tell. It takes its turn with the address's requests.
   void FindFriendCircle(std::string playerId, std::string address,
                         std::function<void(std::optional<FriendCircle>)> reply);
 
-  // Told, on any thread, of each account whose every ticket a request has revoked: once that is
-  // committed, before the request is answered, in the order of the answers. A watcher must last
-  // until Stop.
-  void WatchSignOuts(std::function<void(const std::string& playerId)> watcher);
+  // Told, on any thread, of each ticket that a request has revoked (or of every ticket of an
+  // account): once that is committed, before the request is answered, in the order of the answers.
+  // A watcher must last until Stop.
+  void WatchRevocations(std::function<void(const RevokedTicket& revoked)> watcher);
 
   // Answers what is waiting. Whatever is submitted afterwards is turned away.
   void Stop();

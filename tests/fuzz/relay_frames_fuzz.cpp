@@ -17,7 +17,10 @@ class CheckingHost : RelayHost {
     PeerId& peer = peers[sender % peers.size()];
     if (!open.contains(peer)) open.insert(peer = hub.Open());
     hub.Receive(peer, frame);
-    if (ticket) hub.Identified(peer, *std::exchange(ticket, std::nullopt));
+    if (ticket) {
+      const std::string playerId = *std::exchange(ticket, std::nullopt);
+      hub.Identified(peer, {playerId, playerId, Clock::UtcNow().UnixMs() + kTicketMs});
+    }
     for (const PeerId asking : std::exchange(findingCircles, {})) {
       hub.CircleFound(asking, FriendCircle{"Friend", {kFirstPlayer}});
     }
@@ -39,6 +42,7 @@ class CheckingHost : RelayHost {
     findingCircles.push_back(peer);
   }
   static constexpr char kFirstPlayer[] = "0123456789ABCDEF";
+  static constexpr std::int64_t kTicketMs = 48 * 3600 * 1000;
 
   VirtualClock clock;
   RelayHub hub{*this};

@@ -153,4 +153,28 @@ BoundClient::Pongs BoundClient::Ping(double seconds, int most) {
   return {pongs, closed};
 }
 
+bool BoundClient::ClosesWithin(double seconds) {
+  if (!open || !relay) return true;
+  bool closed = false;
+  bool waited = false;
+  std::function<void()> readNext = [&] {
+    buffer.clear();
+    relay->async_read(buffer, [&](boost::system::error_code error, std::size_t) {
+      if (!error) return readNext();
+      closed = !waited;
+      context.stop();
+    });
+  };
+  context.restart();
+  readNext();
+  context.run_for(std::chrono::milliseconds(static_cast<int>(seconds * 1000)));
+  waited = true;
+  boost::system::error_code ignored;
+  socket.cancel(ignored);
+  context.restart();
+  context.run();
+  open = false;
+  return closed;
+}
+
 }  // namespace sb

@@ -43,6 +43,9 @@ class BoundClient {
     bool closed = false;  // By the relay.
   };
   Pongs Ping(double seconds, int most = std::numeric_limits<int>::max());
+  // Reads what the relay sends for that long: whether it closes the connection meanwhile. The
+  // connection is of no further use.
+  bool ClosesWithin(double seconds);
 
   bool IsOpen() const { return open; }
 

@@ -147,4 +147,44 @@ int RevokedRelayAnswers(const std::string& url, const std::filesystem::path& dat
   return answers;
 }
 
+TicketRelay::TicketRelay(const std::string& url, const std::string& ticket,
+                         const std::string& source)
+    : client(url, source) {
+  if (!client.OpenRelay() || !client.SendFrame(relay::Encode(relay::Hello{ticket, "1.0", 60}))) {
+    throw std::runtime_error("the relay cannot be opened");
+  }
+  const std::optional<std::string> welcome = client.ReadFrame();
+  if (!welcome || welcome->find("Welcome") == std::string::npos) {
+    throw std::runtime_error("the relay does not welcome the ticket");
+  }
+  playerId = ParseJson(*welcome).at(1).at("playerId").get<std::string>();
+}
+
+int TicketRelay::Answers() {
+  const std::string enter = relay::Encode(relay::EnterRoom{.name = playerId, .mayCreate = true});
+  const std::string leave = relay::Encode(relay::LeaveRoom{});
+  int answers = 0;
+  for (const std::string& frame : {enter, leave}) {
+    if (!client.SendFrame(frame) || !client.ReadFrame()) break;
+    ++answers;
+  }
+  return answers;
+}
+
+bool TicketRelay::ClosesWithin(double seconds) { return client.ClosesWithin(seconds); }
+
+int ReplacedTicketRelayAnswers(const std::string& url) {
+  BoundClient player(url, "127.0.0.1");
+  const std::string oldest = player.SignIn("a device of many");
+  TicketRelay relay(url, oldest);
+  if (relay.Answers() != 2) throw std::runtime_error("the relay does not answer the player");
+  for (int i = 0; i < 16; ++i) {
+    if (player.SignIn("a device of many").empty()) throw std::runtime_error("cannot sign in");
+  }
+  if (Answered(player.Ask("GetAccountInfo", "{}", oldest))) {
+    throw std::runtime_error("the back end still takes the oldest ticket");
+  }
+  return relay.Answers();
+}
+
 }  // namespace sb

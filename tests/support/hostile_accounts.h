@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "support/bound_client.h"
+
 namespace sb {
 
 // Makes that many guests, who each name one referrer; the referrer then collects every gift that
@@ -21,5 +23,28 @@ std::vector<std::string> LookalikeNamesTaken(const std::string& url);
 // player then resets the password by the link of a recovery mail in the server's outbox. Returns
 // how many of the thief's later requests on that connection the relay answers.
 int RevokedRelayAnswers(const std::string& url, const std::filesystem::path& dataFolder);
+
+// A relay connection of a client of its own, opened with a ticket from a loopback address, which
+// asks for the personal room of the ticket's player.
+class TicketRelay {
+ public:
+  // Throws when the relay does not welcome the ticket's player.
+  TicketRelay(const std::string& url, const std::string& ticket,
+              const std::string& source = "127.0.0.1");
+
+  // Enters the personal room and leaves it again. Returns how many of the two the relay answered.
+  int Answers();
+  // Whether the relay closes the connection within that time, without being asked anything. The
+  // connection is of no further use.
+  bool ClosesWithin(double seconds);
+
+ private:
+  BoundClient client;
+  std::string playerId;
+};
+
+// A player signs in by device 17 times, and keeps a relay connection open with the first ticket,
+// which the newest replaces. Returns how many requests on that connection the relay answers then.
+int ReplacedTicketRelayAnswers(const std::string& url);
 
 }  // namespace sb

@@ -13,13 +13,16 @@ constexpr int kTicketsPerPlayer = 16;
 
 }  // namespace
 
-std::string IssueTicket(Store& store, std::string_view playerId) {
+std::string IssueTicket(Store& store, std::string_view playerId, RevokedTickets& revoked) {
   const std::string ticket = NewSecret();
   store.Run("INSERT INTO tickets VALUES (?, ?, ?)",
             {Digest(ticket), playerId, (Clock::UtcNow() + kTicketLifetime).UnixMs()});
-  store.Run(R"(DELETE FROM tickets WHERE rowid IN
-                 (SELECT rowid FROM tickets WHERE player = ? ORDER BY rowid DESC LIMIT -1 OFFSET ?))",
-            {playerId, kTicketsPerPlayer});
+  const std::vector<Row> dropped = store.Rows(
+      R"(DELETE FROM tickets WHERE rowid IN
+           (SELECT rowid FROM tickets WHERE player = ? ORDER BY rowid DESC LIMIT -1 OFFSET ?)
+         RETURNING digest)",
+      {playerId, kTicketsPerPlayer});
+  for (const Row& row : dropped) revoked.push_back({std::string(playerId), row.Text(0)});
   return ticket;
 }
 
@@ -28,8 +31,18 @@ std::string PlayerOfTicket(Store& store, std::string_view ticket) {
                       {Digest(ticket), Clock::UtcNow().UnixMs()});
 }
 
-void RevokeTickets(Store& store, std::string_view playerId) {
+TicketHolder HolderOfTicket(Store& store, std::string_view ticket) {
+  const std::string digest = Digest(ticket);
+  const std::optional<Row> found =
+      store.First("SELECT player, expires FROM tickets WHERE digest = ? AND expires > ?",
+                  {digest, Clock::UtcNow().UnixMs()});
+  if (!found) return {};
+  return {found->Text(0), digest, found->Long(1)};
+}
+
+void RevokeTickets(Store& store, std::string_view playerId, RevokedTickets& revoked) {
   store.Run("DELETE FROM tickets WHERE player = ?", {playerId});
+  revoked.push_back({std::string(playerId), ""});
 }
 
 }  // namespace sb

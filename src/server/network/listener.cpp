@@ -69,8 +69,8 @@ class Listener::Server : RelayHost {
         acceptor(context, EndpointOf(settings)),
         bound(acceptor.local_endpoint()) {
     if (!settings.resetPageOnly) {
-      backend.WatchSignOuts([this](const std::string& playerId) {
-        asio::post(context, [this, playerId] { hub.SignedOut(playerId); });
+      backend.WatchRevocations([this](const RevokedTicket& revoked) {
+        asio::post(context, [this, revoked] { hub.Revoked(revoked); });
       });
     }
     Tick();
@@ -166,12 +166,12 @@ class Listener::Server : RelayHost {
   std::string AddressOf(PeerId peer) const override { return sockets.at(peer).address; }
 
   void Identify(PeerId peer, const std::string& ticket) override {
-    backend.Identify(ticket, sockets.at(peer).address, [this, peer](const std::string& playerId) {
+    backend.Identify(ticket, sockets.at(peer).address, [this, peer](const TicketHolder& holder) {
       asio::post(context, [=, this] {
         if (const auto found = sockets.find(peer); found != sockets.end()) {
-          found->second.identified = !playerId.empty();
+          found->second.identified = !holder.playerId.empty();
         }
-        hub.Identified(peer, playerId);
+        hub.Identified(peer, holder);
       });
     });
   }

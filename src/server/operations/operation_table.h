@@ -5,6 +5,7 @@
 #include <map>
 
 #include "protocol/requests.h"
+#include "server/accounts/tickets.h"
 #include "server/call_context.h"
 #include "server/rate_limiter.h"
 
@@ -36,8 +37,8 @@ struct AccountLimits {
 struct OperationContext : CallContext {
   PasswordWork& passwords;
   AccountLimits& limits;
-  // Whose tickets have all been revoked: the relay then ends their connections too.
-  std::vector<std::string>& signedOut;
+  // The tickets that the request has revoked: the relay then ends their connections too.
+  RevokedTickets& revoked;
 };
 
 class OperationTable {

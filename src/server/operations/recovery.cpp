@@ -71,8 +71,7 @@ NoResult SetNewPassword(OperationContext& call, const request::SetNewPassword& r
   AuthoredAccountRules().CheckPassword(reset.password);
   call.store.Run("UPDATE players SET password_hash = ? WHERE id = ?",
                  {call.passwords.Hash(reset.password), playerId});
-  RevokeTickets(call.store, playerId);
-  call.signedOut.push_back(playerId);
+  RevokeTickets(call.store, playerId, call.revoked);
   return {};
 }
 

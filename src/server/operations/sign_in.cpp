@@ -21,7 +21,8 @@ LoginResult SignIn(OperationContext& call, const std::string& playerId,
                    const CombinedInfoParams& wanted, bool newlyCreated = false) {
   call.caller = Player(call.store, playerId);
   SettleAccount(call);
-  return {playerId, IssueTicket(call.store, playerId), newlyCreated, CombinedInfoOf(call, wanted)};
+  return {playerId, IssueTicket(call.store, playerId, call.revoked), newlyCreated,
+          CombinedInfoOf(call, wanted)};
 }
 
 std::string CreateAccount(OperationContext& call) {

@@ -89,7 +89,7 @@ void RelayHub::Receive(PeerId id, std::string_view frame) {
   const auto found = peers.find(id);
   if (found == peers.end()) return;
   Peer& peer = found->second;
-  if (!MaySend(peer, frame.size())) return Drop(id);
+  if (!MaySend(peer, frame.size()) || HasExpired(peer, Clock::UtcNow().UnixMs())) return Drop(id);
 
   const std::optional<relay::ClientMessage> message = relay::DecodeClientMessage(frame);
   const bool inTurn =
@@ -105,10 +105,11 @@ void RelayHub::ReceiveControl(PeerId id, std::size_t payloadBytes) {
   if (found != peers.end() && !MaySend(found->second, payloadBytes)) Drop(id);
 }
 
-void RelayHub::Identified(PeerId id, const std::string& playerId) {
+void RelayHub::Identified(PeerId id, const TicketHolder& holder) {
   const auto found = peers.find(id);
   if (found == peers.end()) return;
-  if (playerId.empty()) return Drop(id);
+  const std::string& playerId = holder.playerId;
+  if (playerId.empty() || holder.expiresUnixMs <= Clock::UtcNow().UnixMs()) return Drop(id);
 
   if (const auto stale = peersByPlayer.find(playerId); stale != peersByPlayer.end()) {
     Send(*stale->second, relay::Replaced{});
@@ -116,6 +117,8 @@ void RelayHub::Identified(PeerId id, const std::string& playerId) {
   }
   Peer& peer = found->second;
   peer.playerId = playerId;
+  peer.ticketDigest = holder.digest;
+  peer.ticketExpiresUnixMs = holder.expiresUnixMs;
   peer.silence = 0;
   peersByPlayer[playerId] = &peer;
   Send(peer, relay::Welcome{playerId});
@@ -144,8 +147,10 @@ void RelayHub::Closed(PeerId id) {
   peers.erase(found);
 }
 
-void RelayHub::SignedOut(const std::string& playerId) {
-  if (const auto found = peersByPlayer.find(playerId); found != peersByPlayer.end()) {
+void RelayHub::Revoked(const RevokedTicket& revoked) {
+  const auto found = peersByPlayer.find(revoked.playerId);
+  if (found == peersByPlayer.end()) return;
+  if (revoked.digest.empty() || revoked.digest == found->second->ticketDigest) {
     Drop(found->second->id);
   }
 }
@@ -153,12 +158,18 @@ void RelayHub::SignedOut(const std::string& playerId) {
 void RelayHub::Tick() {
   const double now = Clock::RealSeconds();
   const double elapsed = std::min(now - std::exchange(lastTick, now), kMaxTickSeconds);
+  const std::int64_t nowUnixMs = Clock::UtcNow().UnixMs();
   for (auto next = peers.begin(); next != peers.end();) {
     Peer& peer = (next++)->second;
     peer.silence += elapsed;
-    if (peer.silence > peer.silenceLimit) Drop(peer.id);
+    if (peer.silence > peer.silenceLimit || HasExpired(peer, nowUnixMs)) Drop(peer.id);
   }
   rooms.RemoveExpired();
+}
+
+// A peer is its ticket's player only while the ticket holds.
+bool RelayHub::HasExpired(const Peer& peer, std::int64_t nowUnixMs) const {
+  return !peer.playerId.empty() && peer.ticketExpiresUnixMs <= nowUnixMs;
 }
 
 bool RelayHub::Handle(Peer& peer, const relay::Hello& hello) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "server/accounts/tickets.h"
 #include "server/rate_limiter.h"
 #include "server/relay/room_directory.h"
 #include "server/shown_decks.h"
@@ -48,13 +49,14 @@ class RelayHub {
   void Receive(PeerId id, std::string_view frame);
   // A WebSocket ping or pong, which costs as much as a frame.
   void ReceiveControl(PeerId id, std::size_t payloadBytes);
-  // With the empty text for a bad ticket.
-  void Identified(PeerId id, const std::string& playerId);
+  // With no player for a bad ticket. The peer is the ticket's player until the ticket expires or
+  // is revoked.
+  void Identified(PeerId id, const TicketHolder& holder);
   // With nothing when the store could not tell.
   void CircleFound(PeerId id, const std::optional<FriendCircle>& circle);
   void Closed(PeerId id);
-  // Every ticket of the player has been revoked, and with them what was opened with one.
-  void SignedOut(const std::string& playerId);
+  // A ticket of the player, or every one, has been revoked, and with it what was opened with it.
+  void Revoked(const RevokedTicket& revoked);
 
   // A few times a second.
   void Tick();
@@ -78,6 +80,8 @@ class RelayHub {
     bool saidHello = false;
     std::string gameVersion;
     std::string playerId;  // Empty until identified.
+    std::string ticketDigest;
+    std::int64_t ticketExpiresUnixMs = 0;
     Room* room = nullptr;
     // As the store told last. Presence and personal rooms are only for friends, and a challenge
     // carries the name by which they know its sender.
@@ -90,6 +94,7 @@ class RelayHub {
     std::optional<relay::EnterRoom> entry;
   };
 
+  bool HasExpired(const Peer& peer, std::int64_t nowUnixMs) const;
   // Takes what the frame costs from the peer's allowances. False when they do not hold it.
   bool MaySend(Peer& peer, std::size_t bytes);
   bool MaySpend(Peer& peer, double cost);
