@@ -13,6 +13,15 @@ SentAnswer Refused(const BackendError& error) { return {error, EncodeAnswer({err
 
 SentAnswer ServerFailure() { return Refused({InternalServerError, "The server has failed."}); }
 
+// What the answers of a game mostly are. The request allowance pays for these, so that a neighbour
+// who asks for large answers again and again cannot keep the other players of an address from
+// signing in and playing; only what is larger counts towards the address's answer bytes.
+constexpr std::size_t kSmallAnswerBytes = 4 << 10;
+
+std::size_t PastSmallAnswer(std::size_t bytes) {
+  return bytes > kSmallAnswerBytes ? bytes - kSmallAnswerBytes : 0;
+}
+
 }  // namespace
 
 Backend::Backend(ServerSettings chosen)
@@ -47,17 +56,20 @@ std::optional<SentAnswer> Backend::Attempt(Exchange& exchange) {
   std::optional<SentAnswer> refused;
   try {
     SentAnswer answer;
-    Require(!counted || !answerKibToAddress.IsExhausted(exchange.address), "Slow down.",
-            TooManyRequests);
+    double answerKib = 0;
     store.Atomically([&] {
       answer.text = EncodeAnswer({{}, Run(exchange)});
+      // Known only now, and a refusal takes back what the request changed.
+      answerKib = counted ? PastSmallAnswer(answer.text.size()) / 1024.0 : 0;
+      Require(answerKib == 0 || !answerKibToAddress.IsExhausted(exchange.address), "Slow down.",
+              TooManyRequests);
       if (!exchange.unsent) return;
       std::optional<UnsentBytes::Share> share =
           exchange.unsent->Take(exchange.address, answer.text.size());
       Require(share.has_value(), "Slow down.", TooManyRequests);
       answer.share = std::move(*share);
     });
-    if (counted) answerKibToAddress.Charge(exchange.address, answer.text.size() / 1024.0);
+    if (answerKib > 0) answerKibToAddress.Charge(exchange.address, answerKib);
     answer.forPlayer = exchange.byPlayer;
     return answer;
   } catch (const PasswordWork::Needed&) {

@@ -59,7 +59,8 @@ class Backend {
   Store store;
   OperationTable operations;
   AccountLimits limits;
-  // The KiB of the answers to each address: a small request may ask for a large answer.
+  // The KiB of the answers to each address beyond their first few: a small request may ask for a
+  // large answer.
   RateLimiter answerKibToAddress{{.burst = 4096, .perSecond = 256}};
 };
 

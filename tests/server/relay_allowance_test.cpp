@@ -3,6 +3,7 @@
 // addresses of the loopback network.
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <deque>
 
 #include "protocol/relay_messages.h"
@@ -78,6 +79,32 @@ TEST(RelayAllowance, TheClientsOfOneAddressShareAnAllowanceAndAQuietOneKeepsItsO
   EXPECT_GE(closed, kCrowd / 2);
   EXPECT_TRUE(quiet.Answers());
   EXPECT_TRUE(elsewhere.Answers());
+}
+
+// One client of an address, which its address's allowance closes, connects again and again: what
+// the address had spent stays spent.
+TEST(RelayAllowance, AnAddressThatConnectsAgainFindsItsAllowanceAsItLeftIt) {
+  constexpr int kConnections = 20;
+  constexpr int kPingsEach = 400;
+  const TempFolder folder;
+  const ServerProcess server(folder.Path());
+  const std::string ticket = BoundClient(server.Url(), "127.0.0.9").SignIn("comes back");
+  ASSERT_FALSE(ticket.empty());
+
+  const auto start = std::chrono::steady_clock::now();
+  int heard = 0;
+  for (int i = 0; i < kConnections; ++i) {
+    BoundClient client(server.Url(), "127.0.0.9");
+    ASSERT_TRUE(client.OpenRelay());
+    ASSERT_TRUE(client.SendFrame(relay::Encode(relay::Hello{ticket, "1.0", 60})));
+    ASSERT_TRUE(client.ReadFrame());
+    heard += client.Ping(5, kPingsEach).heard;
+  }
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  // The address's 1000 at once and 500 a second, and each client's own 50 at once: the hello, the
+  // welcome's lookup of friends and a little more for each.
+  EXPECT_LE(heard, 1000 + 500 * seconds + 60 * kConnections) << "in " << seconds << " s";
 }
 
 }  // namespace

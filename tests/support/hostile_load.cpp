@@ -27,6 +27,7 @@ using enum TransportEvent::Kind;
 
 constexpr int kTries = 3;
 constexpr double kSettlingSeconds = 2;
+constexpr double kRelaySettlingSeconds = 1;
 constexpr double kPatienceSeconds = 60;
 constexpr int kHoarders = 4;
 constexpr int kMostConnections = 1024;  // From one address, should the server let in so many.
@@ -200,6 +201,8 @@ double PongMs(const std::string& url, const std::string& ticket, const std::stri
   Events events(transport);
   int link = 0;
   return Least([&] {
+    // The frames of each try are most of what the address may send at once: it fills up again.
+    std::this_thread::sleep_for(std::chrono::duration<double>(kRelaySettlingSeconds));
     transport.OpenLink(++link);
     const auto fromThisLink = [&](const TransportEvent& event, std::string_view name) {
       if (event.id == link && event.kind == LinkClosed) {

@@ -42,6 +42,11 @@ double SecondsSince(Moment start) { return std::chrono::duration<double>(Now() -
 
 std::string HostileAddress(int number) { return fmt::format("127.0.0.{}", 2 + number); }
 
+// One of many more addresses than 127.0.0.x has.
+std::string ManyAddress(int number) {
+  return fmt::format("127.1.{}.{}", number / 250, 1 + number % 250);
+}
+
 int PortOf(const ServerProcess& server) { return std::stoi(Endpoint::Parse(server.Url()).port); }
 
 // A bare socket from a loopback address of its choice, which sends what it is given and reads only
@@ -154,6 +159,49 @@ int HonestConnectsWhileFull(const ServerProcess& server, int addresses, int trie
   return served;
 }
 
+KnockCosts CostOfKnocksAtAFullServer(const ServerProcess& server, int addresses, double seconds) {
+  constexpr int kKnockers = 4;
+  constexpr int kFullAddresses = 32;
+  constexpr double kCloseSeconds = 1;
+  AllowManySockets();
+  const std::string request = ResetPageRequest(server);
+  std::vector<std::unique_ptr<RawSocket>> held;
+  const auto hold = [&](const std::string& address) {
+    auto& socket = held.emplace_back(std::make_unique<RawSocket>(address, PortOf(server)));
+    return socket->Send(request) && socket->IsAnswered(kAnswerPatienceSeconds);
+  };
+  // Each knock waits for the server to close the connection.
+  const auto costOf = [&](const auto& addressOf) {
+    std::atomic<int> knocks = 0;
+    std::atomic<bool> knocking = true;
+    const double before = server.CpuSeconds();
+    std::vector<std::thread> knockers;
+    for (int i = 0; i < kKnockers; ++i) {
+      knockers.emplace_back([&, i] {
+        for (int next = i; knocking; next += kKnockers, ++knocks) {
+          RawSocket(addressOf(next), PortOf(server)).IsAnswered(kCloseSeconds);
+        }
+      });
+    }
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    knocking = false;
+    for (std::thread& knocker : knockers) knocker.join();
+    return (server.CpuSeconds() - before) * 1e6 / std::max(1, knocks.load());
+  };
+
+  KnockCosts costs{};
+  for (int address = 0; address < kFullAddresses; ++address) {
+    for (int i = 0; i < kMostConnectionsFromAddress; ++i) hold(HostileAddress(address));
+  }
+  costs.fromFullAddress = costOf([](int next) { return HostileAddress(next % kFullAddresses); });
+  held.clear();
+  std::this_thread::sleep_for(std::chrono::duration<double>(kSettlingSeconds));
+  int holding = 0;
+  while (holding < addresses && hold(ManyAddress(holding))) ++holding;
+  costs.fromSmallAddress = costOf([&](int next) { return ManyAddress(next % holding); });
+  return costs;
+}
+
 HeldMemory UnfinishedBodiesMegabytes(const ServerProcess& server, int addresses,
                                      double settleSeconds) {
   AllowManySockets();
@@ -172,8 +220,7 @@ HeldMemory UnfinishedBodiesMegabytes(const ServerProcess& server, int addresses,
   return {whileHeld, server.Megabytes() - before};
 }
 
-AnswerFlood FloodWithLargeAnswers(const ServerProcess& server, int addresses, int connections,
-                                  double seconds) {
+std::string HoardingPlayer(const ServerProcess& server) {
   TestClient owner(Connection::Remote(server.Url()));
   owner.SignIn("hoarder");
   for (int i = 0; i < kUserDataKeys; i += 4) {
@@ -183,9 +230,15 @@ AnswerFlood FloodWithLargeAnswers(const ServerProcess& server, int addresses, in
     }
     owner.Ask(request::UpdateUserData{values});
   }
-  const std::string ticket = owner.Backend().Ticket();
-  const double answerKib =
-      JsonText(Json{{"code", 0}, {"data", owner.Ask(request::GetUserData{})}}).size() / 1024.0;
+  return owner.Backend().Ticket();
+}
+
+AnswerFlood FloodWithLargeAnswers(const ServerProcess& server, int addresses, int connections,
+                                  double seconds) {
+  const std::string ticket = HoardingPlayer(server);
+  const std::optional<WireAnswer> hoard =
+      BoundClient(server.Url(), "127.0.0.1").Ask(request::GetUserData::kName, "{}", ticket);
+  const double answerKib = JsonText(Json{{"code", 0}, {"data", hoard->data}}).size() / 1024.0;
 
   TestClient honest(Connection::Remote(server.Url()));
   honest.SignIn("honest reader");

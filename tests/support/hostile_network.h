@@ -20,6 +20,16 @@ void AllowManySockets();
 // back on the relay with a new connection, and counts as one more try.
 int HonestConnectsWhileFull(const ServerProcess& server, int addresses, int tries, bool rejoin);
 
+// What the server spends on each connection that it turns away while full: from one of 32
+// addresses that hold all they may, and from one of `addresses` addresses that hold one each, for
+// which it looks for a larger address to make room. Microseconds of its processor, from knocks of
+// `seconds`.
+struct KnockCosts {
+  double fromFullAddress;
+  double fromSmallAddress;
+};
+KnockCosts CostOfKnocksAtAFullServer(const ServerProcess& server, int addresses, double seconds);
+
 // Megabytes of the server's memory held while `addresses` addresses open as many connections as
 // the server takes, each with a request whose body of 128 KiB never ends; and what it still holds
 // `settleSeconds` after they closed.
@@ -29,6 +39,9 @@ struct HeldMemory {
 };
 HeldMemory UnfinishedBodiesMegabytes(const ServerProcess& server, int addresses,
                                      double settleSeconds);
+
+// A player who has stored as much user data as an account may; its ticket.
+std::string HoardingPlayer(const ServerProcess& server);
 
 // `addresses` addresses with `connections` each ask for a player's user data of about 240 KB, one
 // request after the other on each connection, for that long; an honest player asks for its own

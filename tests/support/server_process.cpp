@@ -7,6 +7,8 @@
 
 #include <csignal>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <utility>
 
 namespace sb {
@@ -62,6 +64,19 @@ double ServerProcess::StatusMegabytes(const std::string& field) const {
   double kilobytes = 0;
   if (!(status >> kilobytes)) throw std::runtime_error("the server is not running");
   return kilobytes / 1024;
+}
+
+double ServerProcess::CpuSeconds() const {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  const std::string line((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  // The fields after the name, which is in parentheses, from the third on.
+  std::istringstream fields(line.substr(line.rfind(')') + 1));
+  std::string field;
+  for (int i = 3; i < 14; ++i) fields >> field;
+  double userTicks = 0;
+  double systemTicks = 0;
+  if (!(fields >> userTicks >> systemTicks)) throw std::runtime_error("the server is not running");
+  return (userTicks + systemTicks) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 int ServerProcess::Stop(int signal) {

@@ -20,7 +20,8 @@ class ServerProcess {
 
   const std::string& Url() const { return url; }
   double PeakMegabytes() const;
-  double Megabytes() const;  // Resident now.
+  double Megabytes() const;   // Resident now.
+  double CpuSeconds() const;  // That it has spent so far.
   // Returns the exit code, or -1 when the signal has killed it.
   int Stop(int signal);
 

@@ -1,5 +1,7 @@
 #include "server/network/doorkeeper.h"
 
+#include <limits>
+
 #include "base/clock.h"
 
 namespace sb {
@@ -16,7 +18,10 @@ Doorkeeper::Pass::Pass(Doorkeeper& keeper, std::string address, std::function<vo
       close(std::move(close)),
       waitingSince(Clock::RealSeconds()) {
   ++keeper.total;
-  keeper.fromAddress[this->address].emplace(waitingSince, this);
+  Waiting& waiting = keeper.fromAddress[this->address];
+  keeper.Unlist(waiting);
+  waiting.emplace(waitingSince, this);
+  keeper.List(waiting);
 }
 
 Doorkeeper::Pass::~Pass() {
@@ -27,9 +32,11 @@ void Doorkeeper::Pass::HeardPlayer() {
   const double now = Clock::RealSeconds();
   if (!keeper || now - waitingSince < kHeardPlayerPrecisionSeconds) return;
   Waiting& waiting = keeper->fromAddress.at(address);
+  keeper->Unlist(waiting);
   waiting.erase({waitingSince, this});
   waitingSince = now;
   waiting.emplace(waitingSince, this);
+  keeper->List(waiting);
 }
 
 std::shared_ptr<Doorkeeper::Pass> Doorkeeper::Admit(const std::string& address,
@@ -54,11 +61,14 @@ bool Doorkeeper::MayAsk(const std::string& address, std::size_t bytes) {
   return address.empty() || requests.TryTake(address, 1 + bytes / limits.bytesPerRequest);
 }
 
+// The longest waiting of each count above, and no more: there are no more counts than connections
+// that an address may hold.
 Doorkeeper::Pass* Doorkeeper::LongestWaitingAbove(std::size_t held) const {
+  constexpr double kEarliest = -std::numeric_limits<double>::infinity();
   Pass* longest = nullptr;
-  for (const auto& [address, waiting] : fromAddress) {
-    if (waiting.size() <= held) continue;
-    Pass* const first = waiting.begin()->second;
+  for (auto next = byHolding.lower_bound({held + 1, kEarliest, nullptr}); next != byHolding.end();
+       next = byHolding.lower_bound({std::get<0>(*next) + 1, kEarliest, nullptr})) {
+    Pass* const first = std::get<2>(*next);
     if (!longest || first->waitingSince < longest->waitingSince) longest = first;
   }
   return longest;
@@ -68,8 +78,20 @@ void Doorkeeper::Forget(Pass& pass) {
   pass.keeper = nullptr;
   --total;
   const auto found = fromAddress.find(pass.address);
+  Unlist(found->second);
   found->second.erase({pass.waitingSince, &pass});
-  if (found->second.empty()) fromAddress.erase(found);
+  if (found->second.empty()) return void(fromAddress.erase(found));
+  List(found->second);
+}
+
+void Doorkeeper::Unlist(const Waiting& waiting) {
+  if (!waiting.empty())
+    byHolding.erase({waiting.size(), waiting.begin()->first, waiting.begin()->second});
+}
+
+void Doorkeeper::List(const Waiting& waiting) {
+  if (!waiting.empty())
+    byHolding.emplace(waiting.size(), waiting.begin()->first, waiting.begin()->second);
 }
 
 }  // namespace sb

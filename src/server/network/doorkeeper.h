@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 
 #include "server/rate_limiter.h"
@@ -55,13 +56,20 @@ class Doorkeeper {
 
  private:
   using Waiting = std::set<std::pair<double, Pass*>>;  // The longest waiting first.
+  // Each address by how many it holds, and then by its longest waiting: those of each count can be
+  // found without looking at every address.
+  using ByHolding = std::set<std::tuple<std::size_t, double, Pass*>>;
 
   Pass* LongestWaitingAbove(std::size_t held) const;
   void Forget(Pass& pass);
+  // Around each change to the address's connections.
+  void Unlist(const Waiting& waiting);
+  void List(const Waiting& waiting);
 
   const DoorLimits limits;
   int total = 0;
   std::unordered_map<std::string, Waiting> fromAddress;
+  ByHolding byHolding;
   RateLimiter requests;
 };
 

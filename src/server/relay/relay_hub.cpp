@@ -20,6 +20,9 @@ constexpr Rate kAddressFrameRate{.burst = 1000, .perSecond = 500};
 // pay for.
 constexpr int kRoomsPerToken = 64;
 
+// The allowances of addresses without clients are forgotten once they have filled up again.
+constexpr int kTicksBetweenSweeps = 16;
+
 constexpr double kSecondsToSayHello = 10;
 constexpr int kMinSilenceSeconds = 5;
 constexpr int kMaxSilenceSeconds = 60;
@@ -143,7 +146,10 @@ void RelayHub::Closed(PeerId id) {
   Peer& peer = found->second;
   LeaveRoom(peer, /*connectionLost=*/true);
   peersByPlayer.erase(peer.playerId);
-  if (peer.address && --peer.address->peers == 0) addresses.erase(peer.addressKey);
+  // What the address has spent stays spent for its clients that come back.
+  if (peer.address && --peer.address->peers == 0 && peer.address->allowance.IsFull()) {
+    addresses.erase(peer.addressKey);
+  }
   peers.erase(found);
 }
 
@@ -163,6 +169,11 @@ void RelayHub::Tick() {
     Peer& peer = (next++)->second;
     peer.silence += elapsed;
     if (peer.silence > peer.silenceLimit || HasExpired(peer, nowUnixMs)) Drop(peer.id);
+  }
+  if (++ticks % kTicksBetweenSweeps == 0) {
+    std::erase_if(addresses, [](const auto& entry) {
+      return entry.second.peers == 0 && entry.second.allowance.IsFull();
+    });
   }
   rooms.RemoveExpired();
 }

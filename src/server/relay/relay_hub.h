@@ -62,7 +62,7 @@ class RelayHub {
   void Tick();
 
  private:
-  // What the peers of one address may send together.
+  // What the peers of one address may send together. It outlives them until it has filled up.
   struct AddressShare {
     TokenBucket allowance;
     int peers = 0;
@@ -133,6 +133,7 @@ class RelayHub {
   std::unordered_map<std::string, Peer*> peersByPlayer;
   PeerId lastPeerId = 0;
   double lastTick;
+  int ticks = 0;
 };
 
 }  // namespace sb
