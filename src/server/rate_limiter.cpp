@@ -45,19 +45,4 @@ bool RateLimiter::IsExhausted(const std::string& key) const {
   return found != buckets.end() && found->second.Available() < 1;
 }
 
-void RecentPlaces::Note(const std::string& key) {
-  const double now = Clock::RealSeconds();
-  if (seenAt.size() >= sweepAtSize) {
-    std::erase_if(seenAt, [&](const auto& entry) { return now - entry.second > seconds; });
-    if (seenAt.size() > kMostKept) seenAt.clear();
-    sweepAtSize = std::max(kFirstSweep, 2 * seenAt.size());
-  }
-  seenAt[key] = now;
-}
-
-bool RecentPlaces::WasSeen(const std::string& key) const {
-  const auto found = seenAt.find(key);
-  return found != seenAt.end() && Clock::RealSeconds() - found->second <= seconds;
-}
-
 }  // namespace sb

@@ -46,21 +46,4 @@ class RateLimiter {
   std::size_t sweepAtSize = kFirstSweep;
 };
 
-// Keys that have been seen lately, such as where a player has signed in. The oldest are forgotten.
-class RecentPlaces {
- public:
-  explicit RecentPlaces(double seconds) : seconds(seconds) {}
-
-  void Note(const std::string& key);
-  bool WasSeen(const std::string& key) const;
-
- private:
-  static constexpr std::size_t kFirstSweep = 4096;
-  static constexpr std::size_t kMostKept = 1 << 18;
-
-  double seconds;
-  std::unordered_map<std::string, double> seenAt;
-  std::size_t sweepAtSize = kFirstSweep;
-};
-
 }  // namespace sb

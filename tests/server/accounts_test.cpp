@@ -120,6 +120,7 @@ void BackToTheFirstFoldedNames(Store& store) {
   store.Run("ALTER TABLE players DROP COLUMN origin");
   store.Run("DROP TABLE holdings");
   store.Run("DROP INDEX events_by_player");
+  store.Run("DROP TABLE home_places");
   store.Run("PRAGMA user_version = 2");
 }
 

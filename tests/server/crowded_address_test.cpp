@@ -6,7 +6,9 @@
 #include <atomic>
 #include <boost/asio/ip/address.hpp>
 #include <chrono>
+#include <csignal>
 #include <deque>
+#include <optional>
 #include <thread>
 
 #include "server/network/address_key.h"
@@ -147,6 +149,18 @@ TEST(CrowdedAddress, APlayerWhoSpendsTheAddresssPasswordWorkLeavesItsNeighboursT
   // What the address had left after the 36 accounts were made, one for each of the 16 that are
   // the hostile's own, and one every two seconds.
   EXPECT_LE(outcome.hostileChecked, 64 - 36 + 16 + outcome.hostileSeconds / 2 + 2);
+}
+
+// Where an account has signed in with its right password is kept with the accounts, so that a
+// restart leaves the neighbour its share there.
+TEST(CrowdedAddress, ANeighbourWhoHasSignedInAtTheAddressKeepsItsShareThereAcrossARestart) {
+  const TempFolder folder;
+  std::optional<ServerProcess> server{std::in_place, folder.Path()};
+  EXPECT_TRUE(TravellerSignsInAfterRestart(server->Url(), "127.0.0.8", "127.0.0.9", [&] {
+    server->Stop(SIGKILL);
+    server.emplace(folder.Path());
+    return server->Url();
+  }));
 }
 
 TEST(CrowdedAddress, AnAccountThatSignsInAgainAndAgainIsSlowedDownWhereverItIsFrom) {

@@ -107,6 +107,19 @@ NeighbourSignIns SignInBesideAHostileNeighbour(const std::string& url, const std
   return outcome;
 }
 
+bool TravellerSignsInAfterRestart(const std::string& url, const std::string& address,
+                                  const std::string& home,
+                                  const std::function<std::string()>& restart) {
+  BoundClient(url, home).Register("Traveller", kPassword);
+  const auto first = BoundClient(url, address).SignIn("Traveller", kPassword);
+  if (!first || first->error) throw std::runtime_error("the traveller cannot sign in");
+  const std::string again = restart();
+  Hostile hostile(again, address);
+  hostile.SpendAllowance();
+  const auto answer = BoundClient(again, address).SignIn("Traveller", kPassword);
+  return answer && !answer->error;
+}
+
 bool NewAccountWritesAtFullAddress(const std::string& url, const std::string& address) {
   for (int i = 0; i < kFillingAccounts; ++i) {
     AddressedClient throwAway(url, address);

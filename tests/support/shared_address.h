@@ -2,6 +2,7 @@
 // there: a client of its own making against the real server program, over its socket.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace sb {
@@ -15,6 +16,13 @@ struct NeighbourSignIns {
   double hostileSeconds = 0;  // For which it tried.
 };
 NeighbourSignIns SignInBesideAHostileNeighbour(const std::string& url, const std::string& address);
+
+// A neighbour whose account was made at `home` signs in at the address with the right password. The
+// server then starts again (`restart` returns its url), a hostile player at the address spends its
+// password work, and the neighbour signs in there again. Returns whether the server took it.
+bool TravellerSignsInAfterRestart(const std::string& url, const std::string& address,
+                                  const std::string& home,
+                                  const std::function<std::string()>& restart);
 
 // Throw-away accounts fill the user data that the accounts made at the address may hold
 // together. Then a new player there saves a player's user data: a few keys, 2 KiB. Returns whether

@@ -25,11 +25,9 @@ struct AccountLimits {
   // at home there still has a password checked now and then: its first in a while, for each
   // account and address, and for all of an address's accounts together no more than these. So
   // one player behind a school's address cannot shut the others out, and has only the share of
-  // the accounts that it has made.
+  // the accounts that it has made. Where an account is at home the store keeps.
   RateLimiter passwordsOfAccountAtAddress{{.burst = 1, .perSecond = 1 / 900.0}};
   RateLimiter passwordsAtHomeFromAddress{{.burst = 64, .perSecond = 1 / 5.0}};
-  // Where each account has lately signed in with its right password, by account and address.
-  RecentPlaces rightPasswordsAt{30 * 24 * 3600.0};
   // Sign-ins with the right password: only who knows it can use these up.
   RateLimiter signInsForAccount{{.burst = 10, .perSecond = 1 / 60.0}};
 };

@@ -12,6 +12,10 @@ namespace {
 using enum BackendErrorCode;
 
 constexpr std::size_t kMaxDeviceIdBytes = 200;
+// Where an account that has signed in with its right password is at home, and how many such places
+// it keeps, the latest.
+constexpr auto kAtHomeFor = std::chrono::hours(30 * 24);
+constexpr int kHomesKept = 16;
 
 std::string DeviceDigest(DevicePlatform platform, std::string_view deviceId) {
   return Digest(fmt::format("{}:{}", static_cast<int>(platform), deviceId));
@@ -54,10 +58,23 @@ LoginResult LoginWithDeviceId(OperationContext& call, const request::LoginWithDe
 
 // Made there, or signed in there with its right password lately.
 bool IsAtHome(OperationContext& call, const std::string& playerId) {
-  if (call.limits.rightPasswordsAt.WasSeen(playerId + call.address)) return true;
-  const std::string origin =
-      call.store.TextOf("SELECT origin FROM players WHERE id = ?", {playerId});
-  return !origin.empty() && origin == OriginOf(call.address);
+  return call.store
+      .First(R"(SELECT 1 FROM players WHERE id = ?1 AND origin = ?2
+                UNION ALL SELECT 1 FROM home_places
+                WHERE player = ?1 AND origin = ?2 AND signed_in > ?3)",
+             {playerId, OriginOf(call.address), (call.now - kAtHomeFor).UnixMs()})
+      .has_value();
+}
+
+// Kept with the account, so that neither a restart nor a crowd of other accounts forgets it.
+void NoteHome(OperationContext& call, const std::string& playerId) {
+  call.store.Run(R"(INSERT INTO home_places VALUES (?1, ?2, ?3)
+                    ON CONFLICT DO UPDATE SET signed_in = ?3)",
+                 {playerId, OriginOf(call.address), call.now.UnixMs()});
+  call.store.Run(R"(DELETE FROM home_places WHERE player = ?1 AND origin IN
+                      (SELECT origin FROM home_places WHERE player = ?1
+                       ORDER BY signed_in DESC LIMIT -1 OFFSET ?2))",
+                 {playerId, kHomesKept});
 }
 
 // Whether the address may pay for the password's check, or else the account's own share; refuses
@@ -104,7 +121,7 @@ LoginResult SignInWithPassword(OperationContext& call, const std::optional<Row>&
     Refuse("The password is wrong.", WrongPassword);
   }
   limits.signInsForAccount.TryTake(playerId);
-  if (!call.address.empty()) limits.rightPasswordsAt.Note(attempt);
+  if (!call.address.empty()) NoteHome(call, playerId);
   return SignIn(call, playerId, wanted);
 }
 

@@ -145,6 +145,16 @@ REPLACE INTO holdings
   SELECT players.origin, 'user data', sum(max(holdings.amount - 4096, 0))
   FROM holdings JOIN players ON players.id = holdings.holder
   WHERE holdings.kind = 'user data' AND players.origin IS NOT NULL GROUP BY players.origin;
+)",
+                            R"(
+-- Where each account has lately signed in with its right password, by the digest of the address:
+-- it is at home there as where it was made, and has a share of the password work there.
+CREATE TABLE home_places (
+  player TEXT NOT NULL,
+  origin TEXT NOT NULL,
+  signed_in INTEGER NOT NULL,
+  PRIMARY KEY (player, origin)
+) STRICT, WITHOUT ROWID;
 )"};
 
 }  // namespace
