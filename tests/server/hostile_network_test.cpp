@@ -7,6 +7,7 @@
 
 #include "protocol/requests.h"
 #include "support/bound_client.h"
+#include "support/hostile_load.h"
 #include "support/hostile_network.h"
 #include "support/server_process.h"
 #include "support/temp_folder.h"

@@ -228,7 +228,7 @@ std::string LongPing() {
   return fmt::format(R"(["Ping",{{"list":{}}}])", LongList(kFrameBytes - 10));
 }
 
-double UnreadAnswersMegabytes(const ServerProcess& server) {
+std::string HoardingPlayer(const ServerProcess& server) {
   TestClient owner(Connection::Remote(server.Url()));
   owner.SignIn("hoarder");
   for (int i = 0; i < kUserDataKeys; i += 4) {
@@ -238,13 +238,17 @@ double UnreadAnswersMegabytes(const ServerProcess& server) {
     }
     owner.Ask(request::UpdateUserData{values});
   }
+  return owner.Backend().Ticket();
+}
+
+double UnreadAnswersMegabytes(const ServerProcess& server) {
+  const std::string ticket = HoardingPlayer(server);
   const Endpoint endpoint = Endpoint::Parse(server.Url());
   const std::string body = "{}";
   const std::string request = fmt::format(
       "POST {}{} HTTP/1.1\r\nHost: {}\r\nAuthorization: Bearer {}\r\n"
       "Content-Type: application/json\r\nContent-Length: {}\r\n\r\n{}",
-      kApiPath, request::GetUserData::kName, endpoint.authority, owner.Backend().Ticket(),
-      body.size(), body);
+      kApiPath, request::GetUserData::kName, endpoint.authority, ticket, body.size(), body);
 
   const double before = server.Megabytes();
   std::vector<std::unique_ptr<Hoarder>> hoarders;

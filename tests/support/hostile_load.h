@@ -37,6 +37,9 @@ std::string LongPing();
 double PongMs(const std::string& url, const std::string& ticket, const std::string& frame,
               int times);
 
+// A player who has stored as much user data as an account may; its ticket.
+std::string HoardingPlayer(const ServerProcess& server);
+
 // How much the server's memory grows while clients from four addresses, as many from each as the
 // server lets in, ask for the largest answer that one player can have and never read it. The
 // server must listen on 127.0.0.1 and limit addresses; the clients come from 127.0.0.2 to 5.

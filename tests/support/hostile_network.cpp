@@ -18,6 +18,7 @@
 #include "protocol/requests.h"
 #include "server/network/endpoint.h"
 #include "support/bound_client.h"
+#include "support/hostile_load.h"
 #include "support/server_process.h"
 #include "support/test_client.h"
 
@@ -31,9 +32,6 @@ constexpr char kFreshAddress[] = "127.0.0.200";
 constexpr double kAnswerPatienceSeconds = 5;
 constexpr double kSettlingSeconds = 3;
 constexpr std::size_t kBodyBytes = 128 << 10;
-// As much as one account may store: its answer is the largest that a player can ask for.
-constexpr int kUserDataKeys = 15;
-constexpr std::size_t kUserDataValueBytes = 16 << 10;
 constexpr double kHonestGapSeconds = 0.02;
 
 Moment Now() { return std::chrono::steady_clock::now(); }
@@ -218,19 +216,6 @@ HeldMemory UnfinishedBodiesMegabytes(const ServerProcess& server, int addresses,
   holders.clear();
   std::this_thread::sleep_for(std::chrono::duration<double>(settleSeconds));
   return {whileHeld, server.Megabytes() - before};
-}
-
-std::string HoardingPlayer(const ServerProcess& server) {
-  TestClient owner(Connection::Remote(server.Url()));
-  owner.SignIn("hoarder");
-  for (int i = 0; i < kUserDataKeys; i += 4) {
-    TextMap values;
-    for (int key = i; key < std::min(i + 4, kUserDataKeys); ++key) {
-      values[fmt::format("hoard {}", key)] = std::string(kUserDataValueBytes, 'x');
-    }
-    owner.Ask(request::UpdateUserData{values});
-  }
-  return owner.Backend().Ticket();
 }
 
 AnswerFlood FloodWithLargeAnswers(const ServerProcess& server, int addresses, int connections,

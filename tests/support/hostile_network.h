@@ -40,9 +40,6 @@ struct HeldMemory {
 HeldMemory UnfinishedBodiesMegabytes(const ServerProcess& server, int addresses,
                                      double settleSeconds);
 
-// A player who has stored as much user data as an account may; its ticket.
-std::string HoardingPlayer(const ServerProcess& server);
-
 // `addresses` addresses with `connections` each ask for a player's user data of about 240 KB, one
 // request after the other on each connection, for that long; an honest player asks for its own
 // small user data meanwhile.
