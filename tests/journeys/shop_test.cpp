@@ -10,6 +10,7 @@
 #include "collection/reveal/new_cards_manager.h"
 #include "engine/draw/text.h"
 #include "engine/localization.h"
+#include "menu/match_context.h"
 #include "menu/scene/blocking_overlay.h"
 #include "meta/shop/counter/shop_counter_manager.h"
 #include "meta/shop/shop_database.h"
@@ -233,6 +234,72 @@ TEST_F(Shop, AnEmptiedBoxIsRefilledOnTheNextVisitAndTheBackKeyLeadsOut) {
   game->Run(2.2);
   EXPECT_FALSE(game->Shows("no packs"));
   EXPECT_EQ(Requests("openBooster"), PackBoxData::kSlots);
+}
+
+// The device keeps no box, so a game whose sign-in failed has none; its shop button asks for the
+// connection first, and once it is back the game signs in again and the shop has its boxes.
+TEST_F(Shop, AfterAFailedSignInTheShopWaitsForTheConnection) {
+  StartOnNewDevice();
+  EnterMainMenu(*game);
+  faults->serverDown = true;
+  SignInAgain();
+  ASSERT_TRUE(Profile().packBoxData.empty());
+  game->Tap("Shop");
+  game->WaitFor("OfflinePopup/Ok");
+  game->Run(2);
+  EXPECT_EQ(MatchContext::currentScene, CurrentScene::MainMenu);
+
+  faults->serverDown = false;
+  game->Tap("OfflinePopup/Ok");
+  game->WaitUntil("a new sign-in", [] { return !Profile().packBoxData.empty(); });
+  WaitForMainMenu(*game);
+  game->Tap("Shop");
+  game->WaitForScene("ShopMenu");
+  game->WaitFor("ArrowRight");
+}
+
+// A sign-in whose answer brings no box, with the list left out or sent empty, still opens the
+// shop from its button: the box view shows an empty box that asks for packs, and the first pack
+// bought brings its box with every pack of its kind.
+TEST_F(Shop, WithoutABoxFromTheSignInTheShopOpensEmptyAndABoughtPackBringsItsBox) {
+  for (const bool leftOut : {true, false}) {
+    SCOPED_TRACE(leftOut ? "no list" : "an empty list");
+    StartOnNewDevice();
+    EnterMainMenu(*game);
+    const Purse purse = server.PlayerWithId(Profile().backendPlayerId).Gems();
+    purse.Spend(purse.Balance());
+    purse.Earn(3000);
+    faults->Rewrite("onPlayerConnected", [leftOut](Json& data) {
+      Json& result = data["functionResult"];
+      leftOut ? void(result.erase("PackBoxes")) : void(result["PackBoxes"] = Json::array());
+    });
+    SignInAgain();
+    ASSERT_TRUE(Profile().packBoxData.empty());
+
+    game->Tap("Shop");
+    game->WaitForScene("ShopMenu");
+    game->Run(1.1);
+    GoToTheBox();
+    EXPECT_FALSE(game->IsOn("Pack0"));
+    game->Tap("NewBox");
+    EXPECT_TRUE(game->Shows(Translate("MenuShop/Tips/BuyMoreBoosters")));
+    EXPECT_EQ(Requests("createNewBox"), 0);
+
+    game->Tap("ArrowLeft");
+    game->WaitFor("ArrowRight");
+    game->Tap("Slot2/Buy");
+    Answer("PurchasePopup");
+    game->WaitForText("2720");
+    // The packs of its kind that the account held all along come back with it.
+    ASSERT_EQ(Profile().packBoxData.size(), 1u);
+    const PackBoxData& box = *Profile().packBoxData.front();
+    const int held =
+        server.PlayerWithId(Profile().backendPlayerId).Items().CopiesOf(box.itemCatalogId);
+    EXPECT_GE(held, 2);
+    EXPECT_EQ(box.packsUnopened, held);
+    GoToTheBox();
+    EXPECT_TRUE(game->IsOn("Pack0"));
+  }
 }
 
 TEST_F(Shop, APackThatGivesTooFewCardsKeepsThemMarkedNewAndLosesNone) {

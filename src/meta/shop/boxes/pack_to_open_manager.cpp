@@ -34,6 +34,10 @@ void PackToOpenManager::Initialize(bool flashOn, const PackBoxData& box) {
   }
 }
 
+void PackToOpenManager::ShowNoBox() {
+  for (PackToOpen* pack : packToOpenSlots) pack->SetActive(false);
+}
+
 int PackToOpenManager::GetIndexOfPack(const PackToOpen* pack) const {
   const auto slot = std::ranges::find(packToOpenSlots, pack);
   if (slot != packToOpenSlots.end()) return static_cast<int>(slot - packToOpenSlots.begin());

@@ -15,6 +15,8 @@ class PackToOpenManager : public Component {
   std::vector<PackToOpen*> packToOpenSlots;
 
   void Initialize(bool flashOn, const PackBoxData& box);
+  // Every slot empty, when there is no box to show.
+  void ShowNoBox();
   int GetIndexOfPack(const PackToOpen* pack) const;
 };
 

@@ -15,16 +15,22 @@ namespace sb {
 
 constexpr std::string_view kHideTip = "HideTip";
 
+bool ShopManager::HasShownBox() const { return HasIndex(boxesToShow, boxIndex); }
+
 int ShopManager::PacksLeftInBox() const {
-  return SupportMethods::CountAvailablePacks(ShownBox().emptySlots);
+  return HasShownBox() ? SupportMethods::CountAvailablePacks(ShownBox().emptySlots) : 0;
 }
 
 void ShopManager::UpdateOpenPacksData() {
   boxesToShow = playerData->GetShownBoxesData();
   if (!HasIndex(boxesToShow, boxIndex)) boxIndex = 0;
   boxManager->UpdateBoxSelectors(boxesToShow, boxIndex);
-  packToOpenManager->Initialize(ShownBox().packsUnopened > 0, ShownBox());
-  newBox->StartBlink(PacksLeftInBox() <= 0);
+  if (HasShownBox()) {
+    packToOpenManager->Initialize(ShownBox().packsUnopened > 0, ShownBox());
+  } else {
+    packToOpenManager->ShowNoBox();
+  }
+  newBox->StartBlink(HasShownBox() && PacksLeftInBox() <= 0);
   UpdateUnopenedPacksCounter();
 }
 
@@ -50,6 +56,8 @@ void ShopManager::ClickBoxSelect(int boxNumber) {
 
 void ShopManager::ClickNewBox() {
   if (IsBusyWithPack()) return;
+  // Packs bought at the counter bring their box.
+  if (!HasShownBox()) return AskToBuyMore();
   const auto onAnswer = [this, packsLeft = PacksLeftInBox()](bool ok, const BackendError& error) {
     blockingOverlay()->StopSpinning();
     if (!ok) return ShowError(error);

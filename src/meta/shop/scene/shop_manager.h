@@ -118,6 +118,8 @@ class ShopManager : public Component {
   void GoBack();
   Routine LeaveForMainMenu();
 
+  // A back end that keeps no box for the player leaves none to show.
+  bool HasShownBox() const;
   const PackBoxData& ShownBox() const { return *boxesToShow.at(boxIndex); }
   int PacksLeftInBox() const;
   void RefillEmptyBoxes();
